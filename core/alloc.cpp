@@ -1,0 +1,61 @@
+#include "core/alloc.h"
+
+#include <stdlib.h>
+#include <string.h>
+
+namespace {
+long armedAt = 0;   // allocation number that fails, 0 when disarmed
+long counted = 0;   // allocations since arming
+bool failed = false;
+}  // namespace
+
+extern "C" {
+
+int padkit_AllocationFails(void) {
+    ++counted;
+    if (armedAt > 0 && counted == armedAt) {
+        failed = true;
+        return 1;
+    }
+    return 0;
+}
+
+void *padkit_malloc(size_t size) {
+    if (padkit_AllocationFails()) return nullptr;
+    return malloc(size ? size : 1);
+}
+
+void *padkit_calloc(size_t count, size_t size) {
+    if (padkit_AllocationFails()) return nullptr;
+    return calloc(count ? count : 1, size ? size : 1);
+}
+
+void *padkit_realloc(void *block, size_t size) {
+    if (padkit_AllocationFails()) return nullptr;
+    return realloc(block, size ? size : 1);
+}
+
+char *padkit_strdup(const char *text) {
+    if (!text) return nullptr;
+    size_t n = strlen(text) + 1;
+    char *copy = static_cast<char *>(padkit_malloc(n));
+    if (copy) memcpy(copy, text, n);
+    return copy;
+}
+
+SDL_Surface *padkit_NewSurface(int w, int h) {
+    if (padkit_AllocationFails()) return nullptr;
+    return SDL_CreateRGBSurface(0, w, h, 16, 0, 0, 0, 0);
+}
+
+void padkit_FailAllocation(long n) {
+    armedAt = n > 0 ? n : 0;
+    counted = 0;
+    failed = false;
+}
+
+long padkit_AllocationCount(void) { return counted; }
+
+int padkit_AllocationFailed(void) { return failed ? 1 : 0; }
+
+}  // extern "C"

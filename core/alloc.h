@@ -1,0 +1,37 @@
+// The toolkit's one allocation path. Every block it hands out comes from
+// malloc/realloc, so clients may free records with free(); tests arm a
+// failure to walk every allocation of a constructor.
+#ifndef PADKIT_CORE_ALLOC_H
+#define PADKIT_CORE_ALLOC_H
+
+#include <stddef.h>
+#include <SDL/SDL.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+void *padkit_malloc(size_t size);
+// Zero-filled block.
+void *padkit_calloc(size_t count, size_t size);
+// As realloc: on failure the old block is left as it was and null returned.
+void *padkit_realloc(void *block, size_t size);
+// Copy of a text, or null for a null text or when memory runs out.
+char *padkit_strdup(const char *text);
+// 16-bit surface of w x h with default masks, through the same failure hook.
+SDL_Surface *padkit_NewSurface(int w, int h);
+// Counts one allocation and answers whether it must fail. For allocations
+// made by other libraries (fonts, surfaces) on the toolkit's behalf.
+int padkit_AllocationFails(void);
+
+// Test hook: the n-th allocation from now fails (n >= 1); 0 disarms.
+void padkit_FailAllocation(long n);
+// Allocations counted since the last padkit_FailAllocation call.
+long padkit_AllocationCount(void);
+// 1 once the armed failure has happened.
+int padkit_AllocationFailed(void);
+
+#ifdef __cplusplus
+}
+#endif
+#endif

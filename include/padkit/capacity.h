@@ -1,0 +1,37 @@
+/* Fixed capacities of the toolkit, named once so that each limit is found and
+ * changed in one place. */
+#ifndef PADKIT_CAPACITY_H
+#define PADKIT_CAPACITY_H
+
+/* Screen of the handheld. */
+#define PADKIT_SCREEN_W 320
+#define PADKIT_SCREEN_H 240
+
+/* Longest full path (folder + "/" + name) that folder_GetElements classifies. */
+#define PADKIT_ELEMENTS_PATH_MAX 255
+/* Longest full path that folder_GetSize joins. */
+#define PADKIT_SIZE_PATH_MAX 511
+/* Longest full path that folder_Remove joins. */
+#define PADKIT_REMOVE_PATH_MAX 127
+/* Names a folder listing stores at the most (the menu constructors' arrays). */
+#define PADKIT_LISTING_MAX 512
+/* Longest key of a configuration lookup. */
+#define PADKIT_CFG_KEY_MAX 30
+
+/* Size of every path buffer a list query writes: a caller provides at least
+ * this many bytes to wList_GetPath, wList_GetPaths and wList_GetCurrentPath. */
+#define PADKIT_LIST_PATH_SIZE 512
+
+/* Longest entry name the file boxes put after a folder path. */
+#define PADKIT_NAME_MAX 255
+/* Size of the result buffer of wOpenBox and wSaveBox: the longest folder path
+ * the explorer enters, "/", a name, the 4 characters of the shortened label
+ * text, and the terminating NUL. */
+#define PADKIT_BOX_RESULT_SIZE (PADKIT_ELEMENTS_PATH_MAX + 1 + PADKIT_NAME_MAX + 4 + 1)
+
+/* Tallest popup of a list, in pixels. */
+#define PADKIT_POPUP_MAX_H 234
+/* Initial size of wFastMsg's text buffer (it grows as needed). */
+#define PADKIT_FASTMSG_BUFFER 512
+
+#endif

@@ -1,0 +1,79 @@
+/* Themes: the colours, fonts, pictures and backgrounds every widget of a
+ * construct draws with. */
+#ifndef PADKIT_THEME_H
+#define PADKIT_THEME_H
+
+#include <SDL/SDL.h>
+#include "background.h"
+#include "nsdl.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+typedef struct Theme {
+    Background *background;               /* 1 */
+    Uint32 fillColor;                     /* 2 */
+    Uint32 boundsColor;                   /* 3 */
+    Uint32 boundsInnerColor;              /* 4 */
+    Uint32 lineColor;                     /* 5 */
+    int symbolFontId;                     /* 6 */
+    nSDL_Font *font;                      /* 7 */
+    Background *buttonBackground;         /* 8 */
+    Background *buttonPressedBackground;  /* 9 */
+    nSDL_Font *buttonFont;                /* 10 */
+    nSDL_Font *buttonPressedFont;         /* 11 */
+    SDL_Surface *uncheckedImage;          /* 12 */
+    SDL_Surface *checkedImage;            /* 13 */
+    SDL_Surface *upArrowImage;            /* 14 */
+    SDL_Surface *downArrowImage;          /* 15 */
+    SDL_Surface *rightArrowImage;         /* 16 */
+    SDL_Surface *leftArrowImage;          /* 17 */
+    Uint32 tabColor;                      /* 18 */
+    Uint32 currentTabColor;               /* 19 */
+    Uint32 cursorTabColor;                /* 20 */
+    SDL_Surface *tabCloseImage;           /* 21 */
+    nSDL_Font *tabFont;                   /* 22 */
+    nSDL_Font *highlightedTabFont;        /* 23 */
+    Uint32 activeFillColor;               /* 24 */
+    Uint32 idleFillColor;                 /* 25 */
+    Uint32 cursorColor;                   /* 26 */
+    nSDL_Font *fieldFont;                 /* 27 */
+    nSDL_Font *hintFont;                  /* 28 */
+    SDL_Surface *rightTriangleImage;      /* 29 */
+    SDL_Surface *leftTriangleImage;       /* 30 */
+    Uint32 selectFillColor;               /* 31 */
+    Uint32 spareColor1;                   /* 32 */
+    Uint32 spareColor2;                   /* 33 */
+    nSDL_Font *spareFont;                 /* 34 */
+    nSDL_Font *itemFont;                  /* 35 */
+    Uint32 itemCursorColor;               /* 36 */
+    nSDL_Font *markedItemFont;            /* 37 */
+    SDL_Surface *itemArrowImage;          /* 38 */
+    Uint32 mapCursorColor;                /* 39 */
+    SDL_Surface *progressCursorImage;     /* 40 */
+    SDL_Surface *progressCursorVImage;    /* 41 */
+    Background *titleBackground;          /* 42 */
+    nSDL_Font *titleFont;                 /* 43 */
+    SDL_Surface *spareImage;              /* 44 */
+    Uint32 frameColor;                    /* 45 */
+    Background *confirmButtonBackground;  /* 46 */
+    Background *cancelButtonBackground;   /* 47 */
+} Theme;
+
+/* A new default theme (malloc'd record), or null when memory runs out; then
+ * nothing that was made for it is kept. */
+Theme *wDefaultTheme(void);
+
+/* Gives the surface the source colour key pure red; null is ignored. */
+void SetColorKey(SDL_Surface *surface);
+
+/* Releases the six backgrounds, every font and every image of the theme, then
+ * the record itself (a closed theme cannot be used again); null fields are
+ * skipped, so a partly filled theme can be closed; null is ignored. */
+void wCloseTheme(Theme *theme);
+
+#ifdef __cplusplus
+}
+#endif
+#endif

@@ -1,0 +1,105 @@
+#include "support/padkit_test.h"
+
+#include <stdlib.h>
+
+#include <map>
+
+std::ostream &operator<<(std::ostream &out, const Rgb &c) {
+    return out << "rgb(" << c.r << ", " << c.g << ", " << c.b << ")";
+}
+
+Rgb ColourRgb(Uint32 colour) {
+    Uint8 r, g, b;
+    SDL_GetRGB(colour, SDL_GetVideoSurface()->format, &r, &g, &b);
+    return {r, g, b};
+}
+
+Rgb PixelAt(SDL_Surface *surface, int x, int y) {
+    if (!surface || x < 0 || y < 0 || x >= surface->w || y >= surface->h) return {-1, -1, -1};
+    SDL_LockSurface(surface);
+    const Uint8 *row = static_cast<const Uint8 *>(surface->pixels) + y * surface->pitch;
+    Uint32 pixel = 0;
+    switch (surface->format->BytesPerPixel) {
+    case 1: pixel = row[x]; break;
+    case 2: pixel = reinterpret_cast<const Uint16 *>(row)[x]; break;
+    case 4: pixel = reinterpret_cast<const Uint32 *>(row)[x]; break;
+    default: break;
+    }
+    SDL_UnlockSurface(surface);
+    Uint8 r, g, b;
+    SDL_GetRGB(pixel, surface->format, &r, &g, &b);
+    return {r, g, b};
+}
+
+Rgb ScreenPixel(int x, int y) { return PixelAt(SDL_GetVideoSurface(), x, y); }
+
+Rgb Stored(int r, int g, int b) {
+    return ColourRgb(SDL_MapRGB(SDL_GetVideoSurface()->format, r, g, b));
+}
+
+void ScreenTest::SetUp() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    wKeys_Reset();
+    wKeys_SetHardware(1, 1);
+    ClearEvents();
+    padkit_FailAllocation(0);
+    screen = wInitSDL();
+    ASSERT_NE(screen, nullptr);
+}
+
+void ScreenTest::TearDown() {
+    padkit_FailAllocation(0);
+    SDL_Quit();
+    wKeys_Reset();
+    ClearEvents();
+}
+
+int RunScreen(Widget *root, const char *script, Theme *theme) {
+    if (script) EXPECT_EQ(wKeys_Script(script), 1) << "bad script: " << script;
+    return wExecConstruct(root, theme);
+}
+
+namespace {
+std::vector<RecordedEvent> recorded;
+std::map<int, std::vector<int>> answers;
+}  // namespace
+
+int RecordEvent(Widget *widget, int event) {
+    recorded.push_back({widget, event});
+    auto it = answers.find(event);
+    if (it != answers.end() && !it->second.empty()) {
+        int value = it->second.front();
+        it->second.erase(it->second.begin());
+        return value;
+    }
+    return 1;
+}
+
+const std::vector<RecordedEvent> &RecordedEvents() { return recorded; }
+
+std::vector<int> EventsOf(Widget *widget) {
+    std::vector<int> out;
+    for (const auto &e : recorded)
+        if (e.widget == widget) out.push_back(e.event);
+    return out;
+}
+
+void ClearEvents() {
+    recorded.clear();
+    answers.clear();
+}
+
+void AnswerNext(int event, int value) { answers[event].push_back(value); }
+
+long WalkAllocationFailures(const std::function<void(long failing)> &attempt) {
+    for (long n = 1; n < 100000; ++n) {
+        padkit_FailAllocation(n);
+        attempt(n);
+        bool reached = padkit_AllocationFailed();
+        long made = padkit_AllocationCount();
+        padkit_FailAllocation(0);
+        if (!reached) return made;
+    }
+    ADD_FAILURE() << "allocation walk did not end";
+    return -1;
+}

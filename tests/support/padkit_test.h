@@ -1,0 +1,63 @@
+// Shared helpers for the toolkit's tests: a dummy 16-bit screen, scripted
+// screens, pixel reads and a recorder of callback events.
+#ifndef PADKIT_TEST_SUPPORT_H
+#define PADKIT_TEST_SUPPORT_H
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <vector>
+
+#include "padkit.h"
+#include "core/alloc.h"
+
+struct Rgb {
+    int r, g, b;
+    bool operator==(const Rgb &o) const { return r == o.r && g == o.g && b == o.b; }
+    bool operator!=(const Rgb &o) const { return !(*this == o); }
+};
+std::ostream &operator<<(std::ostream &out, const Rgb &c);
+
+// Components of a colour of the video surface's format.
+Rgb ColourRgb(Uint32 colour);
+// Pixel of a surface as components; {-1,-1,-1} outside the surface.
+Rgb PixelAt(SDL_Surface *surface, int x, int y);
+// Pixel of the video surface.
+Rgb ScreenPixel(int x, int y);
+// What (r, g, b) becomes once stored in the video surface (RGB565 rounding).
+Rgb Stored(int r, int g, int b);
+
+// Every test starts on a fresh dummy 320 x 240 screen of 16 bits, with a
+// colour touchpad keypad and an empty key script.
+class ScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    SDL_Surface *screen = nullptr;
+};
+
+// Appends `script` to the keypad and runs the construct of `root` to its end
+// (wExecConstruct); returns the activation result.
+int RunScreen(Widget *root, const char *script, Theme *theme = nullptr);
+
+// Callback that records (widget, event) and answers 1, or the answer queued
+// for that event with AnswerNext.
+int RecordEvent(Widget *widget, int event);
+struct RecordedEvent {
+    Widget *widget;
+    int event;
+};
+const std::vector<RecordedEvent> &RecordedEvents();
+// Events recorded for one widget, in order.
+std::vector<int> EventsOf(Widget *widget);
+void ClearEvents();
+// The next time `event` reaches RecordEvent it answers `value`.
+void AnswerNext(int event, int value);
+
+// Runs `attempt` with allocation 1, 2, 3 ... failing, until a run in which
+// the armed failure was not reached. `attempt` receives the failing number
+// and checks its own results; returns how many allocations a clean run made.
+long WalkAllocationFailures(const std::function<void(long failing)> &attempt);
+
+#endif
