@@ -206,9 +206,14 @@ def place(character, glyph, baseline):
     return cell
 
 
-def embolden(cell):
-    """Bold by overstrike: every inked pixel also inks its right neighbour."""
-    return [row | {x + 1 for x in row if x + 1 < CELL} for row in cell]
+def embolden(character, cell):
+    """Bold by overstrike: an inked pixel also inks its right neighbour,
+    unless that would close a one-pixel gap (m, w, # stay open). Box drawings,
+    blocks and shades are left as they are, or double lines and shades would
+    turn solid."""
+    if keeps_cell_position(character):
+        return cell
+    return [row | {x + 1 for x in row if x + 1 < CELL and x + 2 not in row} for row in cell]
 
 
 def to_bytes(cell):
@@ -240,7 +245,7 @@ def build_face(fonts, baseline, bold=False):
                 raise ValueError("U+%04X (code 0x%02X) missing" % (ord(ch), code))
             cell = place(ch, glyph, baseline)
             if bold:
-                cell = embolden(cell)
+                cell = embolden(ch, cell)
         face.append(to_bytes(cell))
     return face
 
