@@ -1,0 +1,58 @@
+// The demo: paints the screen and opens the file-open box on the documents
+// folder, filtered to bitmap files.
+//
+//   padkit-demo [FOLDER]     browse FOLDER (else $PADKIT_DOCUMENTS, else the
+//                            sample documents shipped beside the demo)
+//   padkit-demo --preview    show the default theme's pictures and faces
+//   padkit-demo --example    show an example dialog
+//
+// Without a display the demo runs headless on SDL's dummy driver; keys then
+// come from PADKIT_KEYS. Like the handheld's programs it ends with status 1.
+#include <stdlib.h>
+#include <string.h>
+
+#include "padkit.h"
+#include "demo/example_dialog.h"
+#include "demo/preview.h"
+
+#ifndef PADKIT_SOURCE_DIR
+#define PADKIT_SOURCE_DIR "."
+#endif
+
+namespace {
+
+// On the handheld the documents live in "/documents"; a desktop has none.
+const char *DocumentsFolder(int argc, char **argv) {
+    for (int i = 1; i < argc; ++i)
+        if (argv[i][0] != '-') return argv[i];
+    const char *fromEnvironment = getenv("PADKIT_DOCUMENTS");
+    if (fromEnvironment && *fromEnvironment) return fromEnvironment;
+    return PADKIT_SOURCE_DIR "/demo/documents";
+}
+
+bool HasOption(int argc, char **argv, const char *option) {
+    for (int i = 1; i < argc; ++i)
+        if (strcmp(argv[i], option) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    // A desktop without display still runs the demo, headless.
+    if (!getenv("DISPLAY") && !getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "dummy", 1);
+
+    SDL_Surface *screen = wInitSDL();
+    if (HasOption(argc, argv, "--preview")) {
+        padkit_ShowThemePreview();
+    } else if (HasOption(argc, argv, "--example")) {
+        padkit_ShowExampleDialog();
+    } else {
+        char buffer[PADKIT_BOX_RESULT_SIZE];
+        buffer[0] = '\0';
+        if (screen) DrawFillRect(screen, NULL, SDL_MapRGB(screen->format, 125, 212, 96));
+        wOpenBox(DocumentsFolder(argc, argv), "*.bmp*", buffer);
+    }
+    SDL_Quit();
+    return 1;
+}
