@@ -18,9 +18,10 @@ extern "C" {
  * Every glyph's ink starts at column 1 and column 0 is blank, so glyphs stand
  * one pixel apart with charSpacing 0. A glyph's advance width is 1 + the
  * column of its rightmost inked pixel when that column is 1 or more, else the
- * whole cell (8): letters are 3 to 6 pixels wide in the regular face, 4 to 7
- * in the bold one and 2 to 5 in the small one, and blank glyphs (the space
- * included) are 8 wide in every face. No glyph is wider than 8. */
+ * whole cell (8). So the letters A-Z and a-z are 4 to 6 pixels wide in the
+ * regular face, 5 to 7 in the bold one and 4 in the small one; inked glyphs
+ * are 2 to 7 wide; blank glyphs (the space, 0x00 and 0xFF) are 8 wide in
+ * every face. No glyph is wider than 8. */
 #define NSDL_FONT_THIN 0
 #define NSDL_FONT_VGA 2
 #define NSDL_FONT_TINYTYPE 4

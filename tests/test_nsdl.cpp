@@ -1,0 +1,537 @@
+// Built-in bitmap faces, text drawing and measures, and the embedded image
+// loader of the host platform layer.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/alloc.h"
+#include "padkit/nsdl.h"
+
+namespace {
+
+constexpr int kFaces[] = {NSDL_FONT_THIN, NSDL_FONT_VGA, NSDL_FONT_TINYTYPE};
+
+Uint32 RawPixel(SDL_Surface *s, int x, int y) {
+    SDL_LockSurface(s);
+    const Uint8 *row = static_cast<const Uint8 *>(s->pixels) + y * s->pitch;
+    Uint32 value = 0;
+    switch (s->format->BytesPerPixel) {
+    case 1: value = row[x]; break;
+    case 2: value = reinterpret_cast<const Uint16 *>(row)[x]; break;
+    case 4: value = reinterpret_cast<const Uint32 *>(row)[x]; break;
+    default: ADD_FAILURE() << "unexpected pixel size"; break;
+    }
+    SDL_UnlockSurface(s);
+    return value;
+}
+
+// Ink of a glyph surface: every pixel that is not its colour key.
+bool Inked(SDL_Surface *glyph, int x, int y) { return RawPixel(glyph, x, y) != glyph->format->colorkey; }
+
+bool HasInk(SDL_Surface *glyph) {
+    for (int y = 0; y < glyph->h; ++y)
+        for (int x = 0; x < glyph->w; ++x)
+            if (Inked(glyph, x, y)) return true;
+    return false;
+}
+
+// The advance width a glyph's pixels call for: 1 + the rightmost inked column
+// when that column is 1 or beyond, else the whole cell.
+int WidthFromPixels(SDL_Surface *glyph) {
+    int right = 0;
+    for (int y = 0; y < glyph->h; ++y)
+        for (int x = 0; x < glyph->w; ++x)
+            if (Inked(glyph, x, y) && x > right) right = x;
+    return right >= 1 ? right + 1 : glyph->w;
+}
+
+std::vector<Uint32> Snapshot(SDL_Surface *s) {
+    std::vector<Uint32> pixels;
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) pixels.push_back(RawPixel(s, x, y));
+    return pixels;
+}
+
+// Runs `attempt` with allocation 1, 2, 3 ... failing until a run no longer
+// reaches the armed failure; returns how many allocations that run made.
+long WalkFailures(const std::function<void(long)> &attempt) {
+    for (long n = 1; n < 100000; ++n) {
+        padkit_FailAllocation(n);
+        attempt(n);
+        bool reached = padkit_AllocationFailed();
+        long made = padkit_AllocationCount();
+        padkit_FailAllocation(0);
+        if (!reached) return made;
+    }
+    ADD_FAILURE() << "allocation walk did not end";
+    return -1;
+}
+
+// A fresh dummy 320 x 240 screen of `bits` per pixel for every test.
+class FontTest : public ::testing::Test {
+protected:
+    void SetUp() override { OpenScreen(16); }
+    void TearDown() override {
+        padkit_FailAllocation(0);
+        SDL_Quit();
+    }
+    void OpenScreen(int bits) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
+        screen = SDL_SetVideoMode(320, 240, bits, 0);
+        ASSERT_NE(screen, nullptr);
+        background = SDL_MapRGB(screen->format, 0, 128, 255);
+        Clear();
+    }
+    void Clear() {
+        SDL_SetClipRect(screen, nullptr);
+        SDL_FillRect(screen, nullptr, background);
+    }
+    SDL_Surface *screen = nullptr;
+    Uint32 background = 0;
+};
+
+struct FontHandle {
+    explicit FontHandle(int id, Uint8 r = 0, Uint8 g = 0, Uint8 b = 0) : font(nSDL_LoadFont(id, r, g, b)) {}
+    ~FontHandle() { nSDL_FreeFont(font); }
+    FontHandle(const FontHandle &) = delete;
+    FontHandle &operator=(const FontHandle &) = delete;
+    nSDL_Font *operator->() const { return font; }
+    operator nSDL_Font *() const { return font; }
+    nSDL_Font *font;
+};
+
+// ------------------------------------------------------------------ faces
+
+TEST_F(FontTest, EveryFaceHas256GlyphSurfacesOf8x8WhoseWidthsFollowTheirInk) {
+    for (int id : kFaces) {
+        SCOPED_TRACE(id);
+        FontHandle font(id);
+        ASSERT_NE(font.font, nullptr);
+        EXPECT_EQ(font->charSpacing, 0);
+        EXPECT_EQ(font->lineSpacing, 0);
+        EXPECT_EQ(font->monospaced, 0);
+        for (int code = 0; code < 256; ++code) {
+            SCOPED_TRACE(code);
+            SDL_Surface *glyph = font->glyphs[code];
+            ASSERT_NE(glyph, nullptr);
+            EXPECT_EQ(glyph->w, 8);
+            EXPECT_EQ(glyph->h, 8);
+            EXPECT_GE(font->glyphWidths[code], 1);
+            EXPECT_LE(font->glyphWidths[code], 8);
+            EXPECT_EQ(font->glyphWidths[code], WidthFromPixels(glyph));
+        }
+    }
+}
+
+TEST_F(FontTest, GlyphsLeaveColumnZeroBlankSoTheyStandApart) {
+    for (int id : kFaces) {
+        FontHandle font(id);
+        for (int code = 0; code < 256; ++code)
+            for (int y = 0; y < 8; ++y)
+                EXPECT_FALSE(Inked(font->glyphs[code], 0, y)) << "face " << id << " code " << code;
+    }
+}
+
+TEST_F(FontTest, PrintableCharactersHaveInkAndBlanksAreFullCells) {
+    const unsigned char printable[] = {
+        'A', 'M', 'z', 'g', '0', '9', '!', '~',
+        0x82 /* é */, 0x80 /* Ç */, 0x90 /* É */, 0xE0 /* α */, 0xE1 /* ß */, 0xE4 /* Σ */,
+        0xEA /* Ω */, 0x03 /* ♥ */, 0x01 /* ☺ */, 0x0E /* ♫ */, 0x1E /* ▲ */, 0x7F /* ⌂ */,
+        0xB0 /* ░ */, 0xC5 /* ┼ */, 0xDB /* █ */, 0xFB /* √ */, 0xFE /* ■ */};
+    const unsigned char blanks[] = {0x00, 0x20, 0xFF};
+    for (int id : kFaces) {
+        FontHandle font(id);
+        for (unsigned char code : printable)
+            EXPECT_TRUE(HasInk(font->glyphs[code])) << "face " << id << " code " << int(code);
+        for (unsigned char code : blanks) {
+            EXPECT_FALSE(HasInk(font->glyphs[code])) << "face " << id << " code " << int(code);
+            EXPECT_EQ(font->glyphWidths[code], 8);
+        }
+    }
+}
+
+TEST_F(FontTest, TextIsProportional) {
+    for (int id : kFaces) {
+        FontHandle font(id);
+        EXPECT_LT(font->glyphWidths[static_cast<unsigned char>('!')], font->glyphWidths[static_cast<unsigned char>('W')])
+            << "face " << id;
+    }
+}
+
+TEST_F(FontTest, TheThreeFacesLookDifferent) {
+    FontHandle regular(NSDL_FONT_THIN), bold(NSDL_FONT_VGA), small(NSDL_FONT_TINYTYPE);
+    auto ink = [](nSDL_Font *f, int code) {
+        std::string bits;
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) bits += Inked(f->glyphs[code], x, y) ? '#' : '.';
+        return bits;
+    };
+    auto inkCount = [&](nSDL_Font *f) {
+        long n = 0;
+        for (int code = 'A'; code <= 'z'; ++code)
+            for (char c : ink(f, code)) n += c == '#';
+        return n;
+    };
+    int regularVsBold = 0, regularVsSmall = 0, boldVsSmall = 0;
+    for (int code = 'A'; code <= 'Z'; ++code) {
+        regularVsBold += ink(regular, code) != ink(bold, code);
+        regularVsSmall += ink(regular, code) != ink(small, code);
+        boldVsSmall += ink(bold, code) != ink(small, code);
+    }
+    EXPECT_GE(regularVsBold, 20);
+    EXPECT_GE(regularVsSmall, 20);
+    EXPECT_GE(boldVsSmall, 20);
+    // Bold is heavier, small is lighter.
+    EXPECT_GT(inkCount(bold), inkCount(regular) * 5 / 4);
+    EXPECT_LT(inkCount(small), inkCount(regular) * 4 / 5);
+}
+
+TEST_F(FontTest, UnknownFaceIdGivesNull) {
+    for (int id : {-1, 1, 3, 5, 6, 8, 255, 1 << 20}) {
+        padkit_FailAllocation(0);
+        EXPECT_EQ(nSDL_LoadFont(id, 0, 0, 0), nullptr) << id;
+        EXPECT_EQ(padkit_AllocationCount(), 0) << "nothing allocated for id " << id;
+    }
+}
+
+TEST_F(FontTest, GlyphsTakeTheVideoFormatOrRgb565WithoutVideo) {
+    SDL_Quit();
+    OpenScreen(32);
+    {
+        FontHandle font(NSDL_FONT_THIN, 10, 200, 30);
+        ASSERT_NE(font.font, nullptr);
+        EXPECT_EQ(font->glyphs['A']->format->BitsPerPixel, 32);
+        ASSERT_EQ(nSDL_DrawString(screen, font, 0, 0, "%s", "AAAA"), 0);
+        Uint32 ink = SDL_MapRGB(screen->format, 10, 200, 30);
+        int inked = 0;
+        for (int x = 0; x < 32; ++x)
+            for (int y = 0; y < 8; ++y) inked += RawPixel(screen, x, y) == ink;
+        EXPECT_GT(inked, 20);
+    }
+    SDL_Quit();
+    ASSERT_EQ(SDL_GetVideoSurface(), nullptr);
+    FontHandle font(NSDL_FONT_VGA, 255, 0, 0);
+    ASSERT_NE(font.font, nullptr);
+    const SDL_PixelFormat *f = font->glyphs['A']->format;
+    EXPECT_EQ(f->BitsPerPixel, 16);
+    EXPECT_EQ(f->Rmask, 0xF800u);
+    EXPECT_EQ(f->Gmask, 0x07E0u);
+    EXPECT_EQ(f->Bmask, 0x001Fu);
+}
+
+// --------------------------------------------------------------- measures
+
+struct WidthCase {
+    const char *text;
+    int charSpacing;
+    Uint8 monospaced;
+    // Expected width from the font's glyph widths.
+    std::function<int(const Uint8 *w)> expected;
+};
+
+int W(const Uint8 *w, char c) { return w[static_cast<unsigned char>(c)]; }
+
+TEST_F(FontTest, WidthIsTheWidestLineOfGlyphWidthsAndSpacing) {
+    const WidthCase cases[] = {
+        {"", 0, 0, [](const Uint8 *) { return 0; }},
+        {"\n\n", 3, 0, [](const Uint8 *) { return 0; }},
+        {"A", 5, 0, [](const Uint8 *w) { return W(w, 'A'); }},
+        {"Ab", 0, 0, [](const Uint8 *w) { return W(w, 'A') + W(w, 'b'); }},
+        {"Ab", 2, 0, [](const Uint8 *w) { return W(w, 'A') + 2 + W(w, 'b'); }},
+        {"a b", -1, 0, [](const Uint8 *w) { return W(w, 'a') + W(w, ' ') + W(w, 'b') - 2; }},
+        {"il\nWWW\nx", 1, 0, [](const Uint8 *w) { return 3 * W(w, 'W') + 2; }},
+        {"x\nil", 0, 0,
+         [](const Uint8 *w) { return std::max(W(w, 'x'), W(w, 'i') + W(w, 'l')); }},
+        {"\x82\xE0\x03", 0, 0,
+         [](const Uint8 *w) { return w[0x82] + w[0xE0] + w[0x03]; }},
+        {"il", 0, 1, [](const Uint8 *) { return 16; }},
+        {"il\nWWW", 1, 1, [](const Uint8 *) { return 3 * 8 + 2; }},
+    };
+    for (int id : kFaces) {
+        FontHandle font(id);
+        for (const WidthCase &c : cases) {
+            nSDL_SetFontSpacing(font, c.charSpacing, 4);
+            nSDL_EnableFontMonospaced(font, c.monospaced);
+            EXPECT_EQ(nSDL_GetStringWidth(font, c.text), c.expected(font->glyphWidths))
+                << "face " << id << " text \"" << c.text << "\" spacing " << c.charSpacing
+                << " monospaced " << int(c.monospaced);
+        }
+    }
+}
+
+TEST_F(FontTest, HeightCountsLinesOfEightPlusLineSpacing) {
+    struct Case {
+        const char *text;
+        int lineSpacing;
+        int expected;
+    } const cases[] = {
+        {"", 0, 8},          {"abc", 0, 8},        {"abc", 5, 8},         {"a\nb", 0, 16},
+        {"a\nb", 3, 19},     {"a\n\nb", 2, 28},    {"a\n", 1, 17},        {"\n\n\n", -2, 26},
+    };
+    FontHandle font(NSDL_FONT_THIN);
+    for (const Case &c : cases) {
+        nSDL_SetFontSpacing(font, 7, c.lineSpacing);
+        EXPECT_EQ(nSDL_GetStringHeight(font, c.text), c.expected)
+            << "\"" << c.text << "\" line spacing " << c.lineSpacing;
+    }
+}
+
+TEST_F(FontTest, NullArgumentsAreIgnored) {
+    FontHandle font(NSDL_FONT_THIN);
+    EXPECT_EQ(nSDL_GetStringWidth(nullptr, "abc"), 0);
+    EXPECT_EQ(nSDL_GetStringWidth(font, nullptr), 0);
+    EXPECT_EQ(nSDL_GetStringHeight(nullptr, "abc"), 0);
+    EXPECT_EQ(nSDL_GetStringHeight(font, nullptr), 0);
+    EXPECT_EQ(nSDL_DrawString(nullptr, font, 0, 0, "abc"), -1);
+    EXPECT_EQ(nSDL_DrawString(screen, nullptr, 0, 0, "abc"), -1);
+    EXPECT_EQ(nSDL_DrawString(screen, font, 0, 0, nullptr), -1);
+    nSDL_SetFontSpacing(nullptr, 1, 1);
+    nSDL_EnableFontMonospaced(nullptr, 1);
+    nSDL_FreeFont(nullptr);
+    EXPECT_EQ(nSDL_LoadImage(nullptr), nullptr);
+    EXPECT_EQ(Snapshot(screen), std::vector<Uint32>(320 * 240, background));
+}
+
+TEST_F(FontTest, MonospacedToggleIsStoredAsAFlag) {
+    FontHandle font(NSDL_FONT_THIN);
+    nSDL_EnableFontMonospaced(font, 7);
+    EXPECT_EQ(font->monospaced, 1);
+    nSDL_EnableFontMonospaced(font, 0);
+    EXPECT_EQ(font->monospaced, 0);
+}
+
+// ----------------------------------------------------------------- drawing
+
+struct Colour {
+    Uint8 r, g, b;
+};
+
+// Black and pure red are the colours whose ink a naive key would hide; blue 8
+// maps to the pixel value 1 in RGB565.
+TEST_F(FontTest, DrawingInksOnlyTheGlyphPixelsInTheFontColour) {
+    const Colour colours[] = {{0, 0, 0}, {255, 0, 0}, {0, 0, 8}, {255, 255, 255}, {0, 128, 255}};
+    for (int id : kFaces) {
+        for (const Colour &c : colours) {
+            SCOPED_TRACE(testing::Message() << "face " << id << " colour " << int(c.r) << ","
+                                            << int(c.g) << "," << int(c.b));
+            Clear();
+            FontHandle font(id, c.r, c.g, c.b);
+            ASSERT_EQ(nSDL_DrawString(screen, font, 10, 20, "A"), 0);
+            const Uint32 ink = SDL_MapRGB(screen->format, c.r, c.g, c.b);
+            SDL_Surface *glyph = font->glyphs['A'];
+            int inked = 0;
+            for (int y = 0; y < 240; ++y) {
+                for (int x = 0; x < 320; ++x) {
+                    bool inCell = x >= 10 && x < 10 + font->glyphWidths['A'] && y >= 20 && y < 28;
+                    bool ink_here = inCell && Inked(glyph, x - 10, y - 20);
+                    inked += ink_here;
+                    ASSERT_EQ(RawPixel(screen, x, y), ink_here ? ink : background)
+                        << "at " << x << "," << y;
+                }
+            }
+            EXPECT_GT(inked, 8);
+        }
+    }
+}
+
+// A text drawn on its own at (x, y).
+struct Piece {
+    const char *text;
+    int x, y;
+};
+
+TEST_F(FontTest, CharactersFollowEachOtherAndNewlineReturnsToTheStartX) {
+    for (int id : kFaces) {
+        for (int spacing : {0, 2}) {
+            SCOPED_TRACE(testing::Message() << "face " << id << " spacing " << spacing);
+            FontHandle font(id, 0, 0, 0);
+            nSDL_SetFontSpacing(font, spacing, spacing + 1);
+            const int wA = font->glyphWidths['A'], wB = font->glyphWidths['B'];
+            const int line = 8 + spacing + 1;
+
+            Clear();
+            ASSERT_EQ(nSDL_DrawString(screen, font, 30, 40, "AB\nC\n\nD"), 0);
+            const std::vector<Uint32> whole = Snapshot(screen);
+
+            Clear();
+            const Piece pieces[] = {{"A", 30, 40},
+                                    {"B", 30 + wA + spacing, 40},
+                                    {"C", 30, 40 + line},
+                                    {"D", 30, 40 + 3 * line}};
+            for (const Piece &p : pieces) ASSERT_EQ(nSDL_DrawString(screen, font, p.x, p.y, p.text), 0);
+            EXPECT_EQ(Snapshot(screen), whole);
+            EXPECT_EQ(nSDL_GetStringWidth(font, "AB\nC\n\nD"), wA + spacing + wB);
+            EXPECT_EQ(nSDL_GetStringHeight(font, "AB\nC\n\nD"), 4 * line - (spacing + 1));
+        }
+    }
+}
+
+TEST_F(FontTest, MonospacedDrawingAdvancesEightPerCharacter) {
+    FontHandle font(NSDL_FONT_THIN);
+    nSDL_EnableFontMonospaced(font, 1);
+    ASSERT_EQ(nSDL_DrawString(screen, font, 5, 5, "iii"), 0);
+    const std::vector<Uint32> whole = Snapshot(screen);
+    Clear();
+    for (int k = 0; k < 3; ++k) ASSERT_EQ(nSDL_DrawString(screen, font, 5 + 8 * k, 5, "i"), 0);
+    EXPECT_EQ(Snapshot(screen), whole);
+}
+
+TEST_F(FontTest, FormattingWorksLikePrintf) {
+    FontHandle font(NSDL_FONT_THIN);
+    ASSERT_EQ(nSDL_DrawString(screen, font, 3, 3, "%d%% %s", 42, "ok"), 0);
+    const std::vector<Uint32> formatted = Snapshot(screen);
+    Clear();
+    ASSERT_EQ(nSDL_DrawString(screen, font, 3, 3, "%s", "42% ok"), 0);
+    EXPECT_EQ(Snapshot(screen), formatted);
+    EXPECT_NE(formatted, std::vector<Uint32>(320 * 240, background));
+}
+
+TEST_F(FontTest, DrawingIsClippedByTheClipRectangle) {
+    const SDL_Rect clip = {50, 60, 23, 11};
+    for (int id : kFaces) {
+        SCOPED_TRACE(id);
+        FontHandle font(id);
+        Clear();
+        ASSERT_EQ(nSDL_DrawString(screen, font, 44, 55, "WMWMWM\nMWMWMW\nWMWMWM"), 0);
+        const std::vector<Uint32> unclipped = Snapshot(screen);
+
+        Clear();
+        SDL_Rect c = clip;
+        SDL_SetClipRect(screen, &c);
+        ASSERT_EQ(nSDL_DrawString(screen, font, 44, 55, "WMWMWM\nMWMWMW\nWMWMWM"), 0);
+        const std::vector<Uint32> clipped = Snapshot(screen);
+        int inkInside = 0;
+        for (int y = 0; y < 240; ++y) {
+            for (int x = 0; x < 320; ++x) {
+                bool inside = x >= clip.x && x < clip.x + clip.w && y >= clip.y && y < clip.y + clip.h;
+                Uint32 expected = inside ? unclipped[y * 320 + x] : background;
+                ASSERT_EQ(clipped[y * 320 + x], expected) << "at " << x << "," << y;
+                inkInside += inside && expected != background;
+            }
+        }
+        EXPECT_GT(inkInside, 10);
+    }
+}
+
+TEST_F(FontTest, TextRunningOffTheSurfaceIsCutAtItsEdges) {
+    FontHandle font(NSDL_FONT_VGA);
+    EXPECT_EQ(nSDL_DrawString(screen, font, 316, 236, "WW\nWW"), 0);
+    EXPECT_EQ(nSDL_DrawString(screen, font, -5, -5, "WW\nWW"), 0);
+    // Only the visible parts of the two corners changed.
+    const std::vector<Uint32> after = Snapshot(screen);
+    int topLeftInk = 0, bottomRightInk = 0;
+    for (int y = 0; y < 240; ++y) {
+        for (int x = 0; x < 320; ++x) {
+            const bool changed = after[y * 320 + x] != background;
+            if ((x >= 12 && x < 316) || (y >= 12 && y < 236)) {
+                ASSERT_FALSE(changed) << "at " << x << "," << y;
+            } else {
+                (x < 12 ? topLeftInk : bottomRightInk) += changed;
+            }
+        }
+    }
+    EXPECT_GT(topLeftInk, 0);
+    EXPECT_GT(bottomRightInk, 0);
+}
+
+TEST_F(FontTest, VeryLongTextIsDrawnWholeAndNeverWrapsAround) {
+    // Far beyond any fixed buffer, and wide enough to pass 65536 pixels, where
+    // 16-bit positions would come back onto the screen.
+    FontHandle font(NSDL_FONT_THIN);
+    const std::string row(20000, 'W');
+    ASSERT_EQ(nSDL_DrawString(screen, font, 0, 0, "%s\n%s|", row.c_str(), "Z"), 0);
+    const std::vector<Uint32> whole = Snapshot(screen);
+
+    Clear();
+    ASSERT_EQ(nSDL_DrawString(screen, font, 0, 0, "%s", std::string(70, 'W').c_str()), 0);
+    ASSERT_EQ(nSDL_DrawString(screen, font, 0, 8, "Z|"), 0);
+    EXPECT_EQ(Snapshot(screen), whole);
+}
+
+// ------------------------------------------------------------------ images
+
+TEST_F(FontTest, ImageLoaderAcceptsOnlyTagsWithHighByte2A) {
+    struct Case {
+        Uint16 tag;
+        bool accepted;
+    } const cases[] = {{0x2A01, true}, {0x2A00, true}, {0x2AFF, true}, {0x2B01, false},
+                       {0x0001, false}, {0x012A, false}, {0xFFFF, false}, {0x0000, false}};
+    for (const Case &c : cases) {
+        Uint16 data[] = {c.tag, 2, 1, 0, 0x1234, 0x5678};
+        SDL_Surface *image = nSDL_LoadImage(data);
+        EXPECT_EQ(image != nullptr, c.accepted) << std::hex << c.tag;
+        SDL_FreeSurface(image);
+    }
+}
+
+TEST_F(FontTest, ImageLoaderCopiesRgb565PixelsExactly) {
+    Uint16 data[] = {0x2A01, 3, 2, 0,
+                     0xF800, 0x07E0, 0x001F,
+                     0xFFFF, 0x0000, 0x1234};
+    SDL_Surface *image = nSDL_LoadImage(data);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->w, 3);
+    EXPECT_EQ(image->h, 2);
+    EXPECT_EQ(image->format->BitsPerPixel, 16);
+    EXPECT_EQ(image->format->Rmask, 0xF800u);
+    EXPECT_EQ(image->format->Gmask, 0x07E0u);
+    EXPECT_EQ(image->format->Bmask, 0x001Fu);
+    EXPECT_EQ(image->flags & SDL_SRCCOLORKEY, 0u);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) EXPECT_EQ(RawPixel(image, x, y), data[4 + 3 * y + x]) << x << "," << y;
+    Uint8 r, g, b;
+    SDL_GetRGB(RawPixel(image, 0, 0), image->format, &r, &g, &b);
+    EXPECT_EQ(r, 255);
+    EXPECT_EQ(g, 0);
+    EXPECT_EQ(b, 0);
+    SDL_FreeSurface(image);
+}
+
+TEST_F(FontTest, ImageLoaderRefusesEmptyAndOverwideImages) {
+    Uint16 noWidth[] = {0x2A01, 0, 4, 0};
+    Uint16 noHeight[] = {0x2A01, 4, 0, 0};
+    // Rows of 40000 pixels do not fit SDL 1.2's 16-bit pitch; the header alone
+    // must be enough to refuse them.
+    Uint16 overwide[] = {0x2A01, 40000, 1, 0};
+    EXPECT_EQ(nSDL_LoadImage(noWidth), nullptr);
+    EXPECT_EQ(nSDL_LoadImage(noHeight), nullptr);
+    EXPECT_EQ(nSDL_LoadImage(overwide), nullptr);
+}
+
+TEST_F(FontTest, ImageLoaderGivesNullWhenMemoryRunsOut) {
+    Uint16 data[] = {0x2A01, 1, 1, 0, 0xF800};
+    long made = WalkFailures([&](long failing) {
+        SDL_Surface *image = nSDL_LoadImage(data);
+        if (padkit_AllocationFailed()) {
+            EXPECT_EQ(image, nullptr) << "allocation " << failing;
+        }
+        SDL_FreeSurface(image);
+    });
+    EXPECT_EQ(made, 1);
+}
+
+// ------------------------------------------------------------- allocation
+
+TEST_F(FontTest, FontLoadingGivesNullAndKeepsNothingAtEveryAllocationFailure) {
+    for (int id : kFaces) {
+        long made = WalkFailures([&](long failing) {
+            nSDL_Font *font = nSDL_LoadFont(id, 0, 0, 0);
+            if (padkit_AllocationFailed()) {
+                EXPECT_EQ(font, nullptr) << "face " << id << " allocation " << failing;
+            } else {
+                EXPECT_NE(font, nullptr) << "face " << id;
+            }
+            nSDL_FreeFont(font);
+        });
+        // The record and every distinct glyph surface pass through the hook.
+        EXPECT_GT(made, 100) << "face " << id;
+    }
+}
+
+}  // namespace
