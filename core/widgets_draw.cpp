@@ -1,0 +1,249 @@
+// Geometry and drawing: placing children, fitting rectangles, painting a
+// widget with what lies behind it, and showing or moving a whole construct.
+#include <stdlib.h>
+
+#include "core/internal.h"
+#include "padkit/general.h"
+
+namespace {
+
+SDL_Rect MakeRect(int x, int y, int w, int h) {
+    SDL_Rect r;
+    r.x = static_cast<Sint16>(x);
+    r.y = static_cast<Sint16>(y);
+    r.w = static_cast<Uint16>(w);
+    r.h = static_cast<Uint16>(h);
+    return r;
+}
+
+int ScreenWidth() {
+    SDL_Surface *video = SDL_GetVideoSurface();
+    return video ? video->w : PADKIT_SCREEN_W;
+}
+
+int ScreenHeight() {
+    SDL_Surface *video = SDL_GetVideoSurface();
+    return video ? video->h : PADKIT_SCREEN_H;
+}
+
+// One axis of wFindBounds: start and extent of the widget against the area's.
+void FitAxis(Sint16 &start, Uint16 &extent, int mode, Sint16 areaStart, Uint16 areaExtent, int centre) {
+    if (mode == 1 || (mode == 2 && extent > areaExtent)) {
+        extent = areaExtent;
+        start = areaStart;
+        return;
+    }
+    // Signed and truncating: a wider widget overhangs both sides when centred.
+    if (centre)
+        start = static_cast<Sint16>(areaStart + (static_cast<int>(areaExtent) - static_cast<int>(extent)) / 2);
+    else
+        start = areaStart;
+}
+
+// The registry's root (slot 0), or null once it has been taken out.
+Widget *RegistryRoot(Construct *construct) {
+    return construct && construct->widgetCount > 0 ? construct->widgets[0] : nullptr;
+}
+
+// Copies the screen under `area` into a new saved image; stays null when the
+// surface cannot be made.
+void SaveUnder(Construct *construct, SDL_Rect area) {
+    construct->savedImage = padkit_NewSurface(area.w, area.h);
+    if (!construct->savedImage || !construct->screen) return;
+    SDL_BlitSurface(construct->screen, &area, construct->savedImage, nullptr);
+}
+
+void RestoreUnder(Construct *construct, SDL_Rect area) {
+    if (!construct->savedImage || !construct->screen) return;
+    SDL_BlitSurface(construct->savedImage, nullptr, construct->screen, &area);
+}
+
+}  // namespace
+
+extern "C" {
+
+// ---- Placement ----
+
+int wPlaceWidget(Widget *container, Widget *child, int place) {
+    if (!container || !child || place < -1) return 0;
+    // Tab pages are added with the tab layout's own functions.
+    if (!container->isLayout || container->type == WIDGET_TAB_LAYOUT || !container->addFn) return 0;
+    if (!container->addFn(container, child, place)) return 0;
+    child->parent = container;
+    return 1;
+}
+
+int wAddWidget(Widget *container, Widget *child) { return wPlaceWidget(container, child, -1); }
+
+// ---- Rectangles ----
+
+void wSetWidth(Widget *widget, int width) {
+    if (!widget) return;
+    widget->widthMode = 0;
+    widget->rect.w = static_cast<Uint16>(width);
+    widget->rect.x = static_cast<Sint16>((ScreenWidth() - width) / 2);
+}
+
+void wSetHeight(Widget *widget, int height) {
+    if (!widget) return;
+    widget->heightMode = 0;
+    widget->rect.h = static_cast<Uint16>(height);
+    widget->rect.y = static_cast<Sint16>((ScreenHeight() - height) / 2);
+}
+
+void wSetSize(Widget *widget, int width, int height) {
+    wSetWidth(widget, width);
+    wSetHeight(widget, height);
+}
+
+void wSetSpot(Widget *widget, int x, int y) {
+    if (!widget) return;
+    widget->rect.x = static_cast<Sint16>(x);
+    widget->rect.y = static_cast<Sint16>(y);
+}
+
+void wSetPosition(Widget *widget, int x, int y, int width, int height) {
+    if (!widget) return;
+    widget->rect = MakeRect(x, y, width, height);
+    widget->widthMode = 0;
+    widget->heightMode = 0;
+}
+
+void wSetPositionR(Widget *widget, SDL_Rect rect) { wSetPosition(widget, rect.x, rect.y, rect.w, rect.h); }
+
+SDL_Rect wGetPosition(Widget *widget) { return widget ? widget->rect : MakeRect(0, 0, 0, 0); }
+
+void wFindBounds(Widget *widget, SDL_Rect area, int centreH, int centreV) {
+    if (!widget) return;
+    FitAxis(widget->rect.x, widget->rect.w, widget->widthMode, area.x, area.w, centreH);
+    FitAxis(widget->rect.y, widget->rect.h, widget->heightMode, area.y, area.h, centreV);
+}
+
+// ---- Drawing ----
+
+void wDrawWidget(Widget *widget) {
+    // 1. Nothing to draw.
+    if (!widget) return;
+    // 2. Register through the nearest ancestor that has a construct; a widget
+    //    outside every construct is not drawn.
+    if (!widget->construct) {
+        Construct *owner = padkit_Construct(widget->parent);
+        if (!owner || !wAddWidgetToConstruct(owner, widget)) return;
+    }
+    // Without a theme (the default one could not be made) nothing is drawn.
+    if (!widget->construct->theme) return;
+    // 3. The root's drawing starts a new count of activable children.
+    if (RegistryRoot(widget->construct) == widget) widget->construct->singleActivable = 1;
+    // 4. to 6. Background, content, frame.
+    wDrawBackground(widget);
+    if (widget->drawFn) widget->drawFn(widget);
+    if (widget->displayBounds == 1) wDrawBounds(widget);
+}
+
+void wDrawBounds(Widget *widget) {
+    if (!widget || widget->displayBounds == -1) return;
+    Theme *theme = padkit_Theme(widget);
+    if (!theme) return;
+    SDL_Surface *screen = padkit_Screen(widget);
+    SDL_Rect outer = widget->rect;
+    DrawRect(screen, &outer, theme->boundsColor);
+    // The inner ring exists only where there is room for it.
+    if (widget->rect.w > 2 && widget->rect.h > 2) {
+        SDL_Rect inner = MakeRect(widget->rect.x + 1, widget->rect.y + 1, widget->rect.w - 2, widget->rect.h - 2);
+        DrawRect(screen, &inner, theme->boundsInnerColor);
+    }
+}
+
+void wDisplayBounds(Widget *widget, int value) {
+    if (!widget) return;
+    // An activable leaf shows its frame while it has the focus, not by choice.
+    if (widget->isLayout || widget->dynamism == 0) widget->displayBounds = value;
+}
+
+void wSetBackground(Widget *widget, Background *background) {
+    if (widget) widget->background = background;
+}
+
+void wDrawBackground(Widget *widget) {
+    if (!widget) return;
+    // 1. The widget's own background.
+    if (widget->background) {
+        SDL_Rect area = widget->rect;
+        wBG_Draw(widget->background, &area);
+        return;
+    }
+    // 2. The nearest ancestor's, else the theme's behind the topmost ancestor.
+    Widget *owner = widget->parent;
+    while (owner && !owner->background) owner = owner->parent;
+    Background *background = nullptr;
+    if (owner) {
+        background = owner->background;
+    } else {
+        owner = widget;
+        while (owner->parent) owner = owner->parent;
+        Theme *theme = padkit_Theme(widget);
+        background = theme ? theme->background : nullptr;
+    }
+    if (!background) return;
+    // 3. Paint the owner's whole rectangle through the widget's window, so
+    //    that gradients, halos and tiles run on across all the children.
+    SDL_Surface *video = SDL_GetVideoSurface();
+    if (!video) return;
+    SDL_Rect saved;
+    SDL_GetClipRect(video, &saved);
+    SDL_Rect window;
+    IntersectRects(&window, &saved, &widget->rect);
+    SDL_SetClipRect(video, &window);
+    SDL_Rect area = owner->rect;
+    wBG_Draw(background, &area);
+    SDL_SetClipRect(video, &saved);
+}
+
+// ---- Constructs ----
+
+Construct *padkit_PrepareConstruct(Widget *root, Theme *theme) {
+    if (!root) return nullptr;
+    // 1. The construct.
+    Construct *construct = root->construct;
+    if (!construct) construct = wNewConstruct(root);
+    if (!construct) return nullptr;
+    // 2. The screen as it was before the construct appeared, taken once.
+    if (!construct->savedImage) SaveUnder(construct, root->rect);
+    // 3. The theme: the caller's, else the one attached, else a default one.
+    if (!construct->theme)
+        construct->theme = theme ? theme : wDefaultTheme();
+    else
+        wConstruct_SetCustomTheme(construct, theme);
+    return construct;
+}
+
+void wDrawConstruct(Widget *root, Theme *theme) {
+    Construct *construct = padkit_PrepareConstruct(root, theme);
+    if (!construct) return;
+    // 4. Draw from the registry's root and show it.
+    wDrawWidget(RegistryRoot(construct));
+    if (construct->screen) SDL_Flip(construct->screen);
+}
+
+void wMoveConstruct(Widget *root, int x, int y, int width, int height) {
+    if (!root || !root->construct) return;
+    Construct *construct = root->construct;
+    SDL_Rect moved = MakeRect(x, y, width, height);
+    if (construct->savedImage) {
+        // 1. Uncover the old place, then keep what lies under the new one.
+        RestoreUnder(construct, root->rect);
+        root->rect = moved;
+        SDL_FreeSurface(construct->savedImage);
+        construct->savedImage = nullptr;
+        SaveUnder(construct, root->rect);
+    } else {
+        // 2. Nothing was saved yet: only the rectangle changes.
+        root->rect = moved;
+    }
+    // 3. Redrawn at its new place; the caller flips.
+    wDrawWidget(root);
+}
+
+void wMoveConstructR(Widget *root, SDL_Rect rect) { wMoveConstruct(root, rect.x, rect.y, rect.w, rect.h); }
+
+}  // extern "C"
