@@ -23,6 +23,10 @@ Uint32 RawPixel(SDL_Surface *s, int x, int y) {
     switch (s->format->BytesPerPixel) {
     case 1: value = row[x]; break;
     case 2: value = reinterpret_cast<const Uint16 *>(row)[x]; break;
+    case 3:
+        for (int i = 0; i < 3; ++i)
+            value |= Uint32(row[3 * x + i]) << (SDL_BYTEORDER == SDL_LIL_ENDIAN ? 8 * i : 8 * (2 - i));
+        break;
     case 4: value = reinterpret_cast<const Uint32 *>(row)[x]; break;
     default: ADD_FAILURE() << "unexpected pixel size"; break;
     }
@@ -200,20 +204,33 @@ TEST_F(FontTest, UnknownFaceIdGivesNull) {
     }
 }
 
-TEST_F(FontTest, GlyphsTakeTheVideoFormatOrRgb565WithoutVideo) {
-    SDL_Quit();
-    OpenScreen(32);
-    {
-        FontHandle font(NSDL_FONT_THIN, 10, 200, 30);
-        ASSERT_NE(font.font, nullptr);
-        EXPECT_EQ(font->glyphs['A']->format->BitsPerPixel, 32);
-        ASSERT_EQ(nSDL_DrawString(screen, font, 0, 0, "%s", "AAAA"), 0);
-        Uint32 ink = SDL_MapRGB(screen->format, 10, 200, 30);
-        int inked = 0;
-        for (int x = 0; x < 32; ++x)
-            for (int y = 0; y < 8; ++y) inked += RawPixel(screen, x, y) == ink;
-        EXPECT_GT(inked, 20);
+TEST_F(FontTest, GlyphsTakeTheVideoFormatAndDrawTheirColourOnIt) {
+    for (int bits : {8, 16, 24, 32}) {
+        SCOPED_TRACE(bits);
+        SDL_Quit();
+        OpenScreen(bits);
+        for (const SDL_Color c : {SDL_Color{0, 0, 0, 0}, SDL_Color{255, 255, 255, 0}, SDL_Color{255, 0, 0, 0}}) {
+            Clear();
+            FontHandle font(NSDL_FONT_THIN, c.r, c.g, c.b);
+            ASSERT_NE(font.font, nullptr);
+            EXPECT_EQ(font->glyphs['A']->format->BitsPerPixel, screen->format->BitsPerPixel);
+            ASSERT_EQ(nSDL_DrawString(screen, font, 0, 0, "%s", "AAAA"), 0);
+            const Uint32 ink = SDL_MapRGB(screen->format, c.r, c.g, c.b);
+            int inked = 0, other = 0;
+            for (int x = 0; x < 32; ++x) {
+                for (int y = 0; y < 8; ++y) {
+                    Uint32 p = RawPixel(screen, x, y);
+                    inked += p == ink;
+                    other += p != ink && p != background;
+                }
+            }
+            EXPECT_GT(inked, 20);
+            EXPECT_EQ(other, 0);
+        }
     }
+}
+
+TEST_F(FontTest, GlyphsAreRgb565WhenThereIsNoVideoMode) {
     SDL_Quit();
     ASSERT_EQ(SDL_GetVideoSurface(), nullptr);
     FontHandle font(NSDL_FONT_VGA, 255, 0, 0);
@@ -223,6 +240,7 @@ TEST_F(FontTest, GlyphsTakeTheVideoFormatOrRgb565WithoutVideo) {
     EXPECT_EQ(f->Rmask, 0xF800u);
     EXPECT_EQ(f->Gmask, 0x07E0u);
     EXPECT_EQ(f->Bmask, 0x001Fu);
+    EXPECT_TRUE(HasInk(font->glyphs['A']));
 }
 
 // --------------------------------------------------------------- measures
@@ -390,6 +408,16 @@ TEST_F(FontTest, FormattingWorksLikePrintf) {
     ASSERT_EQ(nSDL_DrawString(screen, font, 3, 3, "%s", "42% ok"), 0);
     EXPECT_EQ(Snapshot(screen), formatted);
     EXPECT_NE(formatted, std::vector<Uint32>(320 * 240, background));
+}
+
+TEST_F(FontTest, AFailedBlitIsReportedAsMinusOne) {
+    FontHandle font(NSDL_FONT_THIN);
+    // SDL refuses to blit onto a locked surface.
+    ASSERT_EQ(SDL_LockSurface(screen), 0);
+    EXPECT_EQ(nSDL_DrawString(screen, font, 0, 0, "A"), -1);
+    SDL_UnlockSurface(screen);
+    // Nothing to blit is no failure.
+    EXPECT_EQ(nSDL_DrawString(screen, font, 0, 0, "%s", ""), 0);
 }
 
 TEST_F(FontTest, DrawingIsClippedByTheClipRectangle) {
