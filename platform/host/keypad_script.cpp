@@ -1,0 +1,388 @@
+// The scripted keypad: a queue of stretches of virtual time, each with the
+// keys held during it, consumed one tick per raw keypad read.
+#include <ctype.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <SDL/SDL.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "padkit/keyscript.h"
+#include "platform/host/keypad_internal.h"
+
+namespace padkit {
+namespace host {
+namespace {
+
+// Lengths in ticks (raw reads). A pass of a typing loop reads about 60 keys,
+// so a press is seen by hundreds of passes, and the gap after it lets every
+// "wait until released" loop see the key up.
+constexpr unsigned long kPressTicks = 2000;
+constexpr unsigned long kReleaseTicks = 2000;
+// Reads past the end of the script, with nothing held, after which the
+// program is taken to be waiting for keys the script does not have.
+constexpr unsigned long kIdleLimit = 10000;
+// Esc taps given to an exhausted program before it is stopped.
+constexpr int kMaxEscTaps = 64;
+// Longest count accepted in `name@N` and `~N`.
+constexpr unsigned long kMaxCount = 100000000;
+// Exit statuses: a bad PADKIT_KEYS or PADKIT_HW, and a program that would not
+// end on Esc.
+constexpr int kBadEnvironmentStatus = 2;
+constexpr int kStuckStatus = 3;
+
+// A stretch of time with `keys` held, or (with `shot` set) the point at which
+// the screen is saved; a shot takes no time.
+struct Stretch {
+    KeySet keys;
+    unsigned long length = 0;
+    std::string shot;
+};
+
+struct ScriptState {
+    bool ready = false;      // the environment has been read
+    bool colour = true;
+    bool touchpad = true;
+    bool given = false;      // a script was given since the last reset
+    bool exhausted = true;   // no script: already exhausted
+    int escTaps = 0;
+    unsigned long ticks = 0;
+    unsigned long idle = 0;  // reads with nothing queued, since the last tap
+    std::deque<Stretch> queue;
+    KeySet heldAtEnd;        // keys held by +name at the end of the queue
+};
+
+ScriptState state;
+
+void ReadEnvironment();
+
+void EnsureReady() {
+    if (!state.ready) ReadEnvironment();
+}
+
+// --- Parsing ---------------------------------------------------------------
+
+bool ParseCount(const char *text, size_t length, unsigned long *count) {
+    if (length == 0 || length > 9) return false;
+    unsigned long n = 0;
+    for (size_t i = 0; i < length; ++i) {
+        if (!isdigit(static_cast<unsigned char>(text[i]))) return false;
+        n = n * 10 + static_cast<unsigned long>(text[i] - '0');
+    }
+    if (n > kMaxCount) return false;
+    *count = n;
+    return true;
+}
+
+void PushTime(std::vector<Stretch> *out, const KeySet &keys, unsigned long length) {
+    if (length == 0) return;
+    Stretch s;
+    s.keys = keys;
+    s.length = length;
+    out->push_back(s);
+}
+
+// One token into `out`, with the held keys in `held`. False when the token is
+// not understood.
+bool ParseToken(const char *token, size_t length, std::vector<Stretch> *out, KeySet *held) {
+    if (length > 5 && strncasecmp(token, "shot:", 5) == 0) {
+        Stretch s;
+        s.keys = *held;
+        s.shot.assign(token + 5, length - 5);
+        out->push_back(s);
+        return true;
+    }
+    if (token[0] == '~') {
+        unsigned long n;
+        if (!ParseCount(token + 1, length - 1, &n)) return false;
+        PushTime(out, *held, n);
+        return true;
+    }
+    if (token[0] == '+' || token[0] == '-') {
+        int key = FindKey(token + 1, length - 1);
+        if (key < 0) return false;
+        if (token[0] == '+') {
+            held->Add(key);
+            return true;
+        }
+        if (!held->Has(key)) return false;
+        held->Remove(key);
+        PushTime(out, *held, kReleaseTicks);
+        return true;
+    }
+    // Chord: name+name+...[@N]
+    unsigned long press = kPressTicks;
+    const char *at = static_cast<const char *>(memchr(token, '@', length));
+    size_t names = length;
+    if (at) {
+        names = static_cast<size_t>(at - token);
+        if (!ParseCount(at + 1, length - names - 1, &press) || press == 0) return false;
+    }
+    KeySet chord;
+    size_t start = 0;
+    for (size_t i = 0; i <= names; ++i) {
+        if (i < names && token[i] != '+') continue;
+        int key = FindKey(token + start, i - start);
+        if (key < 0) return false;
+        chord.Add(key);
+        start = i + 1;
+    }
+    PushTime(out, held->With(chord), press);
+    PushTime(out, *held, kReleaseTicks);
+    return true;
+}
+
+// Parses the whole script; nothing is kept unless every token is understood.
+bool Parse(const char *script, std::vector<Stretch> *out, KeySet *held) {
+    const char *p = script;
+    for (;;) {
+        while (*p && isspace(static_cast<unsigned char>(*p))) ++p;
+        if (!*p) return true;
+        const char *start = p;
+        while (*p && !isspace(static_cast<unsigned char>(*p))) ++p;
+        if (!ParseToken(start, static_cast<size_t>(p - start), out, held)) return false;
+    }
+}
+
+bool Append(const char *script) {
+    std::vector<Stretch> parsed;
+    KeySet held = state.heldAtEnd;
+    if (!Parse(script, &parsed, &held)) return false;
+    for (const Stretch &s : parsed) state.queue.push_back(s);
+    state.heldAtEnd = held;
+    state.given = true;
+    state.exhausted = false;
+    state.escTaps = 0;
+    state.idle = 0;
+    return true;
+}
+
+// --- Environment -----------------------------------------------------------
+
+// "colour" / "color" / "grey" / "gray", optionally followed by "+touchpad" or
+// "+keys". Colour alone has the touchpad, grey alone the keys.
+bool ParseHardware(const char *text, bool *colour, bool *touchpad) {
+    const char *plus = strchr(text, '+');
+    size_t kind = plus ? static_cast<size_t>(plus - text) : strlen(text);
+    auto is = [](const char *s, size_t n, const char *word) {
+        return strlen(word) == n && strncasecmp(s, word, n) == 0;
+    };
+    if (is(text, kind, "colour") || is(text, kind, "color")) {
+        *colour = true;
+        *touchpad = true;
+    } else if (is(text, kind, "grey") || is(text, kind, "gray")) {
+        *colour = false;
+        *touchpad = false;
+    } else {
+        return false;
+    }
+    if (!plus) return true;
+    const char *pad = plus + 1;
+    if (strcasecmp(pad, "touchpad") == 0) {
+        *touchpad = true;
+    } else if (strcasecmp(pad, "keys") == 0) {
+        *touchpad = false;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void ReadEnvironment() {
+    state.ready = true;
+    const char *hw = getenv("PADKIT_HW");
+    if (hw && *hw && !ParseHardware(hw, &state.colour, &state.touchpad)) {
+        fprintf(stderr,
+                "padkit: PADKIT_HW=\"%s\" is not understood; use colour, grey, "
+                "colour+keys, grey+touchpad, colour+touchpad or grey+keys\n",
+                hw);
+        exit(kBadEnvironmentStatus);
+    }
+    const char *keys = getenv("PADKIT_KEYS");
+    if (keys && *keys && !Append(keys)) {
+        fprintf(stderr, "padkit: PADKIT_KEYS holds a token that is not understood: \"%s\"\n",
+                keys);
+        exit(kBadEnvironmentStatus);
+    }
+}
+
+// --- Time ------------------------------------------------------------------
+
+void SaveShot(const std::string &file) {
+    SDL_Surface *screen = SDL_GetVideoSurface();
+    if (!screen || SDL_SaveBMP(screen, file.c_str()) != 0)
+        fprintf(stderr, "padkit: the key script could not save the screen as %s\n", file.c_str());
+}
+
+// Removes the front stretch. When the script runs out with keys still held,
+// they are let go with a release gap, like any other release.
+void PopFront() {
+    KeySet keys = state.queue.front().keys;
+    state.queue.pop_front();
+    if (state.queue.empty() && keys.Any()) {
+        Stretch gap;
+        gap.length = kReleaseTicks;
+        state.queue.push_back(gap);
+        state.heldAtEnd = KeySet();
+    }
+}
+
+void TakeShots() {
+    while (!state.queue.empty() && !state.queue.front().shot.empty()) {
+        std::string file = state.queue.front().shot;
+        PopFront();
+        SaveShot(file);
+    }
+}
+
+[[noreturn]] void Stop() {
+    fprintf(stderr,
+            "padkit: the key script is exhausted and the program still wants keys "
+            "after %d Esc taps; stopping it\n",
+            kMaxEscTaps);
+    SDL_Quit();
+    exit(kStuckStatus);
+}
+
+void TapEsc() {
+    KeySet esc;
+    esc.Add(kKeyEsc);
+    Stretch press;
+    press.keys = esc;
+    press.length = kPressTicks;
+    state.queue.push_back(press);
+    Stretch gap;
+    gap.length = kReleaseTicks;
+    state.queue.push_back(gap);
+    ++state.escTaps;
+    state.idle = 0;
+}
+
+// A read with nothing queued: nothing is held. A long idle stretch past the
+// end means the program waits for keys the script does not have.
+void ReadNothing() {
+    ++state.ticks;
+    ++state.idle;
+    if (state.idle <= kIdleLimit) return;
+    if (!state.exhausted) {
+        state.exhausted = true;
+        state.idle = 0;
+        return;
+    }
+    // Exhausted, and still reading without taking the Esc taps offered.
+    Stop();
+}
+
+// The program wants more keys than are queued: give it an Esc tap, or stop
+// it when it has had all of them.
+void WantMore() {
+    state.exhausted = true;
+    if (state.escTaps >= kMaxEscTaps) Stop();
+    TapEsc();
+}
+
+}  // namespace
+
+bool HardwareColour() {
+    EnsureReady();
+    return state.colour;
+}
+
+bool HardwareTouchpad() {
+    EnsureReady();
+    return state.touchpad;
+}
+
+bool ScriptDrives() {
+    EnsureReady();
+    return state.given || !LiveKeyboardOpen();
+}
+
+void CountLiveRead() { ++state.ticks; }
+
+KeySet ScriptRead() {
+    EnsureReady();
+    TakeShots();
+    if (state.queue.empty() && state.exhausted && state.escTaps < kMaxEscTaps) TapEsc();
+    if (state.queue.empty()) {
+        ReadNothing();
+        return KeySet();
+    }
+    Stretch &front = state.queue.front();
+    KeySet keys = front.keys;
+    ++state.ticks;
+    if (--front.length == 0) PopFront();
+    return keys;
+}
+
+void ScriptWaitKey() {
+    EnsureReady();
+    for (;;) {
+        TakeShots();
+        if (state.queue.empty()) {
+            WantMore();
+            continue;
+        }
+        Stretch &front = state.queue.front();
+        if (front.keys.Any()) break;
+        state.ticks += front.length;
+        PopFront();
+    }
+    ScriptRead();
+}
+
+void ScriptWaitNoKey() {
+    EnsureReady();
+    for (;;) {
+        TakeShots();
+        if (state.queue.empty()) {
+            ReadNothing();
+            return;
+        }
+        Stretch &front = state.queue.front();
+        if (!front.keys.Any()) break;
+        state.ticks += front.length;
+        PopFront();
+    }
+    ScriptRead();
+}
+
+}  // namespace host
+}  // namespace padkit
+
+using namespace padkit::host;
+
+extern "C" {
+
+void wKeys_SetHardware(int colour, int touchpad) {
+    EnsureReady();
+    state.colour = colour != 0;
+    state.touchpad = touchpad != 0;
+}
+
+int wKeys_Script(const char *script) {
+    if (!script) return 0;
+    EnsureReady();
+    return Append(script) ? 1 : 0;
+}
+
+int wKeys_Exhausted(void) {
+    EnsureReady();
+    return state.exhausted ? 1 : 0;
+}
+
+void wKeys_Reset(void) {
+    state = ScriptState();
+    ReadEnvironment();
+}
+
+unsigned long wKeys_Ticks(void) {
+    EnsureReady();
+    return state.ticks;
+}
+
+}  // extern "C"
