@@ -2,6 +2,7 @@
 // loader of the host platform layer.
 #include <gtest/gtest.h>
 
+#include <limits.h>
 #include <stdlib.h>
 
 #include <algorithm>
@@ -298,6 +299,26 @@ TEST_F(FontTest, HeightCountsLinesOfEightPlusLineSpacing) {
         EXPECT_EQ(nSDL_GetStringHeight(font, c.text), c.expected)
             << "\"" << c.text << "\" line spacing " << c.lineSpacing;
     }
+}
+
+TEST_F(FontTest, ExtremeSpacingsNeitherOverflowNorGoNegative) {
+    FontHandle font(NSDL_FONT_THIN);
+    nSDL_SetFontSpacing(font, INT_MAX, INT_MAX);
+    EXPECT_EQ(nSDL_GetStringWidth(font, "abc"), INT_MAX);
+    EXPECT_EQ(nSDL_GetStringHeight(font, "a\nb\nc"), INT_MAX);
+    EXPECT_EQ(nSDL_DrawString(screen, font, 0, 0, "abc\ndef"), 0);
+    nSDL_SetFontSpacing(font, INT_MIN, INT_MIN);
+    EXPECT_EQ(nSDL_GetStringWidth(font, "abc"), 0);
+    EXPECT_EQ(nSDL_GetStringHeight(font, "a\nb\nc"), 0);
+    EXPECT_EQ(nSDL_DrawString(screen, font, 0, 0, "abc\ndef"), 0);
+    // Only the first character of each line can land on the screen.
+    Clear();
+    nSDL_SetFontSpacing(font, INT_MAX, 0);
+    ASSERT_EQ(nSDL_DrawString(screen, font, 0, 0, "aaa"), 0);
+    const std::vector<Uint32> spaced = Snapshot(screen);
+    Clear();
+    ASSERT_EQ(nSDL_DrawString(screen, font, 0, 0, "a"), 0);
+    EXPECT_EQ(Snapshot(screen), spaced);
 }
 
 TEST_F(FontTest, NullArgumentsAreIgnored) {

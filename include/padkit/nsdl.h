@@ -65,12 +65,13 @@ int nSDL_DrawString(SDL_Surface *surface, nSDL_Font *font, int x, int y, const c
  * + glyph width over its characters minus one charSpacing; when monospaced
  * is set every glyph counts 8 (charSpacing still applies). An empty line is
  * 0 wide, and so is a line whose negative spacing would make it narrower.
- * 0 for a null font or text. */
+ * Never negative; INT_MAX at most. 0 for a null font or text. */
 int nSDL_GetStringWidth(nSDL_Font *font, const char *s);
 
 /* Height in pixels: lines x (8 + lineSpacing) - lineSpacing, where lines is
  * the number of newlines + 1 (an empty text is one line, 8 high with the
- * built-in faces). 0 for a null font or text. */
+ * built-in faces). Never negative (a negative lineSpacing can bring it to
+ * 0); INT_MAX at most. 0 for a null font or text. */
 int nSDL_GetStringHeight(nSDL_Font *font, const char *s);
 
 /* Sets the extra pixels between characters and between lines (negative

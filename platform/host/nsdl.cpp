@@ -1,6 +1,7 @@
 // Bitmap fonts and the embedded image loader of the host platform layer.
 #include "padkit/nsdl.h"
 
+#include <limits.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -98,15 +99,16 @@ SDL_Surface *NewGlyph(const GlyphFormat &format, const Uint8 rows[kCell], Uint8 
 int DrawText(SDL_Surface *surface, const nSDL_Font *font, int x, int y, const char *text) {
     SDL_Rect clip;
     SDL_GetClipRect(surface, &clip);
-    const int clipRight = clip.x + clip.w, clipBottom = clip.y + clip.h;
-    int penX = x, penY = y;
+    const long long clipRight = clip.x + clip.w, clipBottom = clip.y + clip.h;
+    // Wide enough that no spacing, however large, overflows.
+    long long penX = x, penY = y;
     for (const unsigned char *c = reinterpret_cast<const unsigned char *>(text); *c; ++c) {
         if (*c == '\n') {
             penX = x;
-            penY += kCell + font->lineSpacing;
+            penY += kCell + static_cast<long long>(font->lineSpacing);
             continue;
         }
-        int width = font->monospaced ? kCell : font->glyphWidths[*c];
+        const int width = font->monospaced ? kCell : font->glyphWidths[*c];
         SDL_Surface *glyph = font->glyphs[*c];
         if (glyph && width > 0 && penX < clipRight && penX + width > clip.x && penY < clipBottom &&
             penY + glyph->h > clip.y) {
@@ -114,9 +116,14 @@ int DrawText(SDL_Surface *surface, const nSDL_Font *font, int x, int y, const ch
             SDL_Rect to = {static_cast<Sint16>(penX), static_cast<Sint16>(penY), 0, 0};
             if (SDL_UpperBlit(glyph, &from, surface, &to) < 0) return -1;
         }
-        penX += font->charSpacing + width;
+        penX += static_cast<long long>(font->charSpacing) + width;
     }
     return 0;
+}
+
+int ClampToInt(long long value) {
+    if (value < 0) return 0;
+    return value > INT_MAX ? INT_MAX : static_cast<int>(value);
 }
 
 }  // namespace
@@ -185,7 +192,8 @@ int nSDL_DrawString(SDL_Surface *surface, nSDL_Font *font, int x, int y, const c
 
 int nSDL_GetStringWidth(nSDL_Font *font, const char *s) {
     if (!font || !s) return 0;
-    int widest = 0, line = 0, count = 0;
+    long long widest = 0, line = 0;
+    int count = 0;
     for (const unsigned char *c = reinterpret_cast<const unsigned char *>(s);; ++c) {
         if (*c == '\n' || *c == '\0') {
             if (count > 0 && line - font->charSpacing > widest) widest = line - font->charSpacing;
@@ -194,18 +202,19 @@ int nSDL_GetStringWidth(nSDL_Font *font, const char *s) {
             count = 0;
             continue;
         }
-        line += font->charSpacing + (font->monospaced ? kCell : font->glyphWidths[*c]);
+        line += static_cast<long long>(font->charSpacing) +
+                (font->monospaced ? kCell : font->glyphWidths[*c]);
         ++count;
     }
-    return widest;
+    return ClampToInt(widest);
 }
 
 int nSDL_GetStringHeight(nSDL_Font *font, const char *s) {
     if (!font || !s) return 0;
-    int lines = 1;
+    long long lines = 1;
     for (const char *c = s; *c; ++c)
         if (*c == '\n') ++lines;
-    return lines * (kCell + font->lineSpacing) - font->lineSpacing;
+    return ClampToInt(lines * (kCell + static_cast<long long>(font->lineSpacing)) - font->lineSpacing);
 }
 
 void nSDL_SetFontSpacing(nSDL_Font *font, int charSpacing, int lineSpacing) {
