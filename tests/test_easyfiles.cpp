@@ -1,0 +1,617 @@
+// File, folder and configuration helpers, on real folders made under /tmp.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <ftw.h>
+#include <limits.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utime.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "padkit.h"
+#include "core/alloc.h"
+#include "files/EasyFiles_internal.h"
+
+namespace {
+
+// A fresh folder under /tmp, removed with everything in it (links are not
+// followed) when the test ends.
+class TempFolder {
+public:
+    TempFolder() {
+        char pattern[] = "/tmp/padkit-files-XXXXXX";
+        const char *made = mkdtemp(pattern);
+        if (made) root_ = made;
+    }
+    ~TempFolder() {
+        if (!root_.empty())
+            nftw(root_.c_str(), RemoveOne, 16, FTW_DEPTH | FTW_PHYS);
+    }
+    const std::string &root() const { return root_; }
+    std::string operator/(const std::string &name) const { return root_ + "/" + name; }
+
+private:
+    static int RemoveOne(const char *path, const struct stat *, int, struct FTW *) {
+        remove(path);
+        return 0;
+    }
+    std::string root_;
+};
+
+void WriteFile(const std::string &path, const std::string &content) {
+    FILE *file = fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr) << path;
+    fwrite(content.data(), 1, content.size(), file);
+    fclose(file);
+}
+
+void MakeFolder(const std::string &path) { ASSERT_EQ(mkdir(path.c_str(), 0755), 0) << path; }
+
+bool Exists(const std::string &path) {
+    struct stat info;
+    return lstat(path.c_str(), &info) == 0;
+}
+
+std::vector<std::string> Take(char **names, int count) {
+    std::vector<std::string> out;
+    for (int i = 0; i < count; ++i) {
+        out.push_back(names[i]);
+        free(names[i]);
+    }
+    return out;
+}
+
+std::vector<std::string> Sorted(std::vector<std::string> names) {
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The folder's entries as the platform lists them, without "." and "..".
+std::vector<std::string> PlatformOrder(const std::string &path) {
+    std::vector<std::string> out;
+    DIR *folder = opendir(path.c_str());
+    if (!folder) return out;
+    while (const dirent *entry = readdir(folder)) {
+        std::string name = entry->d_name;
+        if (name != "." && name != "..") out.push_back(name);
+    }
+    closedir(folder);
+    return out;
+}
+
+long LinkSize(const std::string &path) {
+    struct stat info;
+    return lstat(path.c_str(), &info) == 0 ? static_cast<long>(info.st_size) : -1;
+}
+
+// A folder path of exactly `length` characters below `base`, made of nested
+// folders (each name within the file system's limit).
+std::string MakeDeepFolder(const std::string &base, size_t length) {
+    std::string path = base;
+    char letter = 'a';
+    while (path.size() < length) {
+        size_t room = length - path.size() - 1;  // characters after the "/"
+        size_t take = std::min<size_t>(room, 200);
+        if (room - take > 0 && room - take < 2) take -= 2;  // leave room for "/" and a name
+        path += "/" + std::string(take, letter++);
+        if (mkdir(path.c_str(), 0755) != 0) return "";
+    }
+    return path;
+}
+
+// ---- matchPattern ----
+
+struct MatchCase {
+    const char *name;
+    const char *pattern;
+    int result;
+};
+
+constexpr MatchCase kMatchCases[] = {
+    {"photo.bmp", "*.bmp", 1},
+    {"photo.bmp.tns", "*.bmp", 0},
+    {"photo.bmp.tns", "*.bmp*", 1},
+    {"photo.bmp", "*.bmp*", 1},
+    {"a.bmp.bmp", "*.bmp", 0},
+    {"PHOTO.BMP.tns", "*.bmp*", 0},
+    {"abcdef", "abc", 1},
+    {"abc", "abcd", 0},
+    {"abc", "abc*", 0},
+    {"abcd", "abc*", 1},
+    {"abc", "", 1},
+    {"", "*", 0},
+    {"abc", "a?", 1},
+    {"ab", "a??", 0},
+    {"abcc", "*c", 0},
+    {"aab", "*ab", 1},
+    {"axxbyb", "a*b", 0},
+    {"axxbyb", "a*b*", 1},
+    {"hello", "*.*", 0},
+    {"a", "?*", 0},
+};
+
+TEST(MatchPattern, GivesTheToolkitsResultForEveryRowOfItsTable) {
+    for (const MatchCase &c : kMatchCases)
+        EXPECT_EQ(matchPattern(c.name, c.pattern), c.result)
+            << "name \"" << c.name << "\" pattern \"" << c.pattern << "\"";
+}
+
+TEST(MatchPattern, MatchesEverythingWithANullPatternAndNothingWithANullName) {
+    EXPECT_EQ(matchPattern("abc", nullptr), 1);
+    EXPECT_EQ(matchPattern(nullptr, nullptr), 1);
+    EXPECT_EQ(matchPattern(nullptr, "*"), 0);
+    EXPECT_EQ(matchPattern(nullptr, ""), 0);
+}
+
+TEST(MatchPattern, TakesQuestionMarksInsideAWildcardRunAndAfterTheAnchor) {
+    constexpr MatchCase cases[] = {
+        {"abcd", "a*?d", 1},   // "?" after "*" takes "b"; "d" anchors at the end
+        {"ab", "a*?", 1},
+        {"a", "a*?", 0},       // the first "*" needs a character
+        {"photo.bmp", "*.b?p", 1},
+        {"photo.bap", "*.b?p", 1},
+        {"photo.bm", "*.b?p", 0},
+    };
+    for (const MatchCase &c : cases)
+        EXPECT_EQ(matchPattern(c.name, c.pattern), c.result)
+            << "name \"" << c.name << "\" pattern \"" << c.pattern << "\"";
+}
+
+// ---- kinds, sizes, times, file removal ----
+
+TEST(FileQueries, TellFilesFromFoldersAndOtherEntries) {
+    TempFolder tmp;
+    ASSERT_FALSE(tmp.root().empty());
+    WriteFile(tmp / "file.txt", "0123456789");
+    MakeFolder(tmp / "sub");
+    ASSERT_EQ(mkfifo((tmp / "pipe").c_str(), 0644), 0);
+    ASSERT_EQ(symlink((tmp / "file.txt").c_str(), (tmp / "to-file").c_str()), 0);
+    ASSERT_EQ(symlink((tmp / "sub").c_str(), (tmp / "to-sub").c_str()), 0);
+
+    struct Case {
+        std::string path;
+        int file, folder;
+    };
+    const Case cases[] = {
+        {tmp / "file.txt", 1, 0}, {tmp / "sub", 0, 1},    {tmp / "pipe", 0, 0},
+        {tmp / "to-file", 1, 0},  {tmp / "to-sub", 0, 1}, {tmp / "missing", 0, 0},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(isFile(c.path.c_str()), c.file) << c.path;
+        EXPECT_EQ(isFolder(c.path.c_str()), c.folder) << c.path;
+    }
+    EXPECT_EQ(isFile(nullptr), 0);
+    EXPECT_EQ(isFolder(nullptr), 0);
+}
+
+TEST(FileQueries, ReportSizeAndTimesOrMinusOneWhenStatFails) {
+    TempFolder tmp;
+    const std::string path = tmp / "ten.bin";
+    WriteFile(path, "0123456789");
+    struct utimbuf times = {1000000, 2000000};
+    ASSERT_EQ(utime(path.c_str(), &times), 0);
+
+    EXPECT_EQ(file_GetSize(path.c_str()), 10);
+    EXPECT_EQ(file_GetaTime(path.c_str()), 1000000);
+    EXPECT_EQ(file_GetmTime(path.c_str()), 2000000);
+
+    const std::string missing = tmp / "missing";
+    EXPECT_EQ(file_GetSize(missing.c_str()), -1);
+    EXPECT_EQ(file_GetaTime(missing.c_str()), -1);
+    EXPECT_EQ(file_GetmTime(missing.c_str()), -1);
+    EXPECT_EQ(file_GetSize(nullptr), -1);
+}
+
+TEST(FileRemove, RemovesARegularFileAndRefusesEverythingElse) {
+    TempFolder tmp;
+    WriteFile(tmp / "gone.txt", "x");
+    MakeFolder(tmp / "sub");
+    ASSERT_EQ(mkfifo((tmp / "pipe").c_str(), 0644), 0);
+
+    EXPECT_EQ(file_Remove((tmp / "gone.txt").c_str()), 0);
+    EXPECT_FALSE(Exists(tmp / "gone.txt"));
+
+    EXPECT_EQ(file_Remove((tmp / "sub").c_str()), -1);
+    EXPECT_TRUE(Exists(tmp / "sub"));
+    EXPECT_EQ(file_Remove((tmp / "pipe").c_str()), -1);
+    EXPECT_TRUE(Exists(tmp / "pipe"));
+    EXPECT_EQ(file_Remove((tmp / "missing").c_str()), -1);
+    EXPECT_EQ(file_Remove(nullptr), -1);
+}
+
+TEST(FileRemove, RemovesALinkToAFileAndKeepsItsTarget) {
+    TempFolder tmp;
+    WriteFile(tmp / "target.txt", "keep me");
+    ASSERT_EQ(symlink((tmp / "target.txt").c_str(), (tmp / "link").c_str()), 0);
+
+    EXPECT_EQ(file_Remove((tmp / "link").c_str()), 0);
+    EXPECT_FALSE(Exists(tmp / "link"));
+    EXPECT_EQ(file_GetSize((tmp / "target.txt").c_str()), 7);
+}
+
+// ---- listings ----
+
+TEST(FolderListing, CountsNoEntriesInAnEmptyFolder) {
+    TempFolder tmp;
+    EXPECT_EQ(folder_GetNumberOfElements(tmp.root().c_str()), 0);
+}
+
+TEST(FolderListing, CountsEveryEntryButDotAndDotDot) {
+    TempFolder tmp;
+    WriteFile(tmp / "a", "");
+    WriteFile(tmp / ".hidden", "");
+    MakeFolder(tmp / "sub");
+    EXPECT_EQ(folder_GetNumberOfElements(tmp.root().c_str()), 3);
+    EXPECT_EQ(folder_GetNumberOfElements((tmp / "missing").c_str()), -1);
+    EXPECT_EQ(folder_GetNumberOfElements((tmp / "a").c_str()), -1);
+    EXPECT_EQ(folder_GetNumberOfElements(nullptr), -1);
+}
+
+TEST(FolderListing, KeepsMatchingFilesAndEveryFolder) {
+    TempFolder tmp;
+    WriteFile(tmp / "a.bmp.tns", "");
+    WriteFile(tmp / "b.txt.tns", "");
+    MakeFolder(tmp / "pics");
+
+    char *names[PADKIT_LISTING_MAX] = {};
+    int count = folder_GetElements(tmp.root().c_str(), "*.bmp*", names);
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ(Sorted(Take(names, count)), (std::vector<std::string>{"a.bmp.tns", "pics"}));
+
+    count = folder_GetElements(tmp.root().c_str(), nullptr, names);
+    ASSERT_EQ(count, 3);
+    EXPECT_EQ(Sorted(Take(names, count)),
+              (std::vector<std::string>{"a.bmp.tns", "b.txt.tns", "pics"}));
+}
+
+TEST(FolderListing, KeepsTheOrderOfThePlatformsListing) {
+    TempFolder tmp;
+    for (const char *name : {"delta", "alpha", "charlie", "bravo", "echo", "zulu", "kilo"})
+        WriteFile(tmp / name, "");
+    char *names[PADKIT_LISTING_MAX] = {};
+    int count = folder_GetElements(tmp.root().c_str(), nullptr, names);
+    ASSERT_EQ(count, 7);
+    EXPECT_EQ(Take(names, count), PlatformOrder(tmp.root()));
+}
+
+TEST(FolderListing, RefusesNullArgumentsAndFoldersThatCannotBeOpened) {
+    TempFolder tmp;
+    WriteFile(tmp / "file", "");
+    char *names[PADKIT_LISTING_MAX] = {};
+    EXPECT_EQ(folder_GetElements(nullptr, nullptr, names), -1);
+    EXPECT_EQ(folder_GetElements(tmp.root().c_str(), nullptr, nullptr), -1);
+    EXPECT_EQ(folder_GetElements((tmp / "missing").c_str(), nullptr, names), -1);
+    EXPECT_EQ(folder_GetElements((tmp / "file").c_str(), nullptr, names), -1);
+    EXPECT_EQ(names[0], nullptr);
+}
+
+TEST(FolderListing, StoresAtMostTheListingMaximum) {
+    TempFolder tmp;
+    const int made = PADKIT_LISTING_MAX + 40;
+    for (int i = 0; i < made; ++i) WriteFile(tmp / ("f" + std::to_string(i)), "");
+
+    std::vector<char *> names(made + 1, nullptr);
+    int count = folder_GetElements(tmp.root().c_str(), nullptr, names.data());
+    EXPECT_EQ(count, PADKIT_LISTING_MAX);
+    for (int i = count; i <= made; ++i) EXPECT_EQ(names[i], nullptr) << "slot " << i;
+    std::vector<std::string> expected = PlatformOrder(tmp.root());
+    expected.resize(PADKIT_LISTING_MAX);
+    EXPECT_EQ(Take(names.data(), count), expected);
+}
+
+TEST(FolderListing, BoundedFormStopsAtItsCapacityAndCountsWhatItLeftOut) {
+    TempFolder tmp;
+    for (const char *name : {"a", "b", "c", "d", "e"}) WriteFile(tmp / name, "");
+    char *names[3] = {};
+    int omitted = -7;
+    int count = padkit_ListFolder(tmp.root().c_str(), nullptr, names, 3, &omitted);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(omitted, 2);
+    std::vector<std::string> expected = PlatformOrder(tmp.root());
+    expected.resize(3);
+    EXPECT_EQ(Take(names, count), expected);
+
+    omitted = -7;
+    EXPECT_EQ(padkit_ListFolder((tmp / "missing").c_str(), nullptr, names, 3, &omitted), -1);
+    EXPECT_EQ(omitted, -7);
+}
+
+TEST(FolderListing, LeavesOutAnEntryWhoseFullPathDoesNotFit) {
+    TempFolder tmp;
+    const size_t fits = PADKIT_ELEMENTS_PATH_MAX - tmp.root().size() - 1;
+    const std::string longest(fits, 'k');        // full path of exactly the limit
+    const std::string tooLong(fits + 1, 'l');    // one character more
+    MakeFolder(tmp / longest);
+    MakeFolder(tmp / tooLong);
+    WriteFile(tmp / "short.txt", "");
+
+    char *names[PADKIT_LISTING_MAX] = {};
+    int omitted = -1;
+    int count = padkit_ListFolder(tmp.root().c_str(), "*.txt", names, PADKIT_LISTING_MAX, &omitted);
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ(omitted, 1);
+    EXPECT_EQ(Sorted(Take(names, count)), (std::vector<std::string>{longest, "short.txt"}));
+}
+
+TEST(PathJoin, AddsASlashOnlyWhenTheFolderDoesNotEndWithOne) {
+    struct Case {
+        const char *folder, *name, *joined;
+    };
+    constexpr Case cases[] = {
+        {"/documents", "a.tns", "/documents/a.tns"},
+        {"/documents/", "a.tns", "/documents/a.tns"},
+        {"/", "a.tns", "/a.tns"},
+        {"", "a.tns", "/a.tns"},
+    };
+    char buffer[64];
+    for (const Case &c : cases) {
+        EXPECT_EQ(padkit_JoinPath(buffer, sizeof buffer, c.folder, c.name), 1) << c.folder;
+        EXPECT_STREQ(buffer, c.joined);
+    }
+}
+
+TEST(PathJoin, EmptiesTheBufferInsteadOfShorteningAPath) {
+    char buffer[8];
+    memset(buffer, 'x', sizeof buffer);
+    EXPECT_EQ(padkit_JoinPath(buffer, 8, "/ab", "cde"), 1);  // 7 characters fit
+    EXPECT_STREQ(buffer, "/ab/cde");
+    EXPECT_EQ(padkit_JoinPath(buffer, 8, "/ab", "cdef"), 0);
+    EXPECT_STREQ(buffer, "");
+    EXPECT_EQ(padkit_JoinPath(buffer, 8, nullptr, "a"), 0);
+    EXPECT_EQ(padkit_JoinPath(buffer, 8, "/", nullptr), 0);
+    EXPECT_EQ(padkit_JoinPath(nullptr, 8, "/", "a"), 0);
+}
+
+// ---- folder sizes ----
+
+TEST(FolderSize, AddsEveryFileOfTheFolderAndItsSubFolders) {
+    TempFolder tmp;
+    WriteFile(tmp / "ten", std::string(10, 'x'));
+    WriteFile(tmp / "twenty", std::string(20, 'x'));
+    MakeFolder(tmp / "sub");
+    WriteFile(tmp / "sub/five", std::string(5, 'x'));
+    EXPECT_EQ(folder_GetSize(tmp.root().c_str()), 35);
+    EXPECT_EQ(folder_GetSize((tmp / "sub").c_str()), 5);
+    EXPECT_EQ(folder_GetSize((tmp / "missing").c_str()), -1);
+    EXPECT_EQ(folder_GetSize(nullptr), -1);
+}
+
+TEST(FolderSize, CountsALinkItselfAndNeverItsTarget) {
+    TempFolder tmp;
+    MakeFolder(tmp / "outside");
+    WriteFile(tmp / "outside/big", std::string(1000, 'x'));
+    MakeFolder(tmp / "tree");
+    WriteFile(tmp / "tree/ten", std::string(10, 'x'));
+    const std::string toOutside = tmp / "tree/to-outside";
+    const std::string toParent = tmp / "tree/loop";
+    const std::string dangling = tmp / "tree/dangling";
+    ASSERT_EQ(symlink((tmp / "outside").c_str(), toOutside.c_str()), 0);
+    ASSERT_EQ(symlink(tmp.root().c_str(), toParent.c_str()), 0);
+    ASSERT_EQ(symlink((tmp / "nowhere").c_str(), dangling.c_str()), 0);
+
+    EXPECT_EQ(folder_GetSize((tmp / "tree").c_str()),
+              10 + LinkSize(toOutside) + LinkSize(toParent) + LinkSize(dangling));
+}
+
+TEST(FolderSize, FailsWhenAFullPathDoesNotFit) {
+    TempFolder tmp;
+    // A folder whose path leaves room for "/.." but not for a longer name: a
+    // shortened join would measure the parent folder instead.
+    const std::string deep = MakeDeepFolder(tmp.root(), PADKIT_SIZE_PATH_MAX - 3);
+    ASSERT_EQ(deep.size(), static_cast<size_t>(PADKIT_SIZE_PATH_MAX - 3));
+    WriteFile(tmp / "elsewhere", std::string(100, 'x'));
+    WriteFile(deep + "/..x", "1234");
+    EXPECT_EQ(folder_GetSize(deep.c_str()), -1);
+
+    // A name one character shorter fits and is counted.
+    ASSERT_EQ(remove((deep + "/..x").c_str()), 0);
+    WriteFile(deep + "/ok", "1234");
+    EXPECT_EQ(folder_GetSize(deep.c_str()), 4);
+}
+
+// ---- folder removal ----
+
+TEST(FolderRemove, RemovesANestedTreeWhole) {
+    TempFolder tmp;
+    const std::string tree = tmp / "tree";
+    MakeFolder(tree);
+    WriteFile(tree + "/a.txt", "a");
+    MakeFolder(tree + "/empty");
+    MakeFolder(tree + "/sub");
+    WriteFile(tree + "/sub/b.txt", "b");
+    MakeFolder(tree + "/sub/deeper");
+    WriteFile(tree + "/sub/deeper/c.txt", "c");
+
+    EXPECT_EQ(folder_Remove(tree.c_str()), 0);
+    EXPECT_FALSE(Exists(tree));
+    EXPECT_EQ(folder_GetNumberOfElements(tmp.root().c_str()), 0);
+}
+
+TEST(FolderRemove, RefusesWhatIsNotAFolderAndRemovesNothing) {
+    TempFolder tmp;
+    WriteFile(tmp / "file.txt", "data");
+    MakeFolder(tmp / "real");
+    WriteFile(tmp / "real/inside", "data");
+    ASSERT_EQ(symlink((tmp / "real").c_str(), (tmp / "link").c_str()), 0);
+
+    for (const std::string &path : {tmp / "file.txt", tmp / "link", tmp / "missing"})
+        EXPECT_EQ(folder_Remove(path.c_str()), -1) << path;
+    EXPECT_EQ(folder_Remove(""), -1);
+    EXPECT_EQ(folder_Remove(nullptr), -1);
+    EXPECT_EQ(file_GetSize((tmp / "file.txt").c_str()), 4);
+    EXPECT_EQ(file_GetSize((tmp / "real/inside").c_str()), 4);
+    EXPECT_TRUE(Exists(tmp / "link"));
+}
+
+TEST(FolderRemove, RemovesLinksThemselvesAndLeavesTheirTargetsIntact) {
+    TempFolder tmp;
+    MakeFolder(tmp / "outside");
+    WriteFile(tmp / "outside/precious.txt", "precious");
+    MakeFolder(tmp / "outside/nested");
+    WriteFile(tmp / "outside/nested/also.txt", "also");
+    const std::string tree = tmp / "tree";
+    MakeFolder(tree);
+    WriteFile(tree + "/own.txt", "own");
+    ASSERT_EQ(symlink((tmp / "outside").c_str(), (tree + "/to-outside").c_str()), 0);
+    ASSERT_EQ(symlink((tmp / "outside/precious.txt").c_str(), (tree + "/to-file").c_str()), 0);
+    ASSERT_EQ(symlink(tmp.root().c_str(), (tree + "/loop").c_str()), 0);
+
+    EXPECT_EQ(folder_Remove(tree.c_str()), 0);
+    EXPECT_FALSE(Exists(tree));
+    EXPECT_EQ(file_GetSize((tmp / "outside/precious.txt").c_str()), 8);
+    EXPECT_EQ(file_GetSize((tmp / "outside/nested/also.txt").c_str()), 4);
+}
+
+TEST(FolderRemove, LeavesOtherEntriesInPlaceAndSaysSo) {
+    TempFolder tmp;
+    const std::string tree = tmp / "tree";
+    MakeFolder(tree);
+    WriteFile(tree + "/a.txt", "a");
+    ASSERT_EQ(mkfifo((tree + "/pipe").c_str(), 0644), 0);
+
+    EXPECT_NE(folder_Remove(tree.c_str()), 0);
+    EXPECT_TRUE(Exists(tree + "/pipe"));
+    EXPECT_FALSE(Exists(tree + "/a.txt"));
+}
+
+TEST(FolderRemove, LeavesAnEntryWhoseFullPathDoesNotFitAndSaysSo) {
+    TempFolder tmp;
+    // A folder whose path leaves room for "/.." but not for the entry's whole
+    // name: a shortened join would name the folder's parent.
+    const std::string folder = MakeDeepFolder(tmp.root(), PADKIT_REMOVE_PATH_MAX - 3);
+    ASSERT_EQ(folder.size(), static_cast<size_t>(PADKIT_REMOVE_PATH_MAX - 3));
+    WriteFile(folder + "/ok", "s");
+    MakeFolder(folder + "/..kept");
+    WriteFile(folder + "/..kept/inside", "inside");
+    WriteFile(tmp / "beside.txt", "beside");
+
+    EXPECT_NE(folder_Remove(folder.c_str()), 0);
+    EXPECT_FALSE(Exists(folder + "/ok"));
+    EXPECT_EQ(file_GetSize((folder + "/..kept/inside").c_str()), 6);
+    EXPECT_EQ(file_GetSize((tmp / "beside.txt").c_str()), 6);
+}
+
+TEST(FolderRemove, RemovesTheFirstListingMaximumOfAHugeFolderAndSaysTheRestStays) {
+    TempFolder tmp;
+    const std::string tree = tmp / "tree";
+    MakeFolder(tree);
+    const int made = PADKIT_LISTING_MAX + 3;
+    for (int i = 0; i < made; ++i) WriteFile(tree + "/f" + std::to_string(i), "");
+
+    EXPECT_NE(folder_Remove(tree.c_str()), 0);
+    EXPECT_EQ(folder_GetNumberOfElements(tree.c_str()), 3);
+    EXPECT_EQ(folder_Remove(tree.c_str()), 0);
+    EXPECT_FALSE(Exists(tree));
+}
+
+// ---- configuration files ----
+
+class ConfigFile : public ::testing::Test {
+protected:
+    FILE *Open(const std::string &content) {
+        WriteFile(tmp / "settings.cfg", content);
+        file = fopen((tmp / "settings.cfg").c_str(), "r");
+        return file;
+    }
+    void TearDown() override {
+        if (file) fclose(file);
+    }
+    TempFolder tmp;
+    FILE *file = nullptr;
+};
+
+std::string StrOf(FILE *file, const char *key) {
+    char *value = cfgFile_GetStr(file, key);
+    if (!value) return "(null)";
+    std::string out = value;
+    free(value);
+    return out;
+}
+
+struct CfgCase {
+    const char *content;
+    const char *key;
+    int integer;      // cfgFile_GetInt
+    const char *text; // cfgFile_GetStr, "(null)" when not found
+};
+
+const CfgCase kCfgCases[] = {
+    {"width=320\nname=Test\n", "width", 320, "320"},
+    {"width=320\nname=Test\n", "name", 0, "Test"},
+    {"width=320\nname=Test\n", "height", -1, "(null)"},
+    {" width=5\n", "width", -1, "(null)"},
+    {"width =5\n", "width", -1, "(null)"},
+    {"width =5\n", "width ", 5, "5"},
+    {"Width=5\n", "width", -1, "(null)"},
+    {"# comment\n\nother=1\nkey=2\n", "key", 2, "2"},
+    {"key=1\nkey=2\n", "key", 1, "1"},
+    {"key=42", "key", 42, "42"},
+    {"name=Test\r\nn=12\r\n", "name", 0, "Test\r"},
+    {"name=Test\r\nn=12\r\n", "n", 12, "12\r"},
+    {"n=12abc\n", "n", 12, "12abc"},
+    {"n=-5\n", "n", 0, "-5"},
+    {"n=\n", "n", 0, ""},
+    {"n=4294967297\n", "n", 1, "4294967297"},
+    {"t=a b\tc\n", "t", 0, "a b"},
+    {"t=a\xff" "b\n", "t", 0, "a"},
+    {"t=\xe9t\xe9\x0b!\n", "t", 0, "\xe9t\xe9\x0b!"},
+    {"=7\n", "", 7, "7"},
+    {"abcdefghijklmnopqrstuvwxyz0123=30\n", "abcdefghijklmnopqrstuvwxyz0123", 30, "30"},
+    // A key longer than 30 characters is never looked for, not even through
+    // its first 30 characters.
+    {"abcdefghijklmnopqrstuvwxyz0123=30\n", "abcdefghijklmnopqrstuvwxyz01234", -1, "(null)"},
+    {"abcdefghijklmnopqrstuvwxyz01234=31\n", "abcdefghijklmnopqrstuvwxyz01234", -1, "(null)"},
+};
+
+TEST_F(ConfigFile, FindsValuesByTheirKeyAtTheStartOfALine) {
+    for (const CfgCase &c : kCfgCases) {
+        ASSERT_NE(Open(c.content), nullptr);
+        EXPECT_EQ(cfgFile_GetInt(file, c.key), c.integer) << "key \"" << c.key << "\" in " << c.content;
+        EXPECT_EQ(StrOf(file, c.key), c.text) << "key \"" << c.key << "\" in " << c.content;
+        fclose(file);
+        file = nullptr;
+    }
+}
+
+TEST_F(ConfigFile, ReadsLongLinesInChunksEachOfWhichCanMatch) {
+    // 2 + 125 characters fill the first 127-character chunk of the line; the
+    // next chunk of the same line begins with "width=".
+    const std::string line = "x=" + std::string(125, 'a') + "width=9\nwidth=3\n";
+    ASSERT_NE(Open(line), nullptr);
+    EXPECT_EQ(cfgFile_GetInt(file, "width"), 9);
+    // Texts are read in chunks of 511, so the same line is one chunk there.
+    EXPECT_EQ(StrOf(file, "width"), "3");
+}
+
+TEST_F(ConfigFile, AnswersTwoLookupsInARowFromTheTopOfTheFile) {
+    ASSERT_NE(Open("width=320\nname=Test\n"), nullptr);
+    EXPECT_EQ(StrOf(file, "name"), "Test");
+    EXPECT_EQ(cfgFile_GetInt(file, "width"), 320);
+    EXPECT_EQ(cfgFile_GetInt(file, "width"), 320);
+    EXPECT_EQ(StrOf(file, "name"), "Test");
+}
+
+TEST_F(ConfigFile, FindsNothingWithoutAFileOrAKey) {
+    ASSERT_NE(Open("width=320\n"), nullptr);
+    EXPECT_EQ(cfgFile_GetInt(nullptr, "width"), -1);
+    EXPECT_EQ(cfgFile_GetStr(nullptr, "width"), nullptr);
+    EXPECT_EQ(cfgFile_GetInt(file, nullptr), -1);
+    EXPECT_EQ(cfgFile_GetStr(file, nullptr), nullptr);
+}
+
+TEST_F(ConfigFile, GivesNullWhenTheCopyCannotBeAllocated) {
+    ASSERT_NE(Open("name=Test\n"), nullptr);
+    padkit_FailAllocation(1);
+    EXPECT_EQ(cfgFile_GetStr(file, "name"), nullptr);
+    padkit_FailAllocation(0);
+    EXPECT_EQ(StrOf(file, "name"), "Test");
+}
+
+}  // namespace
