@@ -2,15 +2,13 @@
 #ifndef PADKIT_CORE_INTERNAL_H
 #define PADKIT_CORE_INTERNAL_H
 
+#include "padkit/capacity.h"
 #include "padkit/widgets.h"
 #include "core/alloc.h"
 
 #ifdef __cplusplus
 extern "C" {
 #endif
-
-// The fixed screen of the handheld; the fit rules of roots are stated in it.
-enum { PADKIT_SCREEN_W = 320, PADKIT_SCREEN_H = 240 };
 
 // A new widget record of kind `type` with every field zero or null except
 // `type`, and a zero-filled args record of `argsSize` bytes (none when 0).
