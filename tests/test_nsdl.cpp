@@ -134,12 +134,40 @@ TEST_F(FontTest, EveryFaceHas256GlyphSurfacesOf8x8WhoseWidthsFollowTheirInk) {
     }
 }
 
+// Box drawings, blocks and shades of code page 437.
+bool Tiles(int code) { return code >= 0xB0 && code <= 0xDF; }
+
 TEST_F(FontTest, GlyphsLeaveColumnZeroBlankSoTheyStandApart) {
     for (int id : kFaces) {
         FontHandle font(id);
-        for (int code = 0; code < 256; ++code)
+        for (int code = 0; code < 256; ++code) {
+            if (Tiles(code)) continue;
             for (int y = 0; y < 8; ++y)
                 EXPECT_FALSE(Inked(font->glyphs[code], 0, y)) << "face " << id << " code " << code;
+        }
+    }
+}
+
+TEST_F(FontTest, BoxDrawingLinesJoinTheirNeighbours) {
+    // ─ ═ █ ▄ drawn three times in a row: each inked row of the glyph is inked
+    // without a gap across the three cells.
+    for (int id : kFaces) {
+        for (unsigned char code : {0xC4, 0xCD, 0xDB, 0xDC}) {
+            SCOPED_TRACE(testing::Message() << "face " << id << " code " << int(code));
+            Clear();
+            FontHandle font(id);
+            const char text[] = {char(code), char(code), char(code), 0};
+            ASSERT_EQ(nSDL_DrawString(screen, font, 0, 0, text), 0);
+            const int total = nSDL_GetStringWidth(font, text);
+            int rows = 0;
+            for (int y = 0; y < 8; ++y) {
+                if (!Inked(font->glyphs[code], 0, y)) continue;
+                ++rows;
+                for (int x = 0; x < total; ++x)
+                    ASSERT_NE(RawPixel(screen, x, y), background) << "gap at " << x << "," << y;
+            }
+            EXPECT_GT(rows, 0);
+        }
     }
 }
 

@@ -16,7 +16,10 @@ extern "C" {
  * design). All share one baseline: row 7 is the first row below the letters.
  *
  * Every glyph's ink starts at column 1 and column 0 is blank, so glyphs stand
- * one pixel apart with charSpacing 0. A glyph's advance width is 1 + the
+ * one pixel apart with charSpacing 0; the box drawings, blocks and shades
+ * (0xB0-0xDF) are the exception: they start at column 0 and are as wide as
+ * their design (5, or 4 in the small face, when they reach its right edge),
+ * so their lines join with charSpacing 0. A glyph's advance width is 1 + the
  * column of its rightmost inked pixel when that column is 1 or more, else the
  * whole cell (8). So the letters A-Z and a-z are 4 to 6 pixels wide in the
  * regular face, 5 to 7 in the bold one and 4 in the small one; inked glyphs
