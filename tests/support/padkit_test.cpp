@@ -1,5 +1,6 @@
 #include "support/padkit_test.h"
 
+#include <dlfcn.h>
 #include <stdlib.h>
 
 #include <map>
@@ -37,8 +38,24 @@ Rgb Stored(int r, int g, int b) {
     return ColourRgb(SDL_MapRGB(SDL_GetVideoSurface()->format, r, g, b));
 }
 
+namespace {
+long flips = 0;
+}  // namespace
+
+// Every SDL_Flip of the toolkit reaches this definition first (a program's
+// own symbol comes before the shared library's); it counts and hands over.
+extern "C" int SDL_Flip(SDL_Surface *surface) {
+    ++flips;
+    using FlipFunction = int (*)(SDL_Surface *);
+    static FlipFunction real = reinterpret_cast<FlipFunction>(dlsym(RTLD_NEXT, "SDL_Flip"));
+    return real ? real(surface) : -1;
+}
+
+long FlipCount() { return flips; }
+
 void ScreenTest::SetUp() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
+    flips = 0;
     wKeys_Reset();
     wKeys_SetHardware(1, 1);
     ClearEvents();
@@ -55,7 +72,9 @@ void ScreenTest::TearDown() {
 }
 
 int RunScreen(Widget *root, const char *script, Theme *theme) {
-    if (script) EXPECT_EQ(wKeys_Script(script), 1) << "bad script: " << script;
+    if (script) {
+        EXPECT_EQ(wKeys_Script(script), 1) << "bad script: " << script;
+    }
     return wExecConstruct(root, theme);
 }
 
@@ -92,12 +111,18 @@ void ClearEvents() {
 void AnswerNext(int event, int value) { answers[event].push_back(value); }
 
 long WalkAllocationFailures(const std::function<void(long failing)> &attempt) {
+    return WalkAllocationFailures(attempt, [](long) {});
+}
+
+long WalkAllocationFailures(const std::function<void(long failing)> &attempt,
+                            const std::function<void(long failing)> &cleanup) {
     for (long n = 1; n < 100000; ++n) {
         padkit_FailAllocation(n);
         attempt(n);
         bool reached = padkit_AllocationFailed();
         long made = padkit_AllocationCount();
         padkit_FailAllocation(0);
+        cleanup(n);
         if (!reached) return made;
     }
     ADD_FAILURE() << "allocation walk did not end";

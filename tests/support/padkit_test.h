@@ -59,5 +59,13 @@ void AnswerNext(int event, int value);
 // the armed failure was not reached. `attempt` receives the failing number
 // and checks its own results; returns how many allocations a clean run made.
 long WalkAllocationFailures(const std::function<void(long failing)> &attempt);
+// The same, with `cleanup` run after each attempt once the failure has been
+// disarmed: for releasing what the attempt made without failing in turn.
+long WalkAllocationFailures(const std::function<void(long failing)> &attempt,
+                            const std::function<void(long failing)> &cleanup);
+
+// Times SDL_Flip was called since the test began (the call still goes on to
+// SDL: the tests' programs count flips on their way through).
+long FlipCount();
 
 #endif

@@ -1,0 +1,482 @@
+// The widget record, the construct, its registries and the closing order.
+#include <stdlib.h>
+
+#include <string>
+#include <vector>
+
+#include "core/internal.h"
+#include "support/padkit_test.h"
+#include "support/test_widgets.h"
+
+namespace {
+
+using ConstructTest = ScreenTest;
+
+// Filled in by the release functions of client data, which run inside the
+// closing pass while the construct is still alive.
+std::vector<void *> released;
+Construct *watched = nullptr;
+int backgroundEntries = -1;
+Background *watchedBackground = nullptr;
+
+void NoteRelease(void *data) { released.push_back(data); }
+
+// Counts the registered copies of `watchedBackground` at the moment the
+// last widget of the pass is released.
+void CountBackgroundEntries(void *data) {
+    backgroundEntries = 0;
+    for (int i = 0; i < watched->eltCount; ++i)
+        if (watched->elts[i] == watchedBackground) ++backgroundEntries;
+    free(data);
+}
+
+bool Holds(const std::vector<void *> &list, void *item) {
+    for (void *p : list)
+        if (p == item) return true;
+    return false;
+}
+
+void FillScreen(Uint8 r, Uint8 g, Uint8 b) { DrawFillRect(SDL_GetVideoSurface(), nullptr, RGB(r, g, b)); }
+
+TEST_F(ConstructTest, InitSdlUsesSixteenBitsOnColourHardwareAndEightOnGrey) {
+    struct Case {
+        int colour;
+        int bits;
+    } cases[] = {{1, 16}, {0, 8}};
+    for (const Case &c : cases) {
+        SDL_Quit();
+        wKeys_SetHardware(c.colour, c.colour);
+        SDL_Surface *video = wInitSDL();
+        ASSERT_NE(video, nullptr);
+        EXPECT_EQ(video->w, 320);
+        EXPECT_EQ(video->h, 240);
+        EXPECT_EQ(video->format->BitsPerPixel, c.bits) << "colour " << c.colour;
+        EXPECT_EQ(video->flags & SDL_FULLSCREEN, 0u);
+    }
+    SDL_Quit();
+    wKeys_SetHardware(1, 1);
+    ASSERT_NE(wInitSDL(), nullptr);
+}
+
+TEST_F(ConstructTest, NewWidgetHasOnlyItsKindAndAZeroedRecord) {
+    Widget *w = padkit_NewWidget(WIDGET_BUTTON, 24);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->type, WIDGET_BUTTON);
+    EXPECT_EQ(w->rect.x | w->rect.y | w->rect.w | w->rect.h, 0);
+    EXPECT_EQ(w->displayBounds | w->widthMode | w->heightMode | w->dynamism | w->isLayout | w->freedArgs, 0);
+    EXPECT_EQ(w->background, nullptr);
+    EXPECT_EQ(w->construct, nullptr);
+    EXPECT_EQ(w->parent, nullptr);
+    EXPECT_TRUE(w->drawFn == nullptr && w->activateFn == nullptr && w->closeFn == nullptr && w->addFn == nullptr);
+    ASSERT_NE(w->args, nullptr);
+    const unsigned char *bytes = static_cast<const unsigned char *>(w->args);
+    for (int i = 0; i < 24; ++i) EXPECT_EQ(bytes[i], 0);
+    Widget *bare = padkit_NewWidget(WIDGET_PANEL, 0);
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(bare->args, nullptr);
+    wCloseWidget(w);
+    wCloseWidget(bare);
+}
+
+TEST_F(ConstructTest, NewConstructHoldsTheRootAloneWithItsDefaults) {
+    Widget *root = NewPatch(10, 20, 30, 40);
+    Construct *c = wNewConstruct(root);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->screen, SDL_GetVideoSurface());
+    EXPECT_EQ(c->theme, nullptr);
+    EXPECT_EQ(c->saveImage, 1);
+    EXPECT_EQ(c->savedImage, nullptr);
+    EXPECT_EQ(c->singleActivable, 1);
+    ASSERT_EQ(c->widgetCount, 1);
+    EXPECT_EQ(c->widgets[0], root);
+    EXPECT_EQ(c->fontCount + c->surfaceCount + c->eltCount, 0);
+    EXPECT_TRUE(c->fonts == nullptr && c->surfaces == nullptr && c->elts == nullptr);
+    EXPECT_EQ(root->construct, c);
+    EXPECT_EQ(wGetConstruct(root), c);
+    EXPECT_EQ(c->activeRect.x, 10);
+    EXPECT_EQ(c->activeRect.h, 40);
+    EXPECT_EQ(wNewConstruct(nullptr), nullptr);
+    EXPECT_EQ(wGetConstruct(nullptr), nullptr);
+    wCloseConstruct(root);
+}
+
+TEST_F(ConstructTest, RegistriesRefuseNullsAndDuplicatesAndGrowByOne) {
+    Widget *root = NewPatch(0, 0, 10, 10);
+    Widget *child = NewPatch(0, 0, 10, 10);
+    Construct *c = wNewConstruct(root);
+    EXPECT_EQ(wAddWidgetToConstruct(c, child), 1);
+    EXPECT_EQ(child->construct, c);
+    EXPECT_EQ(wAddWidgetToConstruct(c, child), 0);
+    EXPECT_EQ(wAddWidgetToConstruct(c, root), 0);
+    EXPECT_EQ(c->widgetCount, 2);
+
+    // A widget whose construct field already names the construct is refused
+    // even though it is not in the array.
+    Widget *claimed = NewPatch(0, 0, 10, 10);
+    claimed->construct = c;
+    EXPECT_EQ(wAddWidgetToConstruct(c, claimed), 0);
+    EXPECT_EQ(c->widgetCount, 2);
+    claimed->construct = nullptr;
+    wCloseWidget(claimed);
+
+    nSDL_Font *font = nSDL_LoadFont(NSDL_FONT_THIN, 0, 0, 0);
+    SDL_Surface *surface = padkit_NewSurface(4, 4);
+    void *block = padkit_malloc(16);
+    ASSERT_TRUE(font && surface && block);
+    EXPECT_EQ(wAddFontToConstruct(c, font), 1);
+    EXPECT_EQ(wAddFontToConstruct(c, font), 0);
+    EXPECT_EQ(wAddSurfaceToConstruct(c, surface), 1);
+    EXPECT_EQ(wAddSurfaceToConstruct(c, surface), 0);
+    EXPECT_EQ(wAddEltToConstruct(c, block), 1);
+    EXPECT_EQ(wAddEltToConstruct(c, block), 0);
+    EXPECT_EQ(c->fontCount, 1);
+    EXPECT_EQ(c->surfaceCount, 1);
+    EXPECT_EQ(c->eltCount, 1);
+
+    EXPECT_EQ(wAddWidgetToConstruct(nullptr, child), 0);
+    EXPECT_EQ(wAddWidgetToConstruct(c, nullptr), 0);
+    EXPECT_EQ(wAddFontToConstruct(c, nullptr), 0);
+    EXPECT_EQ(wAddSurfaceToConstruct(nullptr, surface), 0);
+    EXPECT_EQ(wAddEltToConstruct(c, nullptr), 0);
+    // Fonts, surfaces and blocks registered here are freed by the close.
+    wCloseConstruct(root);
+}
+
+TEST_F(ConstructTest, RemovedWidgetLeavesANullSlotThatTheCloseSkips) {
+    Widget *root = NewPatch(0, 0, 10, 10);
+    Widget *kept = NewPatch(0, 0, 10, 10);
+    Construct *c = wNewConstruct(root);
+    ASSERT_EQ(wAddWidgetToConstruct(c, kept), 1);
+    EXPECT_EQ(wRemoveWidgetFromConstruct(c, kept), 1);
+    EXPECT_EQ(c->widgetCount, 2);
+    EXPECT_EQ(c->widgets[1], nullptr);
+    EXPECT_EQ(kept->construct, nullptr);
+    EXPECT_EQ(wRemoveWidgetFromConstruct(c, kept), 0);
+    EXPECT_EQ(wRemoveWidgetFromConstruct(c, nullptr), 0);
+    wSetCustomArgs(kept, kept, NoteRelease);
+    released.clear();
+    wCloseConstruct(root);
+    EXPECT_FALSE(Holds(released, kept));
+    // Still ours: it can be registered with a new screen and freed there.
+    Widget *next = NewPatch(0, 0, 10, 10);
+    ASSERT_EQ(wAddWidgetToConstruct(wNewConstruct(next), kept), 1);
+    wCloseConstruct(next);
+    EXPECT_TRUE(Holds(released, kept));
+}
+
+TEST_F(ConstructTest, RemovedFontSurfaceAndBlockGoBackToTheCaller) {
+    Widget *root = NewPatch(0, 0, 10, 10);
+    Construct *c = wNewConstruct(root);
+    nSDL_Font *font = nSDL_LoadFont(NSDL_FONT_VGA, 0, 0, 0);
+    SDL_Surface *surface = padkit_NewSurface(4, 4);
+    void *block = padkit_malloc(8);
+    wAddFontToConstruct(c, font);
+    wAddSurfaceToConstruct(c, surface);
+    wAddEltToConstruct(c, block);
+    EXPECT_EQ(wRemoveFontFromConstruct(c, font), 1);
+    EXPECT_EQ(wRemoveSurfaceFromConstruct(c, surface), 1);
+    EXPECT_EQ(wRemoveEltFromConstruct(c, block), 1);
+    EXPECT_EQ(wRemoveFontFromConstruct(c, font), 0);
+    EXPECT_EQ(wRemoveSurfaceFromConstruct(c, surface), 0);
+    EXPECT_EQ(wRemoveEltFromConstruct(c, block), 0);
+    EXPECT_EQ(c->fontCount, 1);
+    EXPECT_EQ(c->fonts[0], nullptr);
+    wCloseConstruct(root);
+    // Had the close freed them, these would be used after free.
+    EXPECT_EQ(nSDL_DrawString(screen, font, 0, 0, "A"), 0);
+    EXPECT_EQ(surface->w, 4);
+    nSDL_FreeFont(font);
+    SDL_FreeSurface(surface);
+    free(block);
+}
+
+TEST_F(ConstructTest, IsFreedArgIsOneUntilTheClientKeepsTheResource) {
+    Widget *w = NewPatch(0, 0, 10, 10);
+    const int bits[] = {FREED_FONTS, FREED_MENU, FREED_IMAGE, FREED_BACKGROUNDS, FREED_THEME};
+    for (int bit : bits) EXPECT_EQ(wIsFreedArg(w, bit), 1) << "bit " << bit;
+    wSetFreedArgs(w, FREED_BACKGROUNDS);
+    for (int bit : bits) EXPECT_EQ(wIsFreedArg(w, bit), bit == FREED_BACKGROUNDS ? 0 : 1) << "bit " << bit;
+    wSetFreedArgs(w, FREED_FONTS | FREED_THEME);
+    EXPECT_EQ(wIsFreedArg(w, FREED_FONTS), 0);
+    EXPECT_EQ(wIsFreedArg(w, FREED_MENU), 1);
+    EXPECT_EQ(wIsFreedArg(w, FREED_THEME), 0);
+    EXPECT_EQ(wIsFreedArg(nullptr, FREED_FONTS), 0);
+    wCloseWidget(w);
+}
+
+TEST_F(ConstructTest, BackgroundSharedByTwoWidgetsIsFreedOnce) {
+    Widget *root = NewBox(0, 0, 320, 240);
+    Widget *a = NewPatch(10, 10, 50, 20);
+    Widget *b = NewPatch(10, 40, 50, 20);
+    Background *shared = wBackgroundColor(RGB(1, 2, 3), RGB(4, 5, 6), 1);
+    ASSERT_TRUE(root && a && b && shared);
+    wSetBackground(a, shared);
+    wSetBackground(b, shared);
+    wAddWidget(root, a);
+    wAddWidget(root, b);
+    wDrawConstruct(root, nullptr);
+    // b is closed last; when it releases its data both backgrounds were
+    // handed over.
+    watched = root->construct;
+    watchedBackground = shared;
+    backgroundEntries = -1;
+    wSetCustomArgs(b, padkit_malloc(4), CountBackgroundEntries);
+    wCloseConstruct(root);
+    EXPECT_EQ(backgroundEntries, 1);
+}
+
+TEST_F(ConstructTest, BackgroundKeptByTheClientIsNotRegistered) {
+    Widget *root = NewPatch(0, 0, 50, 50);
+    Background *own = wBackgroundColor(RGB(1, 2, 3), 0, 0);
+    wSetBackground(root, own);
+    wSetFreedArgs(root, FREED_BACKGROUNDS);
+    wDrawConstruct(root, nullptr);
+    watched = root->construct;
+    watchedBackground = own;
+    backgroundEntries = -1;
+    wSetCustomArgs(root, padkit_malloc(4), CountBackgroundEntries);
+    wCloseConstruct(root);
+    EXPECT_EQ(backgroundEntries, 0);
+    free(own);
+}
+
+TEST_F(ConstructTest, ChildThatWasNeverDrawnIsStillFreed) {
+    Widget *root = NewBox(0, 0, 320, 240);
+    Widget *inner = NewBox(10, 10, 100, 100);
+    Widget *leaf = NewPatch(20, 20, 30, 30);
+    wAddWidget(root, inner);
+    wAddWidget(inner, leaf);
+    wSetCustomArgs(leaf, leaf, NoteRelease);
+    wSetCustomArgs(inner, inner, NoteRelease);
+    ASSERT_NE(wNewConstruct(root), nullptr);
+    released.clear();
+    wCloseConstruct(root);
+    // The root registered the inner box, whose close registered the leaf.
+    ASSERT_EQ(released.size(), 2u);
+    EXPECT_EQ(released[0], inner);
+    EXPECT_EQ(released[1], leaf);
+}
+
+TEST_F(ConstructTest, ClientDataIsReleasedByItsFunctionOrByFree) {
+    Widget *root = NewBox(0, 0, 320, 240);
+    Widget *withFunction = NewPatch(0, 0, 10, 10);
+    Widget *withFree = NewPatch(0, 0, 10, 10);
+    int token = 0;
+    wSetCustomArgs(withFunction, &token, NoteRelease);
+    wSetCustomArgs(withFree, padkit_malloc(32), nullptr);  // leaks unless freed
+    wAddWidget(root, withFunction);
+    wAddWidget(root, withFree);
+    wNewConstruct(root);
+    released.clear();
+    wCloseConstruct(root);
+    ASSERT_EQ(released.size(), 1u);
+    EXPECT_EQ(released[0], &token);
+}
+
+TEST_F(ConstructTest, ThemeOfARootWithBitSixteenStaysUsableAfterClose) {
+    Theme *theme = wDefaultTheme();
+    ASSERT_NE(theme, nullptr);
+    Widget *root = NewPatch(0, 0, 100, 100);
+    wSetFreedArgs(root, FREED_THEME);
+    wDrawConstruct(root, theme);
+    wCloseConstruct(root);
+    FillScreen(255, 255, 255);
+    EXPECT_EQ(nSDL_DrawString(screen, theme->font, 0, 0, "MMMM"), 0);
+    bool inked = false;
+    for (int x = 0; x < 32 && !inked; ++x)
+        for (int y = 0; y < 8 && !inked; ++y) inked = ScreenPixel(x, y) != Stored(255, 255, 255);
+    EXPECT_TRUE(inked);
+    wCloseTheme(theme);
+}
+
+TEST_F(ConstructTest, SaveImageDecidesWhetherTheScreenUnderTheRootComesBack) {
+    struct Case {
+        int saveImage;
+        Rgb underRoot;
+        long flipsAtClose;
+    } cases[] = {{1, Stored(0, 200, 0), 1}, {0, Stored(200, 0, 0), 0}};
+    for (const Case &c : cases) {
+        FillScreen(0, 200, 0);
+        Widget *root = NewPatch(50, 60, 100, 80);
+        SetPatchColour(root, 200, 0, 0);
+        wDrawConstruct(root, nullptr);
+        ASSERT_EQ(ScreenPixel(60, 70), Stored(200, 0, 0));
+        if (!c.saveImage) wConstruct_DontSaveImage(root->construct);
+        long before = FlipCount();
+        wCloseConstruct(root);
+        EXPECT_EQ(ScreenPixel(60, 70), c.underRoot) << "saveImage " << c.saveImage;
+        EXPECT_EQ(ScreenPixel(149, 139), c.underRoot) << "saveImage " << c.saveImage;
+        EXPECT_EQ(ScreenPixel(49, 70), Stored(0, 200, 0));
+        EXPECT_EQ(FlipCount() - before, c.flipsAtClose) << "saveImage " << c.saveImage;
+    }
+}
+
+TEST_F(ConstructTest, SaveImageSettersToggleTheFlag) {
+    Widget *root = NewPatch(0, 0, 10, 10);
+    Construct *c = wNewConstruct(root);
+    wConstruct_DontSaveImage(c);
+    EXPECT_EQ(c->saveImage, 0);
+    wConstruct_SaveImage(c);
+    EXPECT_EQ(c->saveImage, 1);
+    wConstruct_SaveImage(nullptr);
+    wConstruct_DontSaveImage(nullptr);
+    wCloseConstruct(root);
+}
+
+TEST_F(ConstructTest, CloseWaitsUntilEnterUpAndDownAreReleased) {
+    const char *keys[] = {"enter", "up", "down"};
+    for (const char *key : keys) {
+        wKeys_Reset();
+        Widget *root = NewPatch(0, 0, 10, 10);
+        wNewConstruct(root);
+        std::string script = std::string("+") + key + " ~5000 -" + key;
+        ASSERT_EQ(wKeys_Script(script.c_str()), 1);
+        wCloseConstruct(root);
+        EXPECT_GE(wKeys_Ticks(), 5000u) << key;
+        EXPECT_EQ(K_ENTER() | K_UP() | K_DOWN(), 0) << key;
+    }
+}
+
+TEST_F(ConstructTest, CloseDoesNotWaitForOtherKeys) {
+    Widget *root = NewPatch(0, 0, 10, 10);
+    wNewConstruct(root);
+    ASSERT_EQ(wKeys_Script("+left ~5000 -left"), 1);
+    wCloseConstruct(root);
+    EXPECT_LT(wKeys_Ticks(), 5000u);
+    EXPECT_EQ(K_LEFT(), 1);
+}
+
+TEST_F(ConstructTest, CustomThemeReplacesTheThemeAndClosesTheOldOne) {
+    Widget *root = NewPatch(0, 0, 10, 10);
+    Construct *c = wNewConstruct(root);
+    Theme *first = wDefaultTheme();
+    Theme *second = wDefaultTheme();
+    wConstruct_SetCustomTheme(c, first);  // replaces none
+    EXPECT_EQ(c->theme, first);
+    wConstruct_SetCustomTheme(c, first);  // already attached: kept open
+    EXPECT_EQ(c->theme, first);
+    wConstruct_SetCustomTheme(c, nullptr);
+    EXPECT_EQ(c->theme, first);
+    wConstruct_SetCustomTheme(c, second);  // first is closed (else it leaks)
+    EXPECT_EQ(c->theme, second);
+    wCloseConstruct(root);
+}
+
+TEST_F(ConstructTest, CustomThemeNeverClosesAThemeTheClientKeeps) {
+    Widget *root = NewPatch(0, 0, 10, 10);
+    wSetFreedArgs(root, FREED_THEME);
+    Construct *c = wNewConstruct(root);
+    Theme *kept = wDefaultTheme();
+    Theme *other = wDefaultTheme();
+    wConstruct_SetCustomTheme(c, kept);
+    wConstruct_SetCustomTheme(c, other);
+    wCloseConstruct(root);
+    EXPECT_EQ(nSDL_DrawString(screen, kept->font, 0, 0, "A"), 0);
+    wCloseTheme(kept);
+    wCloseTheme(other);
+}
+
+// ---- Removing a widget from its container ----
+
+struct Removal {
+    const char *name;
+    int children;
+    int current;
+    int removed;  // index of the child taken out
+    int countAfter;
+    int currentAfter;
+};
+
+TEST_F(ConstructTest, RemoveWidgetClosesTheGapAndKeepsCurrentInRange) {
+    const Removal cases[] = {
+        {"only child", 1, 0, 0, 0, 0},
+        {"before current", 3, 1, 0, 2, 1},
+        {"before current, last", 3, 2, 0, 2, 1},
+        {"after current", 3, 0, 2, 2, 0},
+        {"the current last", 3, 2, 2, 2, 1},
+    };
+    for (const Removal &c : cases) {
+        Widget *box = NewBox(0, 0, 320, 240);
+        std::vector<Widget *> kids;
+        for (int i = 0; i < c.children; ++i) {
+            kids.push_back(NewPatch(0, 0, 10, 10));
+            ASSERT_EQ(wAddWidget(box, kids.back()), 1);
+        }
+        wNewConstruct(box);
+        LayoutArgs *h = static_cast<LayoutArgs *>(box->args);
+        h->current = c.current;
+        Widget *gone = kids[c.removed];
+        wRemoveWidget(gone);
+        EXPECT_EQ(h->count, c.countAfter) << c.name;
+        EXPECT_EQ(h->current, c.currentAfter) << c.name;
+        if (c.countAfter == 0) {
+            EXPECT_EQ(h->children, nullptr) << c.name;
+        }
+        std::vector<Widget *> rest;
+        for (int i = 0; i < c.children; ++i)
+            if (i != c.removed) rest.push_back(kids[i]);
+        for (int i = 0; i < h->count; ++i) EXPECT_EQ(h->children[i], rest[i]) << c.name;
+        // Still freed with the screen, and still knows where it was.
+        EXPECT_EQ(gone->construct, box->construct) << c.name;
+        EXPECT_EQ(gone->parent, box) << c.name;
+        wCloseConstruct(box);
+    }
+}
+
+TEST_F(ConstructTest, RemovingAWidgetTwiceChangesNothingTheSecondTime) {
+    Widget *box = NewBox(0, 0, 320, 240);
+    Widget *a = NewPatch(0, 0, 10, 10);
+    Widget *b = NewPatch(0, 0, 10, 10);
+    wAddWidget(box, a);
+    wAddWidget(box, b);
+    wNewConstruct(box);
+    wRemoveWidget(a);
+    LayoutArgs *h = static_cast<LayoutArgs *>(box->args);
+    ASSERT_EQ(h->count, 1);
+    int registered = box->construct->widgetCount;
+    wRemoveWidget(a);
+    EXPECT_EQ(h->count, 1);
+    EXPECT_EQ(h->children[0], b);
+    EXPECT_EQ(box->construct->widgetCount, registered);
+    wCloseConstruct(box);
+}
+
+TEST_F(ConstructTest, RemovingTheChildOfAWindowOrDialogTakesOnlyThatChild) {
+    const int kinds[] = {WIDGET_WINDOW, WIDGET_DIALOG};
+    for (int kind : kinds) {
+        Widget *frame = NewFrame(kind, 0, 0, 320, 240);
+        Widget *first = NewPatch(0, 0, 10, 10);
+        Widget *second = NewPatch(0, 0, 10, 10);
+        wNewConstruct(frame);
+        ASSERT_EQ(wAddWidget(frame, first), 1);
+        wRemoveWidget(first);
+        Widget **child = static_cast<Widget **>(frame->args);
+        EXPECT_EQ(*child, nullptr) << kind;
+        ASSERT_EQ(wAddWidget(frame, second), 1);
+        wRemoveWidget(first);
+        EXPECT_EQ(*child, second) << kind;
+        wCloseConstruct(frame);
+    }
+}
+
+TEST_F(ConstructTest, RemovingAWidgetWithoutParentDoesNothing) {
+    Widget *lone = NewPatch(0, 0, 10, 10);
+    wRemoveWidget(lone);
+    wRemoveWidget(nullptr);
+    EXPECT_EQ(lone->construct, nullptr);
+    wCloseWidget(lone);
+}
+
+TEST_F(ConstructTest, NullArgumentsAreIgnored) {
+    wCloseConstruct(nullptr);
+    wCloseWidget(nullptr);
+    wSetFreedArgs(nullptr, 3);
+    wSetCustomArgs(nullptr, nullptr, nullptr);
+    wConstruct_SetCustomTheme(nullptr, nullptr);
+    Widget *lone = NewPatch(0, 0, 10, 10);
+    wCloseConstruct(lone);  // no construct: nothing happens
+    EXPECT_EQ(lone->type, WIDGET_LABEL);
+    wCloseWidget(lone);
+}
+
+}  // namespace
