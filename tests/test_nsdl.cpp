@@ -1,7 +1,5 @@
 // Built-in bitmap faces, text drawing and measures, and the embedded image
 // loader of the host platform layer.
-#include <gtest/gtest.h>
-
 #include <limits.h>
 #include <stdlib.h>
 
@@ -12,6 +10,7 @@
 
 #include "core/alloc.h"
 #include "padkit/nsdl.h"
+#include "support/padkit_test.h"
 
 namespace {
 
@@ -62,34 +61,23 @@ std::vector<Uint32> Snapshot(SDL_Surface *s) {
     return pixels;
 }
 
-// Runs `attempt` with allocation 1, 2, 3 ... failing until a run no longer
-// reaches the armed failure; returns how many allocations that run made.
-long WalkFailures(const std::function<void(long)> &attempt) {
-    for (long n = 1; n < 100000; ++n) {
-        padkit_FailAllocation(n);
-        attempt(n);
-        bool reached = padkit_AllocationFailed();
-        long made = padkit_AllocationCount();
-        padkit_FailAllocation(0);
-        if (!reached) return made;
-    }
-    ADD_FAILURE() << "allocation walk did not end";
-    return -1;
-}
-
-// A fresh dummy 320 x 240 screen of `bits` per pixel for every test.
-class FontTest : public ::testing::Test {
+// The dummy screen of the test support, painted with one background colour;
+// OpenScreen replaces it with one of another depth.
+class FontTest : public ScreenTest {
 protected:
-    void SetUp() override { OpenScreen(16); }
-    void TearDown() override {
-        padkit_FailAllocation(0);
-        SDL_Quit();
+    void SetUp() override {
+        ScreenTest::SetUp();
+        ASSERT_NE(screen, nullptr);
+        Paint();
     }
     void OpenScreen(int bits) {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        SDL_Quit();
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
         screen = SDL_SetVideoMode(320, 240, bits, 0);
         ASSERT_NE(screen, nullptr);
+        Paint();
+    }
+    void Paint() {
         background = SDL_MapRGB(screen->format, 0, 128, 255);
         Clear();
     }
@@ -97,7 +85,6 @@ protected:
         SDL_SetClipRect(screen, nullptr);
         SDL_FillRect(screen, nullptr, background);
     }
-    SDL_Surface *screen = nullptr;
     Uint32 background = 0;
 };
 
@@ -236,7 +223,6 @@ TEST_F(FontTest, UnknownFaceIdGivesNull) {
 TEST_F(FontTest, GlyphsTakeTheVideoFormatAndDrawTheirColourOnIt) {
     for (int bits : {8, 16, 24, 32}) {
         SCOPED_TRACE(bits);
-        SDL_Quit();
         OpenScreen(bits);
         for (const SDL_Color c : {SDL_Color{0, 0, 0, 0}, SDL_Color{255, 255, 255, 0}, SDL_Color{255, 0, 0, 0}}) {
             Clear();
@@ -583,7 +569,7 @@ TEST_F(FontTest, ImageLoaderRefusesEmptyAndOverwideImages) {
 
 TEST_F(FontTest, ImageLoaderGivesNullWhenMemoryRunsOut) {
     Uint16 data[] = {0x2A01, 1, 1, 0, 0xF800};
-    long made = WalkFailures([&](long failing) {
+    long made = WalkAllocationFailures([&](long failing) {
         SDL_Surface *image = nSDL_LoadImage(data);
         if (padkit_AllocationFailed()) {
             EXPECT_EQ(image, nullptr) << "allocation " << failing;
@@ -597,7 +583,7 @@ TEST_F(FontTest, ImageLoaderGivesNullWhenMemoryRunsOut) {
 
 TEST_F(FontTest, FontLoadingGivesNullAndKeepsNothingAtEveryAllocationFailure) {
     for (int id : kFaces) {
-        long made = WalkFailures([&](long failing) {
+        long made = WalkAllocationFailures([&](long failing) {
             nSDL_Font *font = nSDL_LoadFont(id, 0, 0, 0);
             if (padkit_AllocationFailed()) {
                 EXPECT_EQ(font, nullptr) << "face " << id << " allocation " << failing;
