@@ -1,0 +1,458 @@
+// The scripted keypad: script tokens, virtual time, waits, screen shots,
+// exhaustion and the environment variables.
+#include <gtest/gtest.h>
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "padkit.h"
+
+namespace {
+
+// Runs of one predicate's answer over `reads` calls: (answer, how many).
+using Runs = std::vector<std::pair<int, unsigned long>>;
+
+Runs Trace(int (*predicate)(void), unsigned long reads) {
+    Runs runs;
+    for (unsigned long i = 0; i < reads; ++i) {
+        int v = predicate();
+        if (runs.empty() || runs.back().first != v)
+            runs.push_back({v, 1});
+        else
+            ++runs.back().second;
+    }
+    return runs;
+}
+
+class KeyScriptTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Clean();
+    }
+    void TearDown() override {
+        Clean();
+    }
+    static void Clean() {
+        setenv("PADKIT_KEYS", "", 1);
+        setenv("PADKIT_HW", "", 1);
+        wKeys_Reset();
+    }
+    // A fresh keypad (colour, touchpad) with `script`.
+    static void Start(const char *script) {
+        wKeys_Reset();
+        ASSERT_EQ(wKeys_Script(script), 1) << script;
+    }
+};
+
+using KeyScriptDeathTest = KeyScriptTest;
+
+TEST_F(KeyScriptTest, ADefaultPressLasts2000ReadsAndEachReleaseGap2000) {
+    Start("enter enter");
+    EXPECT_EQ(Trace(K_ENTER, 9000), (Runs{{1, 2000}, {0, 2000}, {1, 2000}, {0, 3000}}));
+}
+
+TEST_F(KeyScriptTest, AHeldKeyStaysDownThroughTheFollowingTokensUntilReleased) {
+    // On the colour touchpad keypad a, b and c are bits 6, 5 and 4 of row 0x18.
+    struct Case {
+        const char *what;
+        int (*predicate)(void);
+        Runs runs;
+    };
+    const Case cases[] = {
+        {"shift", K_SHIFT, {{1, 8000}, {0, 6100}}},
+        {"a", [] { return (wPlatform_KeypadRow(0x18) >> 6) & 1; }, {{1, 2000}, {0, 12100}}},
+        {"b", [] { return (wPlatform_KeypadRow(0x18) >> 5) & 1; }, {{0, 4000}, {1, 2000}, {0, 8100}}},
+        // after -shift: its release gap, then the pause
+        {"c", [] { return (wPlatform_KeypadRow(0x18) >> 4) & 1; }, {{0, 10100}, {1, 2000}, {0, 2000}}},
+        {"any key", any_key_pressed, {{1, 8000}, {0, 2100}, {1, 2000}, {0, 2000}}},
+    };
+    for (const Case &c : cases) {
+        Start("+shift a b -shift ~100 c");
+        EXPECT_EQ(Trace(c.predicate, 14100), c.runs) << c.what;
+    }
+}
+
+TEST_F(KeyScriptTest, AChordPressesItsKeysTogether) {
+    Start("a+b+shift");
+    wait_key_pressed();
+    EXPECT_EQ(wPlatform_KeypadRow(0x18), (1u << 6) | (1u << 5));
+    EXPECT_EQ(K_SHIFT(), 1);
+    wait_no_key_pressed();
+    EXPECT_EQ(wPlatform_KeypadRow(0x18), 0u);
+    EXPECT_EQ(K_SHIFT(), 0);
+}
+
+TEST_F(KeyScriptTest, NameAtNHoldsTheKeyForNReads) {
+    Start("a@5 right@7");
+    EXPECT_EQ(Trace(any_key_pressed, 2100), (Runs{{1, 5}, {0, 2000}, {1, 7}, {0, 88}}));
+    Start("up+left@3");
+    EXPECT_EQ(Trace(K_LEFT, 10), (Runs{{1, 3}, {0, 7}}));
+}
+
+TEST_F(KeyScriptTest, APauseKeepsEveryKeyUpExceptHeldOnes) {
+    Start("~300 enter");
+    EXPECT_EQ(Trace(K_ENTER, 2400), (Runs{{0, 300}, {1, 2000}, {0, 100}}));
+    Start("+up ~50 -up");
+    EXPECT_EQ(Trace(any_key_pressed, 2100), (Runs{{1, 50}, {0, 2050}}));
+}
+
+TEST_F(KeyScriptTest, WaitsSkipAheadToTheFirstReadThatSatisfiesThem) {
+    Start("~5000 enter ~3000 esc");
+    wait_key_pressed();
+    EXPECT_EQ(wKeys_Ticks(), 5001u);
+    EXPECT_EQ(K_ENTER(), 1);
+    wait_no_key_pressed();
+    EXPECT_EQ(wKeys_Ticks(), 7001u);
+    EXPECT_EQ(K_ENTER(), 0);
+    wait_key_pressed();
+    EXPECT_EQ(wKeys_Ticks(), 12001u);
+    EXPECT_EQ(K_ESC(), 1);
+    wait_key_pressed();  // already satisfied: one read
+    EXPECT_EQ(wKeys_Ticks(), 12003u);
+    EXPECT_EQ(wKeys_Exhausted(), 0);
+}
+
+TEST_F(KeyScriptTest, EveryRawReadIsOneTickAndTheHardwareQueriesAreNone) {
+    struct Case {
+        const char *what;
+        void (*call)(void);
+        unsigned long ticks;
+    };
+    const Case cases[] = {
+        {"K_ESC", [] { K_ESC(); }, 1},
+        {"wPlatform_KeypadRow", [] { wPlatform_KeypadRow(0x1c); }, 1},
+        {"touchpad_arrow_pressed", [] { touchpad_arrow_pressed(9); }, 1},
+        {"any_key_pressed", [] { any_key_pressed(); }, 1},
+        {"hwtype", [] { hwtype(); }, 0},
+        {"_is_touchpad", [] { _is_touchpad(); }, 0},
+        {"K_NAVIGATION with nothing down", [] { K_NAVIGATION(); }, 3 * 4 + 3 + 2},
+    };
+    for (const Case &c : cases) {
+        Start("~100");
+        unsigned long before = wKeys_Ticks();
+        c.call();
+        EXPECT_EQ(wKeys_Ticks() - before, c.ticks) << c.what;
+    }
+}
+
+TEST_F(KeyScriptTest, KeyNamesAreReadWithoutRegardToCase) {
+    struct Case {
+        const char *script;
+        int (*predicate)(void);
+    };
+    const Case cases[] = {
+        {"ENTER", K_ENTER}, {"eNtEr", K_ENTER},       {"Esc", K_ESC},
+        {"UpRight", K_UP},  {"UPRIGHT", K_RIGHT},     {"ScratchPad", K_SCRATCHPAD},
+        {"CLICK", K_CLICK}, {"+SHIFT ~5 -shift", K_SHIFT}, {"Return@4", K_PARAGRAPH},
+    };
+    for (const Case &c : cases) {
+        Start(c.script);
+        wait_key_pressed();
+        EXPECT_EQ(c.predicate(), 1) << c.script;
+    }
+    Start("A Z 7 SPACE");
+    wait_key_pressed();
+    EXPECT_EQ(wPlatform_KeypadRow(0x18), 1u << 6);
+}
+
+TEST_F(KeyScriptTest, AScriptWithATokenNotUnderstoodIsRefusedWhole) {
+    const char *bad[] = {
+        "bogus", "a+", "+", "-", "+a+b", "-enter", "~", "~x", "~-3", "a@0", "a@", "@3",
+        "a@x", "shot:", "+nosuch", "a@99999999999", "~1234567890", "enter@2@3", "a++b",
+        "esc esc enter nope",
+    };
+    for (const char *token : bad) {
+        wKeys_Reset();
+        std::string script = std::string("esc ") + token;
+        EXPECT_EQ(wKeys_Script(script.c_str()), 0) << script;
+        ASSERT_EQ(wKeys_Script("enter"), 1);
+        wait_key_pressed();
+        EXPECT_EQ(wKeys_Ticks(), 1u) << script << ": something of it was kept";
+        EXPECT_EQ(K_ENTER(), 1) << script;
+        EXPECT_EQ(K_ESC(), 0) << script;
+    }
+    EXPECT_EQ(wKeys_Script(nullptr), 0);
+}
+
+TEST_F(KeyScriptTest, ReleasingAKeyThatIsNotHeldIsRefusedButAHoldMaySpanScripts) {
+    wKeys_Reset();
+    EXPECT_EQ(wKeys_Script("-shift"), 0);
+    EXPECT_EQ(wKeys_Script("+shift"), 1);
+    EXPECT_EQ(wKeys_Script("a -shift"), 1);
+    EXPECT_EQ(Trace(K_SHIFT, 6000), (Runs{{1, 4000}, {0, 2000}}));
+}
+
+TEST_F(KeyScriptTest, AKeyHeldToTheEndIsLetGoWithAGapBeforeTheNextScriptPressesItAgain) {
+    Start("+up ~10");
+    EXPECT_EQ(Trace(any_key_pressed, 20), (Runs{{1, 10}, {0, 10}}));
+    ASSERT_EQ(wKeys_Script("up"), 1);
+    EXPECT_EQ(Trace(any_key_pressed, 4000), (Runs{{0, 1990}, {1, 2000}, {0, 10}}));
+}
+
+TEST_F(KeyScriptTest, ArrowsTogetherTouchTheZoneBetweenThemOnTheTouchpad) {
+    struct Case {
+        const char *chord;
+        int zone;
+    };
+    const Case cases[] = {{"up+right", 2}, {"down+right", 4}, {"down+left", 6},
+                          {"up+left", 8},  {"up+click", 1},   {"up+down", 9}};
+    for (const Case &c : cases) {
+        Start(c.chord);
+        wait_key_pressed();
+        for (int zone = 1; zone <= 9; ++zone)
+            EXPECT_EQ(touchpad_arrow_pressed(zone), zone == c.zone ? 1 : 0)
+                << c.chord << " zone " << zone;
+    }
+    // Separate arrow keys are separate bits.
+    Start("up+right");
+    wKeys_SetHardware(1, 0);
+    wait_key_pressed();
+    EXPECT_EQ(wPlatform_KeypadRow(0x1e), (1u << 0) | (1u << 2));
+}
+
+TEST_F(KeyScriptTest, WithoutAScriptTheKeypadIsAlreadyExhaustedAndTapsEsc) {
+    wKeys_Reset();
+    EXPECT_EQ(wKeys_Exhausted(), 1);
+    EXPECT_EQ(Trace(K_ESC, 4001), (Runs{{1, 2000}, {0, 2000}, {1, 1}}));
+}
+
+TEST_F(KeyScriptTest, WaitingForAKeyPastTheEndMarksExhaustionAndTapsEsc) {
+    Start("enter");
+    wait_key_pressed();
+    wait_no_key_pressed();
+    EXPECT_EQ(wKeys_Exhausted(), 0);
+    EXPECT_EQ(wKeys_Ticks(), 2001u);
+    wait_key_pressed();
+    EXPECT_EQ(wKeys_Exhausted(), 1);
+    EXPECT_EQ(wKeys_Ticks(), 4001u);
+    EXPECT_EQ(K_ESC(), 1);
+    wait_no_key_pressed();
+    EXPECT_EQ(K_ESC(), 0);
+}
+
+TEST_F(KeyScriptTest, PollingPast10000IdleReadsAfterTheEndMarksExhaustion) {
+    Start("enter");
+    EXPECT_EQ(Trace(K_ESC, 4000 + 10000), (Runs{{0, 14000}}));
+    EXPECT_EQ(wKeys_Exhausted(), 0);
+    EXPECT_EQ(Trace(K_ESC, 1), (Runs{{0, 1}}));
+    EXPECT_EQ(wKeys_Exhausted(), 1);
+    EXPECT_EQ(Trace(K_ESC, 2001), (Runs{{1, 2000}, {0, 1}}));
+}
+
+TEST_F(KeyScriptTest, WaitingForNoKeyPastTheEndNeitherExhaustsNorPressesEsc) {
+    Start("enter");
+    wait_key_pressed();
+    for (int i = 0; i < 100; ++i) wait_no_key_pressed();
+    EXPECT_EQ(wKeys_Exhausted(), 0);
+    EXPECT_EQ(K_ESC(), 0);
+}
+
+TEST_F(KeyScriptTest, AnExhaustedKeypadTaps64TimesAndANewScriptClearsTheMark) {
+    Start("");
+    for (int tap = 1; tap <= 64; ++tap) {
+        wait_key_pressed();
+        ASSERT_EQ(K_ESC(), 1) << "tap " << tap;
+        ASSERT_EQ(wKeys_Exhausted(), 1);
+        wait_no_key_pressed();
+    }
+    ASSERT_EQ(wKeys_Script("tab"), 1);
+    EXPECT_EQ(wKeys_Exhausted(), 0);
+    wait_key_pressed();
+    EXPECT_EQ(K_TAB(), 1);
+    wait_no_key_pressed();
+    wait_key_pressed();
+    EXPECT_EQ(K_ESC(), 1) << "the taps start again";
+}
+
+TEST_F(KeyScriptDeathTest, AProgramThatWaitsForKeysPast64EscTapsIsStopped) {
+    EXPECT_EXIT(
+        {
+            wKeys_Reset();
+            for (;;) {
+                wait_key_pressed();
+                wait_no_key_pressed();
+            }
+        },
+        ::testing::ExitedWithCode(3), "exhausted.*64 Esc taps");
+}
+
+TEST_F(KeyScriptDeathTest, AProgramThatOnlyPollsPast64EscTapsIsStopped) {
+    EXPECT_EXIT(
+        {
+            wKeys_Reset();
+            ASSERT_EQ(wKeys_Script("enter"), 1);
+            for (;;) K_ENTER();
+        },
+        ::testing::ExitedWithCode(3), "exhausted");
+}
+
+TEST_F(KeyScriptDeathTest, AProgramThatOnlyWaitsForReleasePastTheEndIsStopped) {
+    EXPECT_EXIT(
+        {
+            wKeys_Reset();
+            for (;;) wait_no_key_pressed();
+        },
+        ::testing::ExitedWithCode(3), "exhausted");
+}
+
+TEST_F(KeyScriptTest, TheHardwareIsColourWithTouchpadByDefault) {
+    wKeys_Reset();
+    EXPECT_EQ(hwtype(), 1);
+    EXPECT_EQ(_is_touchpad(), 1);
+    wKeys_SetHardware(0, 0);
+    EXPECT_EQ(hwtype(), 0);
+    EXPECT_EQ(_is_touchpad(), 0);
+    wKeys_SetHardware(7, 3);
+    EXPECT_EQ(hwtype(), 1);
+    EXPECT_EQ(_is_touchpad(), 1);
+}
+
+TEST_F(KeyScriptTest, PadkitHwChoosesTheHardwareWhenTheKeypadIsReset) {
+    struct Case {
+        const char *value;
+        int hw;
+        int touchpad;
+    };
+    const Case cases[] = {
+        {"colour", 1, 1},     {"color", 1, 1},         {"grey", 0, 0},
+        {"gray", 0, 0},       {"colour+keys", 1, 0},   {"grey+touchpad", 0, 1},
+        {"GREY+KEYS", 0, 0},  {"Colour+Touchpad", 1, 1}, {"", 1, 1},
+    };
+    for (const Case &c : cases) {
+        setenv("PADKIT_HW", c.value, 1);
+        wKeys_Reset();
+        EXPECT_EQ(hwtype(), c.hw) << c.value;
+        EXPECT_EQ(_is_touchpad(), c.touchpad) << c.value;
+    }
+}
+
+TEST_F(KeyScriptTest, PadkitKeysGivesTheScriptWhenTheKeypadIsReset) {
+    setenv("PADKIT_KEYS", "~10 down", 1);
+    setenv("PADKIT_HW", "grey", 1);
+    wKeys_Reset();
+    EXPECT_EQ(wKeys_Exhausted(), 0);
+    wait_key_pressed();
+    EXPECT_EQ(wKeys_Ticks(), 11u);
+    EXPECT_EQ(K_DOWN(), 1);
+    EXPECT_EQ(wPlatform_KeypadRow(0x1e), 0xFFFF & ~(1u << 4));
+    // More keys may be added to the environment's.
+    ASSERT_EQ(wKeys_Script("esc"), 1);
+    wait_no_key_pressed();
+    wait_key_pressed();
+    EXPECT_EQ(K_ESC(), 1);
+    EXPECT_EQ(wKeys_Exhausted(), 0);
+}
+
+TEST_F(KeyScriptTest, AnEmptyPadkitKeysMeansNoScript) {
+    setenv("PADKIT_KEYS", "", 1);
+    wKeys_Reset();
+    EXPECT_EQ(wKeys_Exhausted(), 1);
+}
+
+TEST_F(KeyScriptDeathTest, APadkitKeysNotUnderstoodStopsTheProgramWithAMessage) {
+    EXPECT_EXIT(
+        {
+            setenv("PADKIT_KEYS", "enter nosuchkey", 1);
+            wKeys_Reset();
+        },
+        ::testing::ExitedWithCode(2), "PADKIT_KEYS");
+}
+
+TEST_F(KeyScriptDeathTest, APadkitHwNotUnderstoodStopsTheProgramWithAMessage) {
+    for (const char *value : {"blue", "colour+", "grey+pad", "+keys"}) {
+        EXPECT_EXIT(
+            {
+                setenv("PADKIT_HW", value, 1);
+                wKeys_Reset();
+            },
+            ::testing::ExitedWithCode(2), "PADKIT_HW")
+            << value;
+    }
+}
+
+// Screen shots need a video surface.
+class KeyScriptShotTest : public KeyScriptTest {
+protected:
+    void SetUp() override {
+        KeyScriptTest::SetUp();
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
+        screen = SDL_SetVideoMode(320, 240, 16, SDL_SWSURFACE);
+        ASSERT_NE(screen, nullptr);
+        char pattern[] = "/tmp/padkit_keyscriptXXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override {
+        for (const std::string &f : files) remove(f.c_str());
+        rmdir(folder.c_str());
+        SDL_Quit();
+        KeyScriptTest::TearDown();
+    }
+    std::string File(const char *name) {
+        files.push_back(folder + "/" + name);
+        return files.back();
+    }
+    static bool Exists(const std::string &path) {
+        struct stat st;
+        return stat(path.c_str(), &st) == 0;
+    }
+    // The colour of the saved picture's pixel (x, y).
+    static Uint32 SavedPixel(const std::string &path, int x, int y, int *w, int *h) {
+        SDL_Surface *saved = SDL_LoadBMP(path.c_str());
+        if (!saved) return 0xFFFFFFFFu;
+        *w = saved->w;
+        *h = saved->h;
+        SDL_Surface *same = SDL_ConvertSurface(saved, SDL_GetVideoSurface()->format, SDL_SWSURFACE);
+        SDL_FreeSurface(saved);
+        SDL_LockSurface(same);
+        Uint32 pixel = static_cast<Uint16 *>(same->pixels)[y * same->pitch / 2 + x];
+        SDL_UnlockSurface(same);
+        SDL_FreeSurface(same);
+        return pixel;
+    }
+    SDL_Surface *screen = nullptr;
+    std::string folder;
+    std::vector<std::string> files;
+};
+
+TEST_F(KeyScriptShotTest, AShotSavesTheScreenAsABmpWhenTheScriptGetsThere) {
+    std::string shot = File("screen.bmp");
+    Uint32 red = SDL_MapRGB(screen->format, 255, 0, 0);
+    Uint32 blue = SDL_MapRGB(screen->format, 0, 0, 255);
+    SDL_FillRect(screen, nullptr, blue);
+    Start(("~10 shot:" + shot + " ~10").c_str());
+    for (int i = 0; i < 10; ++i) any_key_pressed();
+    EXPECT_FALSE(Exists(shot)) << "saved before the script got there";
+    SDL_Rect corner = {300, 220, 20, 20};
+    SDL_FillRect(screen, &corner, red);
+    any_key_pressed();
+    ASSERT_TRUE(Exists(shot));
+    int w = 0, h = 0;
+    EXPECT_EQ(SavedPixel(shot, 310, 230, &w, &h), red);
+    EXPECT_EQ(SavedPixel(shot, 10, 10, &w, &h), blue);
+    EXPECT_EQ(w, 320);
+    EXPECT_EQ(h, 240);
+}
+
+TEST_F(KeyScriptShotTest, AWaitThatSkipsPastAShotStillTakesIt) {
+    std::string first = File("first.bmp");
+    std::string second = File("second.bmp");
+    Start(("~500 shot:" + first + " enter shot:" + second + " esc").c_str());
+    wait_key_pressed();
+    EXPECT_TRUE(Exists(first));
+    EXPECT_FALSE(Exists(second));
+    wait_no_key_pressed();  // enter's release gap comes before the second shot
+    EXPECT_FALSE(Exists(second));
+    wait_key_pressed();
+    EXPECT_TRUE(Exists(second));
+    EXPECT_EQ(K_ESC(), 1);
+}
+
+}  // namespace
