@@ -1,0 +1,245 @@
+// Colours and drawing primitives: colour arithmetic on pixel values, outlines
+// and fills, one-line gradients, halos, clipped text, intersection, Rand.
+#include "padkit/general.h"
+
+#include "core/alloc.h"
+
+namespace {
+
+struct Components {
+    int r, g, b;
+};
+
+// Components of a colour in `format`; all zero without a format, so colour
+// arithmetic before the video mode is set gives black instead of crashing.
+Components Split(Uint32 colour, const SDL_PixelFormat *format) {
+    if (!format) return {0, 0, 0};
+    Uint8 r, g, b;
+    SDL_GetRGB(colour, format, &r, &g, &b);
+    return {r, g, b};
+}
+
+const SDL_PixelFormat *VideoFormat() {
+    const SDL_Surface *video = SDL_GetVideoSurface();
+    return video ? video->format : nullptr;
+}
+
+// Components are taken modulo 256, as an 8-bit store of them would.
+Uint32 Join(const SDL_PixelFormat *format, int r, int g, int b) {
+    if (!format) return 0;
+    return SDL_MapRGB(const_cast<SDL_PixelFormat *>(format), static_cast<Uint8>(r & 0xFF),
+                      static_cast<Uint8>(g & 0xFF), static_cast<Uint8>(b & 0xFF));
+}
+
+// 100 or more, and any negative value (taken as unsigned), count as 100.
+int Percent(int percent) { return static_cast<unsigned>(percent) >= 100u ? 100 : percent; }
+
+// Step k of n from a toward b, truncating toward zero; a step of 0 for n = 0.
+int Between(int a, int b, int k, int n) { return n == 0 ? a : a + k * (b - a) / n; }
+
+Uint32 Blend(const SDL_PixelFormat *format, const Components &a, const Components &b, int k,
+             int n) {
+    return Join(format, Between(a.r, b.r, k, n), Between(a.g, b.g, k, n),
+                Between(a.b, b.b, k, n));
+}
+
+SDL_Rect MakeRect(int x, int y, int w, int h) {
+    return {static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(w),
+            static_cast<Uint16>(h)};
+}
+
+// One filled line of an outline; a line of no length draws nothing.
+void FillLine(SDL_Surface *surface, int x, int y, int w, int h, Uint32 colour) {
+    if (w <= 0 || h <= 0) return;
+    SDL_Rect line = MakeRect(x, y, w, h);
+    SDL_FillRect(surface, &line, colour);
+}
+
+// The contrast test: green and blue are turned half way round the colour
+// wheel (c + 127 or c - 127, modulo 256), red is kept; the sum tells whether
+// the colour reads as light.
+bool ReadsLight(const Components &c) {
+    auto turn = [](int v) { return v >= 128 ? (v + 127) % 256 : (v + 129) % 256; };
+    return c.r + turn(c.g) + turn(c.b) >= 384;
+}
+
+Uint32 seed = 0;
+
+}  // namespace
+
+extern "C" {
+
+/* ---- Colours ---- */
+
+Uint32 RGB(Uint8 r, Uint8 g, Uint8 b) { return Join(VideoFormat(), r, g, b); }
+
+Uint8 Red(Uint32 colour) { return static_cast<Uint8>(Split(colour, VideoFormat()).r); }
+Uint8 Green(Uint32 colour) { return static_cast<Uint8>(Split(colour, VideoFormat()).g); }
+Uint8 Blue(Uint32 colour) { return static_cast<Uint8>(Split(colour, VideoFormat()).b); }
+
+Uint32 Lighter(Uint32 colour, int percent) {
+    const int p = Percent(percent);
+    const Components c = Split(colour, VideoFormat());
+    return RGB(static_cast<Uint8>(c.r + p * (255 - c.r) / 100),
+               static_cast<Uint8>(c.g + p * (255 - c.g) / 100),
+               static_cast<Uint8>(c.b + p * (255 - c.b) / 100));
+}
+
+Uint32 Darker(Uint32 colour, int percent) {
+    const int p = Percent(percent);
+    const Components c = Split(colour, VideoFormat());
+    return RGB(static_cast<Uint8>(c.r - p * c.r / 100), static_cast<Uint8>(c.g - p * c.g / 100),
+               static_cast<Uint8>(c.b - p * c.b / 100));
+}
+
+Uint32 ColorToGray(Uint32 colour) {
+    const Components c = Split(colour, VideoFormat());
+    const Uint8 grey = static_cast<Uint8>((c.r + c.g + c.b) / 3);
+    return RGB(grey, grey, grey);
+}
+
+Uint32 Contrasted(Uint32 colour, int percent) {
+    return ReadsLight(Split(colour, VideoFormat())) ? Darker(colour, percent)
+                                                    : Lighter(colour, percent);
+}
+
+/* ---- Surfaces and rectangles ---- */
+
+SDL_Surface *NewSurface(int w, int h) { return padkit_NewSurface(w, h); }
+
+int DrawSurface(SDL_Surface *source, SDL_Rect *sourceRect, SDL_Surface *destination,
+                SDL_Rect *destinationRect) {
+    if (!source || !destination) return -1;
+    // The blit writes its clipped rectangle back; the caller's stays intact.
+    SDL_Rect at = destinationRect ? *destinationRect : SDL_Rect{0, 0, 0, 0};
+    return SDL_UpperBlit(source, sourceRect, destination, &at);
+}
+
+void DrawFillRect(SDL_Surface *surface, SDL_Rect *rect, Uint32 colour) {
+    if (!surface) return;
+    if (!rect) {
+        SDL_FillRect(surface, nullptr, colour);
+        return;
+    }
+    SDL_Rect copy = *rect;
+    SDL_FillRect(surface, &copy, colour);
+}
+
+void DrawFillRectXY(SDL_Surface *surface, int x, int y, int w, int h, Uint32 colour) {
+    if (!surface || w <= 0 || h <= 0) return;
+    SDL_Rect rect = MakeRect(x, y, w, h);
+    SDL_FillRect(surface, &rect, colour);
+}
+
+void DrawRect(SDL_Surface *surface, SDL_Rect *rect, Uint32 colour) {
+    if (rect) DrawRectXY(surface, rect->x, rect->y, rect->w, rect->h, colour);
+}
+
+void DrawRectXY(SDL_Surface *surface, int x, int y, int w, int h, Uint32 colour) {
+    // Without this, a zero width would still draw its "right" side at x - 1.
+    if (!surface || w <= 0 || h <= 0) return;
+    FillLine(surface, x, y, w, 1, colour);
+    FillLine(surface, x, y + h - 1, w, 1, colour);
+    FillLine(surface, x, y, 1, h, colour);
+    FillLine(surface, x + w - 1, y, 1, h, colour);
+}
+
+void DrawUnBoundedRect(SDL_Surface *surface, SDL_Rect *rect, Uint32 colour) {
+    if (rect) DrawUnBoundedRectXY(surface, rect->x, rect->y, rect->w, rect->h, colour);
+}
+
+void DrawUnBoundedRectXY(SDL_Surface *surface, int x, int y, int w, int h, Uint32 colour) {
+    if (!surface || w <= 0 || h <= 0) return;
+    FillLine(surface, x + 1, y, w - 2, 1, colour);
+    FillLine(surface, x, y + 1, 1, h - 2, colour);
+    FillLine(surface, x + w - 1, y + 1, 1, h - 2, colour);
+    FillLine(surface, x + 1, y + h - 1, w - 2, 1, colour);
+}
+
+void FillHGradientRect(SDL_Surface *surface, SDL_Rect rect, Uint32 colourA, Uint32 colourB) {
+    if (!surface) return;
+    const SDL_PixelFormat *format = surface->format;
+    const Components a = Split(colourA, format), b = Split(colourB, format);
+    for (int i = 0; i < rect.h; ++i) {
+        SDL_Rect row = MakeRect(rect.x, rect.y + i, rect.w, 1);
+        SDL_FillRect(surface, &row, Blend(format, a, b, i, rect.h));
+    }
+}
+
+void FillVGradientRect(SDL_Surface *surface, SDL_Rect rect, Uint32 colourA, Uint32 colourB) {
+    if (!surface) return;
+    const SDL_PixelFormat *format = surface->format;
+    const Components a = Split(colourA, format), b = Split(colourB, format);
+    for (int i = 0; i < rect.w; ++i) {
+        SDL_Rect column = MakeRect(rect.x + i, rect.y, 1, rect.h);
+        SDL_FillRect(surface, &column, Blend(format, a, b, i, rect.w));
+    }
+}
+
+void GradientHalo(SDL_Surface *surface, SDL_Rect rect, int n, Uint32 colourA, Uint32 colourB) {
+    if (!surface) return;
+    if (n < 0) {
+        DrawUnBoundedRectXY(surface, rect.x, rect.y, rect.w, rect.h, colourA);
+        return;
+    }
+    const SDL_PixelFormat *format = surface->format;
+    const Components a = Split(colourA, format), b = Split(colourB, format);
+    // Frames from the outside in; a frame with no room left ends the halo, so
+    // an n beyond half the smaller side cannot paint outside the rectangle.
+    for (int k = 0; k <= n; ++k) {
+        const int w = rect.w - 2 * k, h = rect.h - 2 * k;
+        if (w <= 0 || h <= 0) break;
+        DrawRectXY(surface, rect.x + k, rect.y + k, w, h, Blend(format, a, b, k, n));
+    }
+}
+
+void DrawClippedStr(SDL_Surface *surface, nSDL_Font *font, int x, int y, const char *text) {
+    if (!surface || !font || !text) return;
+    // 1. The clip rectangle.
+    SDL_Rect clip;
+    SDL_GetClipRect(surface, &clip);
+
+    // 2. Starting inside it: the renderer clips the right and bottom itself.
+    if (x >= clip.x && y >= clip.y) {
+        nSDL_DrawString(surface, font, x, y, "%s", text);
+        return;
+    }
+
+    // 3. Starting left of or above it, the renderer would misplace the glyphs
+    // after a clipped one: draw the whole text on a keyed scratch surface and
+    // let the blit do the clipping.
+    const int w = nSDL_GetStringWidth(font, text), h = nSDL_GetStringHeight(font, text);
+    if (w <= 0 || h <= 0) return;
+    SDL_Surface *scratch = padkit_NewSurface(w, h);
+    if (!scratch) return;
+    // The key is mapped in the scratch surface's own format, which is the
+    // screen's on the 16-bit hardware and stays right on any other.
+    const Uint32 key = SDL_MapRGB(scratch->format, 255, 0, 0);
+    SDL_FillRect(scratch, nullptr, key);
+    nSDL_DrawString(scratch, font, 0, 0, "%s", text);
+    SDL_SetColorKey(scratch, SDL_SRCCOLORKEY, key);
+    SDL_Rect at = MakeRect(x, y, 0, 0);
+    SDL_UpperBlit(scratch, nullptr, surface, &at);
+    SDL_FreeSurface(scratch);
+}
+
+void IntersectRects(SDL_Rect *out, const SDL_Rect *a, const SDL_Rect *b) {
+    if (!out || !a || !b) return;
+    const int x = a->x > b->x ? a->x : b->x;
+    const int y = a->y > b->y ? a->y : b->y;
+    const int right = a->x + a->w < b->x + b->w ? a->x + a->w : b->x + b->w;
+    const int bottom = a->y + a->h < b->y + b->h ? a->y + a->h : b->y + b->h;
+    // The unsigned size fields cannot hold a negative size: no overlap is an
+    // empty rectangle, so drawing clipped to it stays inside both.
+    const bool empty = right <= x || bottom <= y;
+    *out = MakeRect(x, y, empty ? 0 : right - x, empty ? 0 : bottom - y);
+}
+
+unsigned int Rand(unsigned int n) {
+    // Park-Miller's multiplier and modulus, but with a 32-bit product.
+    if (seed == 0) seed = SDL_GetTicks();
+    seed = static_cast<Uint32>(seed * 16807u) % 2147483647u;
+    return n == 0 ? 0 : seed % n;
+}
+
+}  // extern "C"

@@ -1,0 +1,501 @@
+// Colours and drawing primitives: colour arithmetic, outlines, gradients,
+// halos, clipped text, rectangle intersection and Rand.
+#include "support/padkit_test.h"
+
+#include <stdlib.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+/* ---- Helpers ---- */
+
+// A 32-bit surface whose components are stored exactly, for the gradient and
+// halo arithmetic (they work in the format of the surface they draw on).
+struct ExactSurface {
+    SDL_Surface *s;
+    ExactSurface(int w, int h)
+        : s(SDL_CreateRGBSurface(0, w, h, 32, 0xFF0000, 0x00FF00, 0x0000FF, 0)) {}
+    ~ExactSurface() { SDL_FreeSurface(s); }
+    Uint32 Map(const Rgb &c) const { return SDL_MapRGB(s->format, c.r, c.g, c.b); }
+    Rgb At(int x, int y) const { return PixelAt(s, x, y); }
+};
+
+constexpr Rgb kBlack = {0, 0, 0};
+constexpr Rgb kWhite = {255, 255, 255};
+
+Uint32 Screen(const Rgb &c) { return RGB(c.r, c.g, c.b); }
+
+/* ---- Colour arithmetic, exact on a 32-bit screen ---- */
+
+// The colour functions work in the video surface's format: on a 32-bit mode
+// every component survives, so the arithmetic is checked digit for digit.
+class ExactColourTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
+        ASSERT_NE(SDL_SetVideoMode(320, 240, 32, SDL_SWSURFACE), nullptr);
+    }
+    void TearDown() override { SDL_Quit(); }
+};
+
+enum class Op { kLighter, kDarker, kGray, kContrasted };
+
+struct ColourCase {
+    const char *what;
+    Op op;
+    Rgb in;
+    int percent;
+    Rgb out;
+};
+
+constexpr ColourCase kColourCases[] = {
+    {"lighter by half", Op::kLighter, {99, 101, 132}, 50, {177, 178, 193}},
+    {"lighter by 0 keeps the colour", Op::kLighter, {10, 20, 30}, 0, {10, 20, 30}},
+    {"lighter by 100 is white", Op::kLighter, {10, 20, 30}, 100, kWhite},
+    {"lighter by 150 counts as 100", Op::kLighter, {10, 20, 30}, 150, kWhite},
+    {"lighter by -1 counts as 100", Op::kLighter, {10, 20, 30}, -1, kWhite},
+    {"darker by half, 101 gives 51", Op::kDarker, {99, 101, 132}, 50, {50, 51, 66}},
+    {"darker truncates", Op::kDarker, {200, 100, 50}, 25, {150, 75, 38}},
+    {"darker by 100 is black", Op::kDarker, {200, 100, 50}, 100, kBlack},
+    {"darker by -5 counts as 100", Op::kDarker, {200, 100, 50}, -5, kBlack},
+    {"grey is the truncated mean", Op::kGray, {10, 20, 31}, 0, {20, 20, 20}},
+    {"grey of near white", Op::kGray, {255, 255, 254}, 0, {254, 254, 254}},
+    {"white contrasts darker", Op::kContrasted, kWhite, 50, {128, 128, 128}},
+    {"mid grey contrasts darker", Op::kContrasted, {128, 128, 128}, 50, {64, 64, 64}},
+    {"black contrasts lighter", Op::kContrasted, kBlack, 50, {127, 127, 127}},
+    {"(60, 60, 60) contrasts darker", Op::kContrasted, {60, 60, 60}, 50, {30, 30, 30}},
+    {"(40, 40, 40) contrasts lighter", Op::kContrasted, {40, 40, 40}, 50, {147, 147, 147}},
+    {"pure red contrasts darker", Op::kContrasted, {255, 0, 0}, 50, {128, 0, 0}},
+    {"pure green contrasts lighter", Op::kContrasted, {0, 255, 0}, 50, {127, 255, 127}},
+    {"pure blue contrasts lighter", Op::kContrasted, {0, 0, 255}, 50, {127, 127, 255}},
+};
+
+Uint32 Apply(Op op, Uint32 colour, int percent) {
+    switch (op) {
+    case Op::kLighter: return Lighter(colour, percent);
+    case Op::kDarker: return Darker(colour, percent);
+    case Op::kGray: return ColorToGray(colour);
+    case Op::kContrasted: return Contrasted(colour, percent);
+    }
+    return 0;
+}
+
+TEST_F(ExactColourTest, ColourArithmeticFollowsItsFormulas) {
+    for (const ColourCase &c : kColourCases)
+        EXPECT_EQ(ColourRgb(Apply(c.op, Screen(c.in), c.percent)), c.out) << c.what;
+}
+
+TEST_F(ExactColourTest, ComponentsAreReadInTheVideoFormat) {
+    const Uint32 colour = RGB(12, 34, 56);
+    EXPECT_EQ(colour, SDL_MapRGB(SDL_GetVideoSurface()->format, 12, 34, 56));
+    EXPECT_EQ(Red(colour), 12);
+    EXPECT_EQ(Green(colour), 34);
+    EXPECT_EQ(Blue(colour), 56);
+}
+
+/* ---- The 16-bit screen ---- */
+
+// The 16-bit screen, black: the dummy driver may hand back the last test's
+// pixels.
+class GeneralTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        DrawFillRect(screen, nullptr, 0);
+    }
+};
+
+TEST_F(GeneralTest, ColoursAreRebuiltInTheSixteenBitFormat) {
+    // (99, 101, 132) survives RGB565 exactly; the result is rounded like any colour.
+    ASSERT_EQ(ColourRgb(RGB(99, 101, 132)), (Rgb{99, 101, 132}));
+    EXPECT_EQ(ColourRgb(Darker(RGB(99, 101, 132), 50)), Stored(50, 51, 66));
+    EXPECT_EQ(ColourRgb(Lighter(RGB(99, 101, 132), 100)), kWhite);
+    EXPECT_EQ(Red(RGB(255, 0, 0)), 255);
+    EXPECT_EQ(Blue(RGB(255, 0, 0)), 0);
+}
+
+TEST(ColourWithoutVideoMode, IsZeroInsteadOfACrash) {
+    SDL_Quit();
+    EXPECT_EQ(RGB(10, 20, 30), 0u);
+    EXPECT_EQ(Red(0xFFFF), 0);
+    EXPECT_EQ(Lighter(0, 50), 0u);
+}
+
+TEST_F(GeneralTest, NewSurfaceIsSixteenBitsAndFailsWithTheAllocator) {
+    SDL_Surface *s = NewSurface(7, 5);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, 7);
+    EXPECT_EQ(s->h, 5);
+    EXPECT_EQ(s->format->BitsPerPixel, 16);
+    SDL_FreeSurface(s);
+    padkit_FailAllocation(1);
+    EXPECT_EQ(NewSurface(7, 5), nullptr);
+}
+
+TEST_F(GeneralTest, DrawSurfaceLeavesTheCallersRectangleAlone) {
+    SDL_Surface *source = NewSurface(10, 10);
+    ASSERT_NE(source, nullptr);
+    DrawFillRect(source, nullptr, RGB(0, 255, 0));
+    SDL_Rect at = {-5, -4, 0, 0};
+    EXPECT_EQ(DrawSurface(source, nullptr, screen, &at), 0);
+    EXPECT_EQ(at.x, -5);
+    EXPECT_EQ(at.y, -4);
+    EXPECT_EQ(at.w, 0);
+    EXPECT_EQ(at.h, 0);
+    EXPECT_EQ(ScreenPixel(4, 5), Stored(0, 255, 0));
+    EXPECT_EQ(ScreenPixel(5, 5), kBlack);
+    EXPECT_EQ(ScreenPixel(4, 6), kBlack);
+
+    // No rectangle: at the origin; a part of the source when asked.
+    SDL_Rect part = {0, 0, 3, 2};
+    DrawFillRect(screen, nullptr, RGB(0, 0, 0));
+    EXPECT_EQ(DrawSurface(source, &part, screen, nullptr), 0);
+    EXPECT_EQ(ScreenPixel(2, 1), Stored(0, 255, 0));
+    EXPECT_EQ(ScreenPixel(3, 1), kBlack);
+    EXPECT_EQ(ScreenPixel(2, 2), kBlack);
+    EXPECT_EQ(DrawSurface(nullptr, nullptr, screen, nullptr), -1);
+    SDL_FreeSurface(source);
+}
+
+TEST_F(GeneralTest, DrawFillRectFillsACopyOrTheWholeSurface) {
+    SDL_Rect rect = {-5, 230, 20, 20};
+    DrawFillRect(screen, &rect, RGB(255, 255, 255));
+    EXPECT_EQ(rect.x, -5);
+    EXPECT_EQ(rect.y, 230);
+    EXPECT_EQ(rect.w, 20);
+    EXPECT_EQ(rect.h, 20);
+    EXPECT_EQ(ScreenPixel(14, 239), kWhite);
+    EXPECT_EQ(ScreenPixel(15, 239), kBlack);
+
+    DrawFillRectXY(screen, 100, 100, -3, 5, RGB(255, 255, 255));  // negative: nothing
+    EXPECT_EQ(ScreenPixel(99, 100), kBlack);
+    EXPECT_EQ(ScreenPixel(319, 100), kBlack);
+
+    DrawFillRect(screen, nullptr, RGB(0, 0, 255));
+    EXPECT_EQ(ScreenPixel(0, 0), Stored(0, 0, 255));
+    EXPECT_EQ(ScreenPixel(319, 239), Stored(0, 0, 255));
+}
+
+/* ---- Outlines ---- */
+
+struct OutlineCase {
+    const char *what;
+    bool unbounded;
+    bool byRect;
+    int x, y, w, h;
+};
+
+constexpr OutlineCase kOutlines[] = {
+    {"outline", false, true, 10, 20, 6, 4},
+    {"outline by coordinates", false, false, 10, 20, 6, 4},
+    {"outline of a single column", false, true, 30, 5, 1, 5},
+    {"outline without corners", true, true, 10, 20, 6, 4},
+    {"outline without corners by coordinates", true, false, 40, 50, 3, 3},
+};
+
+TEST_F(GeneralTest, OutlinesDrawTheirFourSidesAndNothingElse) {
+    for (const OutlineCase &c : kOutlines) {
+        DrawFillRect(screen, nullptr, RGB(0, 0, 0));
+        SDL_Rect rect = {Sint16(c.x), Sint16(c.y), Uint16(c.w), Uint16(c.h)};
+        const Uint32 white = RGB(255, 255, 255);
+        if (c.unbounded)
+            c.byRect ? DrawUnBoundedRect(screen, &rect, white)
+                     : DrawUnBoundedRectXY(screen, c.x, c.y, c.w, c.h, white);
+        else
+            c.byRect ? DrawRect(screen, &rect, white) : DrawRectXY(screen, c.x, c.y, c.w, c.h, white);
+        for (int y = c.y - 2; y < c.y + c.h + 2; ++y)
+            for (int x = c.x - 2; x < c.x + c.w + 2; ++x) {
+                const bool inside = x >= c.x && x < c.x + c.w && y >= c.y && y < c.y + c.h;
+                const bool edgeX = x == c.x || x == c.x + c.w - 1;
+                const bool edgeY = y == c.y || y == c.y + c.h - 1;
+                bool inked = inside && (edgeX || edgeY);
+                if (c.unbounded && edgeX && edgeY) inked = false;
+                ASSERT_EQ(ScreenPixel(x, y), inked ? kWhite : kBlack)
+                    << c.what << " at (" << x << ", " << y << ")";
+            }
+    }
+}
+
+TEST_F(GeneralTest, OutlinesOfNoWidthOrHeightDrawNothing) {
+    DrawRectXY(screen, 50, 50, 0, 5, RGB(255, 255, 255));
+    DrawRectXY(screen, 50, 50, 5, 0, RGB(255, 255, 255));
+    DrawUnBoundedRectXY(screen, 50, 50, 0, 5, RGB(255, 255, 255));
+    DrawRect(screen, nullptr, RGB(255, 255, 255));
+    for (int y = 45; y < 60; ++y)
+        for (int x = 45; x < 60; ++x) ASSERT_EQ(ScreenPixel(x, y), kBlack) << x << ", " << y;
+    EXPECT_EQ(ScreenPixel(0, 0), kBlack);
+}
+
+/* ---- Gradients ---- */
+
+struct GradientCase {
+    const char *what;
+    Rgb a, b;
+    std::vector<Rgb> lines;  // expected rows (columns), first to last
+};
+
+const GradientCase kGradients[] = {
+    // The green step is -10 / 4: truncation toward zero gives 98 and 93, not 97 and 92.
+    {"four lines, truncating toward zero",
+     {0, 100, 200},
+     {40, 90, 201},
+     {{0, 100, 200}, {10, 98, 200}, {20, 95, 200}, {30, 93, 200}}},
+    {"one line is colour A alone", {10, 20, 30}, {250, 250, 250}, {{10, 20, 30}}},
+    {"A equal to B is a plain fill", {7, 8, 9}, {7, 8, 9}, {{7, 8, 9}, {7, 8, 9}, {7, 8, 9}}},
+    {"black to white never reaches white",
+     kBlack,
+     kWhite,
+     {{0, 0, 0}, {85, 85, 85}, {170, 170, 170}}},
+};
+
+TEST(Gradient, RowsGoFromColourATowardColourBAndStayInTheRectangle) {
+    for (const GradientCase &c : kGradients) {
+        ExactSurface s(12, 12);
+        const Uint32 ground = s.Map({1, 2, 3});
+        SDL_FillRect(s.s, nullptr, ground);
+        const int h = int(c.lines.size());
+        FillHGradientRect(s.s, SDL_Rect{2, 3, 5, Uint16(h)}, s.Map(c.a), s.Map(c.b));
+        for (int i = 0; i < h; ++i) {
+            EXPECT_EQ(s.At(2, 3 + i), c.lines[i]) << c.what << ", row " << i;
+            EXPECT_EQ(s.At(6, 3 + i), c.lines[i]) << c.what << ", row " << i;
+            EXPECT_EQ(s.At(1, 3 + i), (Rgb{1, 2, 3})) << c.what << ", left of row " << i;
+            EXPECT_EQ(s.At(7, 3 + i), (Rgb{1, 2, 3})) << c.what << ", right of row " << i;
+        }
+        EXPECT_EQ(s.At(2, 2), (Rgb{1, 2, 3})) << c.what << ", above";
+        EXPECT_EQ(s.At(2, 3 + h), (Rgb{1, 2, 3})) << c.what << ", below";
+    }
+}
+
+TEST(Gradient, ColumnsGoFromColourATowardColourBAndStayInTheRectangle) {
+    for (const GradientCase &c : kGradients) {
+        ExactSurface s(12, 12);
+        SDL_FillRect(s.s, nullptr, s.Map({1, 2, 3}));
+        const int w = int(c.lines.size());
+        FillVGradientRect(s.s, SDL_Rect{3, 2, Uint16(w), 5}, s.Map(c.a), s.Map(c.b));
+        for (int i = 0; i < w; ++i) {
+            EXPECT_EQ(s.At(3 + i, 2), c.lines[i]) << c.what << ", column " << i;
+            EXPECT_EQ(s.At(3 + i, 6), c.lines[i]) << c.what << ", column " << i;
+            EXPECT_EQ(s.At(3 + i, 7), (Rgb{1, 2, 3})) << c.what << ", below column " << i;
+        }
+        EXPECT_EQ(s.At(2, 2), (Rgb{1, 2, 3})) << c.what << ", left";
+        EXPECT_EQ(s.At(3 + w, 2), (Rgb{1, 2, 3})) << c.what << ", right";
+    }
+}
+
+TEST(Gradient, OfNoHeightOrWidthDrawsNothing) {
+    ExactSurface s(8, 8);
+    SDL_FillRect(s.s, nullptr, s.Map({1, 2, 3}));
+    FillHGradientRect(s.s, SDL_Rect{0, 0, 8, 0}, s.Map(kWhite), s.Map(kWhite));
+    FillVGradientRect(s.s, SDL_Rect{0, 0, 0, 8}, s.Map(kWhite), s.Map(kWhite));
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) ASSERT_EQ(s.At(x, y), (Rgb{1, 2, 3}));
+}
+
+/* ---- Halos ---- */
+
+TEST(Halo, NestsFramesFromColourAToColourB) {
+    ExactSurface s(14, 12);
+    SDL_FillRect(s.s, nullptr, s.Map({1, 2, 3}));
+    // 9 x 7 with n = 3 (half the smaller side): frames k have (30k, 20k, 10k).
+    GradientHalo(s.s, SDL_Rect{2, 2, 9, 7}, 3, s.Map(kBlack), s.Map({90, 60, 30}));
+    for (int k = 0; k <= 3; ++k) {
+        const Rgb frame = {30 * k, 20 * k, 10 * k};
+        const int x = 2 + k, y = 2 + k, w = 9 - 2 * k, h = 7 - 2 * k;
+        EXPECT_EQ(s.At(x, y), frame) << "frame " << k << " top left";
+        EXPECT_EQ(s.At(x + w - 1, y + h - 1), frame) << "frame " << k << " bottom right";
+        EXPECT_EQ(s.At(x + w / 2, y), frame) << "frame " << k << " top";
+        EXPECT_EQ(s.At(x, y + h / 2), frame) << "frame " << k << " left";
+    }
+    EXPECT_EQ(s.At(1, 2), (Rgb{1, 2, 3}));
+    EXPECT_EQ(s.At(11, 8), (Rgb{1, 2, 3}));
+}
+
+TEST(Halo, WithNoStepsIsOneFrameOfColourA) {
+    ExactSurface s(10, 10);
+    SDL_FillRect(s.s, nullptr, s.Map({1, 2, 3}));
+    GradientHalo(s.s, SDL_Rect{1, 1, 6, 5}, 0, s.Map({40, 50, 60}), s.Map(kWhite));
+    EXPECT_EQ(s.At(1, 1), (Rgb{40, 50, 60}));
+    EXPECT_EQ(s.At(6, 5), (Rgb{40, 50, 60}));
+    EXPECT_EQ(s.At(3, 5), (Rgb{40, 50, 60}));
+    EXPECT_EQ(s.At(2, 2), (Rgb{1, 2, 3}));  // inside is left alone
+    EXPECT_EQ(s.At(4, 3), (Rgb{1, 2, 3}));
+}
+
+TEST(Halo, WithNegativeStepsIsTheOutlineWithoutCorners) {
+    ExactSurface s(10, 10);
+    SDL_FillRect(s.s, nullptr, s.Map({1, 2, 3}));
+    GradientHalo(s.s, SDL_Rect{1, 1, 6, 5}, -1, s.Map({40, 50, 60}), s.Map(kWhite));
+    EXPECT_EQ(s.At(1, 1), (Rgb{1, 2, 3}));
+    EXPECT_EQ(s.At(6, 5), (Rgb{1, 2, 3}));
+    EXPECT_EQ(s.At(2, 1), (Rgb{40, 50, 60}));
+    EXPECT_EQ(s.At(1, 2), (Rgb{40, 50, 60}));
+    EXPECT_EQ(s.At(2, 2), (Rgb{1, 2, 3}));
+}
+
+TEST(Halo, WithTooManyStepsStaysInsideTheRectangle) {
+    ExactSurface s(10, 10);
+    SDL_FillRect(s.s, nullptr, s.Map({1, 2, 3}));
+    GradientHalo(s.s, SDL_Rect{2, 2, 4, 4}, 6, s.Map(kBlack), s.Map(kWhite));
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x) {
+            const bool inside = x >= 2 && x < 6 && y >= 2 && y < 6;
+            if (!inside) {
+                ASSERT_EQ(s.At(x, y), (Rgb{1, 2, 3})) << x << ", " << y;
+            }
+        }
+    EXPECT_EQ(s.At(2, 2), kBlack);
+    EXPECT_EQ(s.At(3, 3), (Rgb{42, 42, 42}));  // frame 1 of 6
+}
+
+/* ---- Clipped text ---- */
+
+class ClippedTextTest : public GeneralTest {
+protected:
+    void SetUp() override {
+        GeneralTest::SetUp();
+        font = nSDL_LoadFont(NSDL_FONT_THIN, 255, 255, 255);
+        ASSERT_NE(font, nullptr);
+    }
+    void TearDown() override {
+        nSDL_FreeFont(font);
+        GeneralTest::TearDown();
+    }
+    // The screen's pixels in [x0, x1) x [y0, y1).
+    std::vector<Rgb> Area(int x0, int y0, int x1, int y1) {
+        std::vector<Rgb> out;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) out.push_back(ScreenPixel(x, y));
+        return out;
+    }
+    int InkIn(int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (const Rgb &c : Area(x0, y0, x1, y1)) n += c == kWhite;
+        return n;
+    }
+    nSDL_Font *font = nullptr;
+};
+
+struct ClipCase {
+    const char *what;
+    SDL_Rect clip;
+    int x, y;
+};
+
+constexpr ClipCase kClipCases[] = {
+    {"one pixel left of the clip", {50, 0, 270, 240}, 49, 20},
+    {"half a character left of the clip", {50, 0, 270, 240}, 46, 20},
+    {"above the clip", {0, 23, 320, 217}, 40, 20},
+    {"left of and above the clip", {50, 23, 270, 217}, 45, 20},
+};
+
+TEST_F(ClippedTextTest, TextStartingOutsideTheClipKeepsItsGlyphsInPlace) {
+    const char *text = "Wide MW text, 0123";
+    const int w = nSDL_GetStringWidth(font, text), h = nSDL_GetStringHeight(font, text);
+    for (const ClipCase &c : kClipCases) {
+        // The same text drawn with no clip at all is the reference.
+        SDL_SetClipRect(screen, nullptr);
+        DrawFillRect(screen, nullptr, RGB(0, 0, 0));
+        nSDL_DrawString(screen, font, c.x, c.y, "%s", text);
+        const std::vector<Rgb> reference = Area(c.x, c.y, c.x + w, c.y + h);
+        ASSERT_GT(InkIn(c.x, c.y, c.x + w, c.y + h), 0);
+
+        DrawFillRect(screen, nullptr, RGB(0, 0, 0));
+        SDL_Rect clip = c.clip;
+        SDL_SetClipRect(screen, &clip);
+        DrawClippedStr(screen, font, c.x, c.y, text);
+        SDL_SetClipRect(screen, nullptr);
+        int shown = 0;
+        for (int y = c.y; y < c.y + h; ++y)
+            for (int x = c.x; x < c.x + w; ++x) {
+                const bool inClip = x >= clip.x && y >= clip.y;
+                const Rgb expected = inClip ? reference[(y - c.y) * w + (x - c.x)] : kBlack;
+                ASSERT_EQ(ScreenPixel(x, y), expected) << c.what << " at (" << x << ", " << y << ")";
+                shown += inClip && expected == kWhite;
+            }
+        EXPECT_GT(shown, 0) << c.what;
+    }
+}
+
+TEST_F(ClippedTextTest, TextIsDrawnLiterallyNeverAsAFormat) {
+    const char *text = "5%s 9%d %n%%";
+    const int w = nSDL_GetStringWidth(font, text), h = nSDL_GetStringHeight(font, text);
+    const int lastPercent = nSDL_GetStringWidth(font, "5%s 9%d %n%");
+    for (const int x : {60, 59}) {  // inside the clip, and one pixel left of it
+        // Reference: the same characters escaped for the formatter, unclipped.
+        DrawFillRect(screen, nullptr, RGB(0, 0, 0));
+        nSDL_DrawString(screen, font, x, 30, "5%%s 9%%d %%n%%%%");
+        const std::vector<Rgb> reference = Area(60, 30, x + w, 30 + h);
+        ASSERT_GT(InkIn(x + lastPercent, 30, x + w, 30 + h), 0) << "a percent sign has ink";
+
+        DrawFillRect(screen, nullptr, RGB(0, 0, 0));
+        SDL_Rect clip = {60, 0, 260, 240};
+        SDL_SetClipRect(screen, &clip);
+        DrawClippedStr(screen, font, x, 30, text);
+        SDL_SetClipRect(screen, nullptr);
+        EXPECT_EQ(Area(60, 30, x + w, 30 + h), reference) << "drawn at x = " << x;
+    }
+}
+
+TEST_F(ClippedTextTest, TextStartingOutsideTheClipDrawsNothingWithoutMemory) {
+    SDL_Rect clip = {50, 0, 270, 240};
+    SDL_SetClipRect(screen, &clip);
+    padkit_FailAllocation(1);
+    DrawClippedStr(screen, font, 49, 10, "MMMM");
+    padkit_FailAllocation(0);
+    SDL_SetClipRect(screen, nullptr);
+    EXPECT_EQ(InkIn(0, 0, 320, 40), 0);
+}
+
+/* ---- Intersection ---- */
+
+struct IntersectCase {
+    const char *what;
+    SDL_Rect a, b, out;
+};
+
+constexpr IntersectCase kIntersections[] = {
+    {"overlapping", {10, 20, 30, 40}, {25, 5, 30, 30}, {25, 20, 15, 15}},
+    {"contained", {0, 0, 320, 240}, {5, 6, 7, 8}, {5, 6, 7, 8}},
+    {"negative corner", {-10, -10, 20, 20}, {0, 0, 5, 5}, {0, 0, 5, 5}},
+    {"side by side", {0, 0, 10, 10}, {10, 0, 10, 10}, {10, 0, 0, 0}},
+    {"disjoint", {0, 0, 10, 10}, {50, 60, 10, 10}, {50, 60, 0, 0}},
+    {"disjoint below", {0, 0, 100, 10}, {5, 30, 10, 10}, {5, 30, 0, 0}},
+};
+
+TEST(IntersectRects, GivesTheCommonPartOrAnEmptyRectangle) {
+    for (const IntersectCase &c : kIntersections) {
+        SDL_Rect out = {1, 2, 3, 4};
+        IntersectRects(&out, &c.a, &c.b);
+        EXPECT_EQ(out.x, c.out.x) << c.what;
+        EXPECT_EQ(out.y, c.out.y) << c.what;
+        EXPECT_EQ(out.w, c.out.w) << c.what;
+        EXPECT_EQ(out.h, c.out.h) << c.what;
+    }
+}
+
+/* ---- Rand ---- */
+
+Uint32 NextSeed(Uint32 seed) { return Uint32(seed * 16807u) % 2147483647u; }
+
+TEST(Rand, ConsecutiveCallsFollowTheSeedFormula) {
+    // The seed stays below 2^31, so modulo 2^32 - 1 shows it whole.
+    const Uint32 first = Rand(0xFFFFFFFFu);
+    ASSERT_NE(first, 0u);
+    const Uint32 second = NextSeed(first);
+    EXPECT_EQ(Rand(10), second % 10);
+    const Uint32 third = NextSeed(second);
+    EXPECT_EQ(Rand(0xFFFFFFFFu), third);
+    EXPECT_EQ(Rand(1000), NextSeed(third) % 1000);
+}
+
+TEST(Rand, OfOneOrZeroIsZero) {
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(Rand(1), 0u);
+        EXPECT_EQ(Rand(0), 0u);
+    }
+}
+
+}  // namespace
