@@ -1,5 +1,7 @@
 /* Keypad predicates: 1 while the key is down, else 0. Each call reads the
- * keypad afresh, on either keypad kind and either hardware polarity. */
+ * keypad afresh (no caching, no debouncing), on either keypad kind and either
+ * hardware polarity; a caller that must not see one press twice waits for
+ * the release itself. Character keys are read by textinput.h. */
 #ifndef PADKIT_KEYS_H
 #define PADKIT_KEYS_H
 
@@ -9,21 +11,30 @@ extern "C" {
 
 int K_ESC(void);
 int K_ENTER(void);
+/* The Return (new line) key. */
 int K_PARAGRAPH(void);
 int K_MENU(void);
-/* Always 0 on the grey-scale hardware. */
+/* Always 0 on the grey-scale hardware (hwtype() 0), without reading. */
 int K_TAB(void);
 int K_CTRL(void);
 int K_SHIFT(void);
+/* The same key as K_SHIFT. */
 int K_CAPS(void);
 int K_DEL(void);
 int K_VAR(void);
 int K_HOME(void);
 int K_DOC(void);
+/* The punctuation key. */
 int K_PUNC(void);
+/* Either of the two Scratchpad keys, the first tested first. On the keypad
+ * without touchpad the first is the key that also makes K_DOC and K_PUNC
+ * true. */
 int K_SCRATCHPAD(void);
+/* The touchpad's centre zone, or the click key of the other keypad. */
 int K_CLICK(void);
-/* Arrows: a diagonal counts for both of its directions. */
+/* Arrows: a diagonal counts for both of its directions (up-right makes K_UP
+ * and K_RIGHT true). Each tests the first diagonal, the arrow, then the
+ * second diagonal, and stops at the first that is down. */
 int K_UP(void);
 int K_LEFT(void);
 int K_DOWN(void);

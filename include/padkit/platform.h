@@ -1,6 +1,7 @@
 /* The handheld's runtime as the toolkit sees it: hardware kind, the raw keypad
- * and the key waits. The host build answers from a desktop keyboard or from a
- * key script (keyscript.h); the device build reads the real keypad. */
+ * and the key waits. The host build answers from the desktop keyboard of a
+ * real window or from the key script (keyscript.h); the device build reads
+ * the real keypad. Every call reads the keypad afresh: nothing is queued. */
 #ifndef PADKIT_PLATFORM_H
 #define PADKIT_PLATFORM_H
 
@@ -8,28 +9,33 @@
 extern "C" {
 #endif
 
-/* 0 on the grey-scale hardware (a held key's bit reads 0), nonzero on colour
- * hardware (a held key's bit reads 1). */
+/* 0 on the grey-scale hardware (a held key's bit reads 0), 1 on colour
+ * hardware (a held key's bit reads 1). Does not read the keypad. */
 int hwtype(void);
 
-/* Nonzero when the keypad has a touchpad. */
+/* 1 when the keypad has a touchpad, else 0. Does not read the keypad. */
 int _is_touchpad(void);
 
-/* Nonzero when the touchpad is pressed down in the zone of `code`: 1 up,
+/* 1 while the touchpad is pressed down in the zone of `code`: 1 up,
  * 2 up-right, 3 right, 4 right-down, 5 down, 6 down-left, 7 left, 8 left-up,
- * 9 centre. 0 for other codes and on a keypad without touchpad. */
+ * 9 centre (a 3 x 3 grid). 0 otherwise, for other codes and on a keypad
+ * without touchpad. One raw read. */
 int touchpad_arrow_pressed(int code);
 
 /* Raw keypad row at `offset` (0x10, 0x12, ... 0x1e), exactly as the hardware
- * shows it, polarity included. 0 is returned for other offsets on colour
- * hardware and 0xFFFF on grey-scale hardware (no key held). */
+ * shows it, polarity included: on colour hardware a held key's bit is 1 and
+ * the others 0, on the grey-scale hardware a held key's bit is 0 and the
+ * others 1. One raw read. For any other offset, 0 on colour hardware and
+ * 0xFFFF on grey-scale hardware (no key held), without reading. */
 unsigned short wPlatform_KeypadRow(int offset);
 
-/* 1 while some key is down (touchpad contact counts only when pressed). */
+/* 1 while some key is down (the touchpad counts only when pressed down). One
+ * raw read. */
 int any_key_pressed(void);
-/* Returns once some key is down. */
+/* Returns once some key is down. On the desktop it sleeps between looks;
+ * scripted, it skips ahead in virtual time. */
 void wait_key_pressed(void);
-/* Returns once no key is down. */
+/* Returns once no key is down, in the same way. */
 void wait_no_key_pressed(void);
 
 #ifdef __cplusplus

@@ -21,13 +21,13 @@ namespace {
 // Lengths in ticks (raw reads). A pass of a typing loop reads about 60 keys,
 // so a press is seen by hundreds of passes, and the gap after it lets every
 // "wait until released" loop see the key up.
-constexpr unsigned long kPressTicks = 2000;
-constexpr unsigned long kReleaseTicks = 2000;
+constexpr unsigned long kPressTicks = PADKIT_KEYS_PRESS_TICKS;
+constexpr unsigned long kReleaseTicks = PADKIT_KEYS_RELEASE_TICKS;
 // Reads past the end of the script, with nothing held, after which the
 // program is taken to be waiting for keys the script does not have.
-constexpr unsigned long kIdleLimit = 10000;
+constexpr unsigned long kIdleLimit = PADKIT_KEYS_IDLE_LIMIT;
 // Esc taps given to an exhausted program before it is stopped.
-constexpr int kMaxEscTaps = 64;
+constexpr int kMaxEscTaps = PADKIT_KEYS_ESC_TAPS;
 // Longest count accepted in `name@N` and `~N`.
 constexpr unsigned long kMaxCount = 100000000;
 // Exit statuses: a bad PADKIT_KEYS or PADKIT_HW, and a program that would not
