@@ -61,16 +61,22 @@ typedef struct Theme {
     Background *cancelButtonBackground;   /* 47 */
 } Theme;
 
-/* A new default theme (malloc'd record), or null when memory runs out; then
- * nothing that was made for it is kept. */
+/* A new default theme: its colours in the video surface's format, fonts
+ * from the built-in faces 0, 2 and 4, pictures loaded from the toolkit's
+ * embedded images and keyed on pure red, backgrounds as plain blocks. The
+ * record is a plain block too; close it with wCloseTheme. Null without a
+ * video mode, or when memory runs out for the record or any background, font
+ * or picture; nothing that was made for it is then kept. */
 Theme *wDefaultTheme(void);
 
 /* Gives the surface the source colour key pure red; null is ignored. */
 void SetColorKey(SDL_Surface *surface);
 
-/* Releases the six backgrounds, every font and every image of the theme, then
- * the record itself (a closed theme cannot be used again); null fields are
- * skipped, so a partly filled theme can be closed; null is ignored. */
+/* Releases the six backgrounds (free), every font (nSDL_FreeFont) and every
+ * picture (SDL_FreeSurface) of the theme, then the record itself (free): a
+ * closed theme cannot be used again, and a client theme must be a malloc'd
+ * block. Null fields are skipped, so a partly filled theme can be closed;
+ * null is ignored. */
 void wCloseTheme(Theme *theme);
 
 #ifdef __cplusplus
