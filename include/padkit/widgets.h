@@ -290,8 +290,11 @@ int wExecCallback(Widget *widget, int event);
  * activation result (-1 null, 0 cannot take the focus or cancelled...). A
  * container without activate slot gives 1; a root container whose loop gives
  * more than 1 is entered again. A leaf becomes the construct's activeRect and
- * runs the generic loop: Esc 0, Enter 1, a navigation key 2 (a root leaf
- * ignores navigation keys), other keys EVENT_KEY. */
+ * runs the generic loop (without activate slot): a key already down when the
+ * focus arrives is let go first; every key pressed then that is not a
+ * navigation key, Enter and Esc included, is offered as EVENT_KEY (an answer
+ * other than 1 ends the activation with it); then Esc gives 0, Enter 1 and a
+ * navigation key 2 after EVENT_LEAVE (a root leaf ignores navigation keys). */
 int wActivateWidget(Widget *widget);
 /* Prepares the construct as wDrawConstruct does, draws the tree and activates
  * the root until a result other than -2 (which redraws and starts again);
