@@ -20,11 +20,11 @@ struct KeyPlace {
 constexpr KeyPosition kNowhere{0, 0};
 
 // The named keys before the letters, in KeyId order.
-struct SpecialKey {
+struct NamedKey {
     const char *name;
     KeyPlace at;
 };
-constexpr SpecialKey kSpecials[kKeyLetterA] = {
+constexpr NamedKey kNamedKeys[kKeyLetterA] = {
     {"esc", {keys::kEsc.touchpad, keys::kEsc.other, 0}},
     {"enter", {keys::kEnter.touchpad, keys::kEnter.other, 0}},
     {"return", {keys::kParagraph.touchpad, keys::kParagraph.other, 0}},
@@ -63,7 +63,7 @@ constexpr signed char kZoneX[10] = {0, 0, 1, 1, 1, 0, -1, -1, -1, 0};
 constexpr signed char kZoneY[10] = {0, -1, -1, 0, 1, 1, 1, 0, -1, 0};
 
 KeyPlace PlaceOf(int key) {
-    if (key < kKeyLetterA) return kSpecials[key].at;
+    if (key < kKeyLetterA) return kNamedKeys[key].at;
     if (key < kKeyDigit0) {
         const KeyBinding &b = keys::kLetters[key - kKeyLetterA];
         return {b.touchpad, b.other, 0};
@@ -96,7 +96,7 @@ int FindKey(const char *name, size_t length) {
         return -1;
     }
     for (int k = 0; k < kKeyLetterA; ++k)
-        if (SameName(name, length, kSpecials[k].name)) return k;
+        if (SameName(name, length, kNamedKeys[k].name)) return k;
     for (int p = 0; p < 12; ++p)
         if (SameName(name, length, kPunctuationNames[p])) return kKeyFirstPunctuation + p;
     return -1;
