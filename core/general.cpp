@@ -236,8 +236,11 @@ void IntersectRects(SDL_Rect *out, const SDL_Rect *a, const SDL_Rect *b) {
 }
 
 unsigned int Rand(unsigned int n) {
-    // Park-Miller's multiplier and modulus, but with a 32-bit product.
+    // Park-Miller's multiplier and modulus, but with a 32-bit product. A seed
+    // of 0 restarts from the tick count; in the first millisecond that is 0
+    // as well, and 0 would only ever give 0, so 1 stands in for it.
     if (seed == 0) seed = SDL_GetTicks();
+    if (seed == 0) seed = 1;
     seed = static_cast<Uint32>(seed * 16807u) % 2147483647u;
     return n == 0 ? 0 : seed % n;
 }

@@ -84,7 +84,8 @@ void DrawClippedStr(SDL_Surface *surface, nSDL_Font *font, int x, int y, const c
  * drawn through it. Null arguments are ignored. */
 void IntersectRects(SDL_Rect *out, const SDL_Rect *a, const SDL_Rect *b);
 /* Pseudo-random value in 0 ... n - 1; Rand(0) and Rand(1) give 0. The seed
- * starts from SDL_GetTicks() when it is 0 and then becomes
+ * starts from SDL_GetTicks() when it is 0 (from 1 when the tick count is 0
+ * too, which would otherwise give 0 for ever) and then becomes
  * (seed x 16807 mod 2^32) mod 2147483647 at each call; the result is the new
  * seed modulo n. */
 unsigned int Rand(unsigned int n);
