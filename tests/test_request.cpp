@@ -865,3 +865,81 @@ TEST_F(RequestTest, WithoutThemeTheFieldDrawsNothingButStillTypes) {
     wConstruct_DontSaveImage(wGetConstruct(w));
     wCloseConstruct(w);
 }
+
+// ---- Inside a container -----------------------------------------------------
+
+namespace {
+
+std::vector<int> childResults;
+
+// A container that activates its only child once and reports what came back.
+int ActivateOnce(Widget *container) {
+    LayoutArgs *layout = static_cast<LayoutArgs *>(container->args);
+    int r = wActivateWidget(layout->children[0]);
+    childResults.push_back(r);
+    return r == 2 ? 1 : r;  // the root must not re-enter itself here
+}
+
+void CloseOnce(Widget *container) {
+    LayoutArgs *layout = static_cast<LayoutArgs *>(container->args);
+    wAddWidgetToConstruct(container->construct, layout->children[0]);
+    free(layout->children);
+}
+
+void DrawOnce(Widget *container) {
+    LayoutArgs *layout = static_cast<LayoutArgs *>(container->args);
+    Widget *child = layout->children[0];
+    wFindBounds(child, container->rect, 1, 1);
+    wDrawWidget(child);
+}
+
+// A root container 200 x 60 at (60, 90) holding `child`.
+Widget *Holding(Widget *child) {
+    Widget *container = padkit_NewWidget(WIDGET_PANEL, sizeof(LayoutArgs));
+    LayoutArgs *layout = static_cast<LayoutArgs *>(container->args);
+    layout->children = static_cast<Widget **>(malloc(sizeof(Widget *)));
+    layout->children[0] = child;
+    layout->count = 1;
+    container->rect = SDL_Rect{60, 90, 200, 60};
+    container->isLayout = 1;
+    container->dynamism = 1;
+    container->drawFn = DrawOnce;
+    container->activateFn = ActivateOnce;
+    container->closeFn = CloseOnce;
+    child->parent = container;
+    return container;
+}
+
+}  // namespace
+
+TEST_F(RequestTest, InsideAContainerANavigationKeyGivesTheFocusAwayAfterEventFive) {
+    childResults.clear();
+    Widget *field = wRequest("Name", "", 0, 10);
+    Widget *root = Holding(field);
+    wConnect(field, [](Widget *w, int event) {
+        if (event == EVENT_LEAVE) {
+            EXPECT_STREQ(wRequest_GetText(w), "ab");
+        }
+        return RecordEvent(w, event);
+    });
+    EXPECT_EQ(RunScreen(root, Lead("a b down").c_str()), 1);
+    EXPECT_EQ(childResults, (std::vector<int>{2}));
+    ASSERT_FALSE(RecordedEvents().empty());
+    std::vector<int> events;
+    for (const RecordedEvent &e : RecordedEvents()) events.push_back(e.event);
+    EXPECT_EQ(events, (std::vector<int>{1, 2, 2, 5}));
+}
+
+TEST_F(RequestTest, InsideAContainerTheFieldTakesTheContainersWidth) {
+    Widget *field = wRequest(nullptr, "", 0, 10);
+    Widget *root = Holding(field);
+    wDrawConstruct(root, nullptr);
+    EXPECT_EQ(field->rect.x, 60);
+    EXPECT_EQ(field->rect.w, 200);
+    EXPECT_EQ(field->rect.h, 20);
+    Theme *theme = padkit_Theme(field);
+    const Rgb frame = ColourRgb(Darker(theme->fillColor, 60));
+    EXPECT_EQ(ScreenPixel(63, field->rect.y + 3), frame);
+    EXPECT_EQ(ScreenPixel(63 + 194 - 1, field->rect.y + 3), frame);
+    wCloseConstruct(root);
+}
