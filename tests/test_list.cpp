@@ -1,0 +1,605 @@
+// The drop-down list: its value box, its key loop and its cascading popups,
+// driven through real screens by the scripted keypad.
+#include "list_helpers.h"
+
+using namespace listtest;
+
+namespace {
+
+class ListTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        ResetTracking();
+    }
+    void TearDown() override {
+        ResetTracking();
+        ScreenTest::TearDown();
+    }
+};
+
+// The default list at (120, 110, 80, 20) without title: its value box is
+// 74 wide at x 123, and its popup opens at (124, 114), at least 74 wide.
+constexpr int kPopupX = 124;
+constexpr int kPopupY = 114;
+constexpr int kMinWidth = 74;
+
+// The value box of a list drawn at `list` with box (left, width): pixels of
+// the box that differ from what it must show, `value` (null for "-").
+int ValueDifferences(SDL_Surface *shot, SDL_Rect list, int left, int width, Uint32 fill,
+                     Theme *theme, const char *value) {
+    SDL_Surface *expected = SDL_ConvertSurface(shot, shot->format, SDL_SWSURFACE);
+    DrawFillRectXY(expected, left + 1, list.y + 4, width - 10, 12, fill);
+    if (!value) {
+        DrawClippedStr(expected, theme->itemFont, left + 2 + (width - 4) / 2, list.y + 6, "-");
+    } else {
+        SDL_Rect clip = Rect(left + 2, list.y, width - 11, list.h);
+        SDL_SetClipRect(expected, &clip);
+        DrawClippedStr(expected, theme->itemFont, left + 2, list.y + 6, value);
+        SDL_SetClipRect(expected, nullptr);
+    }
+    int n = Differences(shot, expected, Rect(left, list.y + 3, width, 14));
+    SDL_FreeSurface(expected);
+    return n;
+}
+
+// Pixels of the item font's colour inside the value box: the value is drawn.
+int InkIn(SDL_Surface *surface, int left, int top, int width) {
+    int n = 0;
+    for (int y = top; y < top + 14; ++y)
+        for (int x = left; x < left + width - 9; ++x) n += PixelAt(surface, x, y) == Stored(82, 56, 90);
+    return n;
+}
+
+}  // namespace
+
+// ---- The value box ----
+
+struct ValueCase {
+    const char *name;
+    std::vector<const char *> select;  // paths selected, in this order
+    const char *shown;                 // null: "-"
+};
+
+TEST_F(ListTest, ValueBoxShowsDashTheLabelOrTheFirstLabelFollowedByEllipsis) {
+    const ValueCase cases[] = {
+        {"nothing", {}, nullptr},
+        {"one", {"/Pear"}, "Pear"},
+        {"two", {"/Pear", "/Apple"}, "Apple,..."},
+        // The top menu's own items win over a sub-menu listed before them.
+        {"sub first", {"/Dried/Fig", "/Pear"}, "Pear,..."},
+    };
+    for (const ValueCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        Menu *dried = Items("Dried", {"Fig"});
+        Menu *menu = wMenu(nullptr);
+        wMenu_AddMenu(menu, dried);
+        wMenu_AddItem(menu, "Apple");
+        wMenu_AddItem(menu, "Pear");
+        Widget *list = wExList(menu, 0, 0);
+        for (const char *path : c.select) ASSERT_EQ(wList_SelectPath(list, path), 1);
+        wDrawConstruct(list, nullptr);
+        Theme *theme = list->construct->theme;
+        EXPECT_EQ(ValueDifferences(screen, list->rect, 123, 74, theme->idleFillColor, theme, c.shown), 0);
+        EXPECT_GT(InkIn(screen, 123, 113, 74), 0);
+        wCloseConstruct(list);
+    }
+}
+
+struct BoxCase {
+    const char *title;
+    int width;
+    bool titleTooWide;  // 3W/5 + t + 8 >= W
+};
+
+TEST_F(ListTest, ValueBoxFollowsTheTitleWidthRule) {
+    KeptTheme kept;
+    const int t = nSDL_GetStringWidth(kept.theme->font, "A rather long title");
+    const BoxCase cases[] = {
+        {"T", 100, false},
+        {"A rather long title", t + 39, true},
+        {nullptr, 80, false},
+        {nullptr, 150, false},
+    };
+    for (const BoxCase &c : cases) {
+        SCOPED_TRACE(c.title ? c.title : "no title");
+        Widget *list = wList(Items(c.title, {"a"}));
+        wSetPosition(list, 20, 100, c.width, 20);
+        wSetFreedArgs(list, FREED_THEME);
+        wDrawConstruct(list, kept.theme);
+        int width, left;
+        if (!c.title) {
+            width = c.width - 6;
+            left = 20 + 3;
+        } else {
+            int tw = nSDL_GetStringWidth(kept.theme->font, c.title);
+            width = 3 * c.width / 5;
+            ASSERT_EQ(width + tw + 8 >= c.width, c.titleTooWide);
+            if (c.titleTooWide) width = c.width - tw - 9;
+            left = 20 + c.width - width - 3;
+        }
+        Rgb frame = ColourRgb(Darker(kept.theme->fillColor, 60));
+        EXPECT_EQ(ScreenPixel(left, 103), frame);
+        EXPECT_EQ(ScreenPixel(left + width - 1, 116), frame);
+        EXPECT_EQ(ScreenPixel(left + 1, 104), ColourRgb(kept.theme->idleFillColor));
+        EXPECT_NE(ScreenPixel(left - 1, 110), frame);
+        EXPECT_NE(ScreenPixel(left + width, 110), frame);
+        wCloseConstruct(list);
+    }
+}
+
+// ---- The closed list ----
+
+TEST_F(ListTest, EnterLeavesAClosedListWithOneAndArrowsDoNotOpenIt) {
+    Widget *list = wList(Items("Fruit", {"Apple", "Pear"}));
+    wConnect(list, Track);
+    EXPECT_EQ(Drive(list, "right down enter"), 1);
+    EXPECT_EQ(EventsOf(list), std::vector<int>({1}));
+}
+
+TEST_F(ListTest, ClickOpensThePopupOverTheValueBox) {
+    KeptTheme kept;
+    Widget *list = wList(Items(nullptr, {"Apple", "Pear"}));
+    wSetFreedArgs(list, FREED_THEME);
+    wConnect(list, Track);
+    std::string script = "click " + Shot("open") + " esc enter";
+    EXPECT_EQ(Drive(list, script, kept.theme), 1);
+    EXPECT_EQ(EventsOf(list), std::vector<int>({1, 2}));
+    SDL_Surface *shot = LoadShot("open");
+    ASSERT_NE(shot, nullptr);
+    Rgb frame = ColourRgb(Darker(kept.theme->fillColor, 60));
+    int width = std::max(WidestLabel(kept.theme, {"Apple", "Pear"}) + 10, kMinWidth);
+    EXPECT_EQ(PixelAt(shot, kPopupX, kPopupY), frame);
+    EXPECT_EQ(PixelAt(shot, kPopupX + width - 1, kPopupY + 21), frame);
+    EXPECT_NE(PixelAt(shot, kPopupX + width, kPopupY + 10), frame);
+    // The cursor bar on the first row, the popup's own fill on the second.
+    EXPECT_EQ(PixelAt(shot, kPopupX + 1, kPopupY + 1), ColourRgb(Darker(kept.theme->itemCursorColor, 15)));
+    EXPECT_EQ(PixelAt(shot, kPopupX + width - 2, kPopupY + 20), ColourRgb(kept.theme->itemCursorColor));
+    SDL_FreeSurface(shot);
+}
+
+TEST_F(ListTest, ClickOnAListWithAnEmptyMenuIsAnUnhandledKey) {
+    Widget *list = wList(wMenu("Nothing"));
+    wConnect(list, Track);
+    EXPECT_EQ(Drive(list, "click enter"), 1);
+    EXPECT_EQ(EventsOf(list), std::vector<int>({1, 4}));
+}
+
+TEST_F(ListTest, CallbackRefusingTheOpeningKeepsThePopupClosedAndEndsTheList) {
+    KeptTheme kept;
+    Widget *list = wList(Items(nullptr, {"Apple", "Pear"}));
+    wSetFreedArgs(list, FREED_THEME);
+    wConnect(list, Track);
+    AnswerNext(2, 7);
+    EXPECT_EQ(Drive(list, "click", kept.theme), 7);
+    EXPECT_EQ(EventsOf(list), std::vector<int>({1, 2}));
+}
+
+TEST_F(ListTest, PopupWhoseScreenCopyCannotBeMadeIsNotOpened) {
+    Widget *list = wList(Items(nullptr, {"Apple", "Pear"}));
+    wConnect(list, Track);
+    // The first allocation after the click is the copy of the screen under
+    // the popup.
+    OnEvent() = [](Widget *, int event) {
+        if (event == 1) padkit_FailAllocation(1);
+    };
+    EXPECT_EQ(Drive(list, "click enter"), 1);
+    EXPECT_TRUE(padkit_AllocationFailed());
+    EXPECT_EQ(EventsOf(list), std::vector<int>({1}));
+}
+
+// ---- The popup ----
+
+TEST_F(ListTest, ThirtyEntryPopupShowsTwentyThreeRowsAndAScrollBar) {
+    KeptTheme kept;
+    Widget *list = wList(Numbered(nullptr, 30));
+    wSetFreedArgs(list, FREED_THEME);
+    wConnect(list, Track);
+    std::string script = "click " + Shot("tall") + " " + Times(22, "down") + "down esc enter";
+    Drive(list, script, kept.theme);
+
+    // 10 x 23 + 2 = 232 pixels, moved up to end on the screen's last row.
+    SDL_Surface *shot = LoadShot("tall");
+    ASSERT_NE(shot, nullptr);
+    int widest = 0;
+    for (int i = 0; i < 30; ++i)
+        widest = std::max(widest, WidestLabel(kept.theme, {("Item " + std::to_string(i)).c_str()}));
+    const int width = std::max(widest + 17, kMinWidth), top = 240 - 232;
+    Rgb frame = ColourRgb(Darker(kept.theme->fillColor, 60));
+    EXPECT_EQ(PixelAt(shot, kPopupX, top), frame);
+    EXPECT_EQ(PixelAt(shot, kPopupX, 239), frame);
+    EXPECT_NE(PixelAt(shot, kPopupX, top - 1), frame);
+    // Scroll bar: track, thumb at the top, inner track below the thumb.
+    const int bar = kPopupX + width - 10;
+    EXPECT_EQ(PixelAt(shot, bar, top + 30), ColourRgb(kept.theme->boundsColor));
+    EXPECT_EQ(PixelAt(shot, bar + 1, top + 20), ColourRgb(kept.theme->boundsInnerColor));
+    EXPECT_EQ(PixelAt(shot, bar + 3, top + 200), ColourRgb(kept.theme->lineColor));
+    SDL_FreeSurface(shot);
+
+    // 22 moves reach the last row; the 23rd scrolls.
+    const auto &seen = SeenEvents();
+    ASSERT_GE(seen.size(), 24u);
+    EXPECT_EQ(seen[seen.size() - 2].cursor, 22);
+    EXPECT_EQ(seen[seen.size() - 2].first, 0);
+    EXPECT_EQ(seen.back().cursor, 22);
+    EXPECT_EQ(seen.back().first, 1);
+}
+
+struct WrapCase {
+    const char *name;
+    int entries;
+    int visibleRows;
+    const char *keys;
+    int first;
+    int cursor;
+};
+
+TEST_F(ListTest, CursorWrapsAtBothEndsUnlessCtrlIsHeld) {
+    const WrapCase cases[] = {
+        {"up from the top", 5, 0, "up", 0, 4},
+        {"up in a tall popup", 30, 0, "up", 7, 22},
+        {"up with four rows", 10, 4, "up", 6, 3},
+        {"down from the bottom", 5, 0, "up down", 0, 0},
+        {"ctrl up stays", 5, 0, "ctrl+up", 0, 0},
+        {"ctrl down stays", 5, 0, "up ctrl+down", 0, 4},
+    };
+    for (const WrapCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetTracking();
+        KeptTheme kept;
+        Widget *list = wExList(Numbered(nullptr, c.entries), c.visibleRows, 1);
+        wSetFreedArgs(list, FREED_THEME);
+        wConnect(list, Track);
+        std::string script = std::string("click ") + c.keys + " " + Shot("wrap") + " esc enter";
+        Drive(list, script, kept.theme);
+        Seen last = LastSeen(2);
+        EXPECT_EQ(last.first, c.first);
+        EXPECT_EQ(last.cursor, c.cursor);
+        // The current entry is drawn under the cursor bar on its row.
+        int rows = c.visibleRows > 0 ? c.visibleRows : std::min(c.entries, 23);
+        int top = std::min(kPopupY, 240 - (10 * rows + 2));
+        SDL_Surface *shot = LoadShot("wrap");
+        ASSERT_NE(shot, nullptr);
+        Rgb bar = ColourRgb(Darker(kept.theme->itemCursorColor, 15));
+        EXPECT_EQ(PixelAt(shot, kPopupX + 1, top + 1 + 10 * c.cursor), bar);
+        if (c.cursor > 0) {
+            EXPECT_NE(PixelAt(shot, kPopupX + 1, top + 1 + 10 * (c.cursor - 1)), bar);
+        }
+        SDL_FreeSurface(shot);
+    }
+}
+
+// Top menu: "A", "Images" (x, y), "B".
+Menu *Tree() {
+    Menu *menu = wMenu("Top");
+    wMenu_AddItem(menu, "A");
+    wMenu_AddMenu(menu, Items("Images", {"x", "y"}));
+    wMenu_AddItem(menu, "B");
+    return menu;
+}
+Menu *Images(Menu *tree) { return static_cast<Menu *>(tree->items[1]); }
+
+TEST_F(ListTest, SingleChoiceReplacesTheChoiceAnywhereInTheTreeAndFiresAction) {
+    KeptTheme kept;
+    Menu *menu = Tree();
+    Widget *list = wList(menu);
+    ASSERT_EQ(wList_SelectPath(list, "/Images/x"), 1);
+    wSetFreedArgs(list, FREED_MENU | FREED_THEME);
+    wConnect(list, Track);
+    std::string script = "click down down click " + Shot("chosen") + " esc";
+    Drive(list, script, kept.theme);
+    EXPECT_EQ(EventsOf(list), std::vector<int>({1, 2, 2, 2, 3, 4}));
+    EXPECT_EQ(LastSeen(3).selectedCount, 1);
+    EXPECT_EQ(wMenu_IsSelected(Images(menu), 0), 0);
+    EXPECT_EQ(wMenu_IsSelected(menu, 2), 1);
+    EXPECT_EQ(wMenu_HasSelectedItemOrMenu(Images(menu)), 0);
+
+    // The list is still active and shows the new value.
+    SDL_Surface *shot = LoadShot("chosen");
+    ASSERT_NE(shot, nullptr);
+    int t = nSDL_GetStringWidth(kept.theme->font, "Top");
+    int width = 48 + t + 8 >= 80 ? 80 - t - 9 : 48;
+    int left = 120 + 80 - width - 3;
+    EXPECT_EQ(ValueDifferences(shot, Rect(120, 110, 80, 20), left, width, kept.theme->activeFillColor,
+                               kept.theme, "B"),
+              0);
+    SDL_FreeSurface(shot);
+    wMenu_Close(menu);
+}
+
+TEST_F(ListTest, SingleChoiceInASubMenuClosesEveryLevel) {
+    KeptTheme kept;
+    Menu *menu = Tree();
+    Widget *list = wList(menu);
+    wSetFreedArgs(list, FREED_MENU | FREED_THEME);
+    wConnect(list, Track);
+    std::string script = Shot("before") + " click down right down click " + Shot("after") + " enter";
+    EXPECT_EQ(Drive(list, script, kept.theme), 1);
+    // Open, down, sub-menu open, down, action.
+    EXPECT_EQ(EventsOf(list), std::vector<int>({1, 2, 2, 2, 2, 3}));
+    EXPECT_EQ(wMenu_IsSelected(Images(menu), 1), 1);
+    EXPECT_EQ(LastSeen(3).menu, Images(menu));
+    SDL_Surface *before = LoadShot("before"), *after = LoadShot("after");
+    ASSERT_NE(before, nullptr);
+    ASSERT_NE(after, nullptr);
+    // No popup is left: only the value box changed.
+    SDL_Rect everything = Rect(0, 0, 320, 240);
+    int t = nSDL_GetStringWidth(kept.theme->font, "Top");
+    int width = 48 + t + 8 >= 80 ? 80 - t - 9 : 48;
+    int left = 120 + 80 - width - 3;
+    SDL_Rect box = Rect(left, 113, width, 14);
+    EXPECT_EQ(Differences(before, after, everything),
+              Differences(before, after, box));
+    EXPECT_EQ(ValueDifferences(after, Rect(120, 110, 80, 20), left, width, kept.theme->activeFillColor,
+                               kept.theme, "y"),
+              0);
+    SDL_FreeSurface(before);
+    SDL_FreeSurface(after);
+    wMenu_Close(menu);
+}
+
+TEST_F(ListTest, ScreenUnderAClosedPopupComesBackPixelForPixel) {
+    Widget *list = wList(Tree());
+    wConnect(list, Track);
+    SDL_Surface *underTop = nullptr, *underSub = nullptr, *afterSub = nullptr, *afterTop = nullptr;
+    int changes = 0;
+    // Event 2 at an opening comes after the copy and before any drawing;
+    // event 2 after Left comes after the sub-menu closed; event 3 after the
+    // whole cascade closed.
+    OnEvent() = [&](Widget *, int event) {
+        if (event == 2) {
+            ++changes;
+            if (changes == 1) underTop = CopyScreen();
+            if (changes == 3) underSub = CopyScreen();
+            if (changes == 4) afterSub = CopyScreen();
+        }
+        if (event == 3) afterTop = CopyScreen();
+    };
+    Drive(list, "click down right left up click esc");
+    ASSERT_TRUE(underTop && underSub && afterSub && afterTop);
+    SDL_Rect everything = Rect(0, 0, 320, 240);
+    EXPECT_EQ(Differences(underSub, afterSub, everything), 0);
+    EXPECT_EQ(Differences(underTop, afterTop, everything), 0);
+    // The popups did cover something.
+    EXPECT_GT(Differences(underTop, underSub, everything), 0);
+    for (SDL_Surface *s : {underTop, underSub, afterSub, afterTop}) SDL_FreeSurface(s);
+}
+
+TEST_F(ListTest, LeftClosesOneLevelAndEscClosesThemAll) {
+    Widget *list = wList(Tree());
+    wConnect(list, Track);
+    std::string script = Shot("before") + " click down " + Shot("top") + " right left " + Shot("back") +
+                         " right esc " + Shot("closed") + " enter";
+    EXPECT_EQ(Drive(list, script), 1);
+    // Open, down, sub open, back after Left, sub open again; nothing after Esc.
+    EXPECT_EQ(EventsOf(list), std::vector<int>({1, 2, 2, 2, 2, 2}));
+    SDL_Surface *before = LoadShot("before"), *top = LoadShot("top"), *back = LoadShot("back"),
+                *closed = LoadShot("closed");
+    ASSERT_TRUE(before && top && back && closed);
+    SDL_Rect everything = Rect(0, 0, 320, 240);
+    EXPECT_GT(Differences(before, top, everything), 0);
+    EXPECT_EQ(Differences(top, back, everything), 0);
+    EXPECT_EQ(Differences(before, closed, everything), 0);
+    for (SDL_Surface *s : {before, top, back, closed}) SDL_FreeSurface(s);
+}
+
+enum Side { kRight, kLeft, kRightEdge };
+
+struct SideCase {
+    const char *name;
+    Side side;
+    int listX;
+    int listW;
+    const char *subLabel;
+};
+
+TEST_F(ListTest, SubMenuOpensRightElseLeftElseAgainstTheRightEdge) {
+    const SideCase cases[] = {
+        {"right", kRight, 0, 80, "s"},
+        {"left", kLeft, 200, 110, "A wide label, wide"},
+        {"right edge", kRightEdge, 60, 80, "A label too wide for either side"},
+    };
+    for (const SideCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        KeptTheme kept;
+        Menu *menu = wMenu(nullptr);
+        wMenu_AddMenu(menu, Items("Sub", {c.subLabel}));
+        wMenu_AddItem(menu, "a");
+        Widget *list = wList(menu);
+        wSetPosition(list, c.listX, 110, c.listW, 20);
+        wSetFreedArgs(list, FREED_THEME);
+        std::string script = "click right " + Shot("side") + " esc enter";
+        Drive(list, script, kept.theme);
+
+        const int box = c.listW - 6;
+        const int x = c.listX + c.listW - box - 2;
+        const int width = std::max(WidestLabel(kept.theme, {"Sub", "a"}) + 10, box);
+        const int subWidth = std::min(std::max(WidestLabel(kept.theme, {c.subLabel}) + 10, box), 320);
+        int subX = x + width - 3;
+        if (subX + subWidth > 320) {
+            subX = x - subWidth;
+            if (subX <= 0) subX = 320 - subWidth;
+        }
+        const int sideX[] = {x + width - 3, x - subWidth, 320 - subWidth};
+        ASSERT_EQ(subX, sideX[c.side]);
+
+        SDL_Surface *shot = LoadShot("side");
+        ASSERT_NE(shot, nullptr);
+        Rgb frame = ColourRgb(Darker(kept.theme->fillColor, 60));
+        EXPECT_EQ(PixelAt(shot, subX, kPopupY), frame);
+        EXPECT_EQ(PixelAt(shot, subX + subWidth - 1, kPopupY + 11), frame);
+        EXPECT_EQ(PixelAt(shot, subX + 1, kPopupY + 1), ColourRgb(Darker(kept.theme->itemCursorColor, 15)));
+        EXPECT_EQ(PixelAt(shot, subX + subWidth - 2, kPopupY + 10), ColourRgb(Darker(kept.theme->itemCursorColor, 15)));
+        SDL_FreeSurface(shot);
+    }
+}
+
+// ---- Multiple choice ----
+
+TEST_F(ListTest, MultipleChoiceStopsAtTheLimitUntilAnItemIsDeselected) {
+    Menu *menu = Numbered(nullptr, 4);
+    Widget *list = wExList(menu, 0, 2);
+    wSetFreedArgs(list, FREED_MENU);
+    wConnect(list, Track);
+    // Select 0 and 1; 2 is refused; deselect 1; now 2 is taken.
+    Drive(list, "click click down click down click up click down click esc enter");
+    EXPECT_EQ(CountOf(EventsOf(list), 3), 4);
+    EXPECT_EQ(wMenu_IsSelected(menu, 0), 1);
+    EXPECT_EQ(wMenu_IsSelected(menu, 1), 0);
+    EXPECT_EQ(wMenu_IsSelected(menu, 2), 1);
+    EXPECT_EQ(LastSeen(3).selectedCount, 2);
+    wMenu_Close(menu);
+}
+
+TEST_F(ListTest, EnterInAMultipleChoicePopupFiresActionAndChangesNothing) {
+    Menu *menu = Numbered(nullptr, 4);
+    Widget *list = wExList(menu, 0, 0);
+    wSetFreedArgs(list, FREED_MENU);
+    wConnect(list, Track);
+    EXPECT_EQ(Drive(list, "click down enter esc"), 0);
+    EXPECT_EQ(EventsOf(list), std::vector<int>({1, 2, 2, 3, 4}));
+    EXPECT_EQ(wMenu_HasSelectedItemOrMenu(menu), 0);
+    EXPECT_EQ(LastSeen(3).selectedCount, 0);
+    wMenu_Close(menu);
+}
+
+TEST_F(ListTest, NegativeLimitFiresActionWithoutSelecting) {
+    Menu *menu = Numbered(nullptr, 3);
+    Widget *list = wExList(menu, 0, -1);
+    wSetFreedArgs(list, FREED_MENU);
+    wConnect(list, Track);
+    Drive(list, "click click esc enter");
+    EXPECT_EQ(EventsOf(list), std::vector<int>({1, 2, 3}));
+    EXPECT_EQ(wMenu_HasSelectedItemOrMenu(menu), 0);
+    wMenu_Close(menu);
+}
+
+// ---- Replacing the menu ----
+
+struct SetMenuCase {
+    const char *name;
+    bool box;
+    int visibleRows;
+    int first;
+    int cursor;
+    int newCount;
+    int expectFirst;
+    int expectCursor;
+};
+
+TEST_F(ListTest, SetMenuClampsTheCursorToTheNewMenu) {
+    const SetMenuCase cases[] = {
+        {"list, entry 7 of 3", false, 0, 0, 7, 3, 0, 2},
+        {"list, scrolled", false, 4, 5, 2, 3, 0, 2},
+        {"box of 2 rows", true, 2, 4, 1, 3, 1, 1},
+        {"entry still there", false, 0, 0, 1, 3, 0, 1},
+        {"at the top", true, 4, 0, 0, 0, 0, 0},
+        {"empty new menu", false, 0, 0, 5, 0, 0, 0},
+    };
+    for (const SetMenuCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        Widget *list = c.box ? wBoxList(Numbered(nullptr, 10), c.visibleRows, 1)
+                             : wExList(Numbered(nullptr, 10), c.visibleRows, 1);
+        Args(list)->first = c.first;
+        Args(list)->cursor = c.cursor;
+        Menu *next = Numbered(nullptr, c.newCount);
+        if (c.newCount > 0) wMenu_SelectItem(next, 0);
+        wList_SetMenu(list, next);  // no construct: the old menu is freed
+        EXPECT_EQ(Args(list)->first, c.expectFirst);
+        EXPECT_EQ(Args(list)->cursor, c.expectCursor);
+        EXPECT_EQ(Args(list)->menu, next);
+        EXPECT_EQ(Args(list)->currentMenu, next);
+        EXPECT_EQ(Args(list)->selectedCount, 0);
+        EXPECT_EQ(wMenu_HasSelectedItemOrMenu(next), 0);
+        wMenu_Close(next);
+        free(list->args);
+        free(list);
+    }
+}
+
+TEST_F(ListTest, SetMenuWhileShownHandsTheOldMenuToTheScreen) {
+    Widget *list = wList(Tree());
+    wConnect(list, Track);
+    ASSERT_EQ(wList_SelectPath(list, "/B"), 1);
+    // Replaced twice while the list is shown, and once with its own menu.
+    OnEvent() = [](Widget *widget, int event) {
+        if (event == 1) {
+            wList_SetMenu(widget, Items("New", {"one", "two"}));
+            wList_SetMenu(widget, Tree());
+            wList_SetMenu(widget, Args(widget)->menu);
+        }
+    };
+    EXPECT_EQ(Drive(list, "click down down click enter"), 1);
+    EXPECT_EQ(EventsOf(list), std::vector<int>({1, 2, 2, 2, 3}));
+    EXPECT_EQ(LastSeen(3).selectedCount, 1);
+}
+
+TEST_F(ListTest, SetMenuIgnoresNullArgumentsAndOtherKinds) {
+    Menu *menu = Numbered(nullptr, 2);
+    Widget *list = wList(menu);
+    wList_SetMenu(list, nullptr);
+    EXPECT_EQ(Args(list)->menu, menu);
+    wList_SetMenu(nullptr, menu);
+    Widget *other = wList(Numbered(nullptr, 1));
+    other->type = WIDGET_BOX_EXPLORER;
+    Menu *kept = Numbered(nullptr, 1);
+    wList_SetMenu(other, kept);
+    EXPECT_NE(Args(other)->menu, kept);
+    wMenu_Close(kept);
+    wMenu_Close(Args(other)->menu);
+    free(other->args);
+    free(other);
+    wMenu_Close(menu);
+    free(list->args);
+    free(list);
+}
+
+// ---- Construction ----
+
+TEST_F(ListTest, ConstructorGivesTheListItsFieldsAndRefusesANullMenu) {
+    EXPECT_EQ(wList(nullptr), nullptr);
+    EXPECT_EQ(wExList(nullptr, 3, 2), nullptr);
+    Menu *menu = Numbered("T", 2);
+    wMenu_SelectItem(menu, 1);
+    Widget *list = wExList(menu, 3, 2);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->type, WIDGET_LIST);
+    EXPECT_EQ(list->rect.x, 120);
+    EXPECT_EQ(list->rect.y, 110);
+    EXPECT_EQ(list->rect.w, 80);
+    EXPECT_EQ(list->rect.h, 20);
+    EXPECT_EQ(list->widthMode, 1);
+    EXPECT_EQ(list->heightMode, 0);
+    EXPECT_EQ(list->dynamism, 1);
+    EXPECT_EQ(list->drawFn, DrawList);
+    EXPECT_EQ(list->activateFn, ActivateList);
+    EXPECT_EQ(list->closeFn, CloseList);
+    EXPECT_EQ(list->addFn, nullptr);
+    ListArgs *args = Args(list);
+    EXPECT_EQ(args->menu, menu);
+    EXPECT_EQ(args->currentMenu, menu);
+    EXPECT_EQ(args->visibleRows, 3);
+    EXPECT_EQ(args->maxSelectable, 2);
+    EXPECT_EQ(args->selectedCount, 0);
+    // The menu's flags are left as they were.
+    EXPECT_EQ(wMenu_IsSelected(menu, 1), 1);
+    wMenu_Close(menu);
+    free(list->args);
+    free(list);
+}
+
+TEST_F(ListTest, ConstructorKeepsNothingWhenMemoryRunsOut) {
+    Menu *menu = Numbered(nullptr, 2);
+    long made = WalkAllocationFailures([&](long) {
+        Widget *list = wExList(menu, 0, 1);
+        if (padkit_AllocationFailed()) {
+            EXPECT_EQ(list, nullptr);
+        } else {
+            ASSERT_NE(list, nullptr);
+            free(list->args);
+            free(list);
+        }
+    });
+    EXPECT_GT(made, 0);
+    wMenu_Close(menu);
+}
