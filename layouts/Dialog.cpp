@@ -1,0 +1,257 @@
+// Dialog: a framed box with an optional title strip, one content widget and
+// up to two push buttons along its bottom edge. The buttons are not children
+// that take the focus: they picture the Enter and Esc keys and look pressed
+// while the key is held.
+#include "padkit/Dialog.h"
+
+#include <stdlib.h>
+#include <string.h>
+
+#include "core/internal.h"
+#include "padkit/Button.h"
+#include "padkit/general.h"
+#include "padkit/keys.h"
+
+namespace {
+
+constexpr int kTitleLine = 14;    // the line under the title strip, from the top
+constexpr int kButtonRise = 21;   // the buttons' top, from the bottom edge
+constexpr int kButtonHeight = 18;
+constexpr int kPressedMode = 2;
+constexpr int kReleasedMode = 0;
+
+DialogArgs *ArgsOf(Widget *dialog) {
+    if (!dialog || dialog->type != WIDGET_DIALOG) return nullptr;
+    return static_cast<DialogArgs *>(dialog->args);
+}
+
+Uint16 NotNegative(int value) { return static_cast<Uint16>(value < 0 ? 0 : value); }
+
+// Frees a button that was never handed to a construct.
+void FreeNewButton(Widget *button) {
+    if (!button) return;
+    free(button->args);
+    free(button);
+}
+
+// The dialog's buttons are in no registry: it frees them itself, through the
+// generic close so that their fonts, own background and client data go the
+// usual way. Their fills are the theme's (the drawing gives them the theme's
+// dialog-button backgrounds), so they are taken off first: the theme frees
+// them.
+void DestroyButton(Widget *dialog, Widget *button) {
+    if (!button) return;
+    wButton_SetBackground(button, nullptr, nullptr);
+    button->construct = dialog->construct;
+    wCloseWidget(button);
+}
+
+// Shows a button pressed (when there is one), waits while `held` answers 1,
+// then shows it released.
+void ShowPressed(Widget *button, SDL_Surface *screen, int (*held)(void)) {
+    if (button) {
+        wButton_SetMode(button, kPressedMode);
+        DrawButton(button);
+        SDL_Flip(screen);
+    }
+    while (held()) {
+    }
+    if (button) {
+        wButton_SetMode(button, kReleasedMode);
+        DrawButton(button);
+        SDL_Flip(screen);
+    }
+}
+
+int EscOrEnter(void) { return K_ESC() || K_ENTER(); }
+
+void PlaceButton(Widget *button, Widget *dialog, int x, int y, int w) {
+    button->construct = dialog->construct;
+    button->parent = dialog;
+    button->rect = {static_cast<Sint16>(x), static_cast<Sint16>(y), NotNegative(w), kButtonHeight};
+}
+
+}  // namespace
+
+extern "C" {
+
+Widget *wDialog2(const char *title, const char *confirmText, const char *cancelText) {
+    Widget *dialog = padkit_NewWidget(WIDGET_DIALOG, sizeof(DialogArgs));
+    if (!dialog) return nullptr;
+    DialogArgs *args = static_cast<DialogArgs *>(dialog->args);
+    args->child = nullptr;
+    args->titleBackground = nullptr;
+    args->title = title ? padkit_strdup(title) : nullptr;
+    args->confirmButton = confirmText ? wButton(confirmText, 0) : nullptr;
+    args->cancelButton = cancelText ? wButton(cancelText, 0) : nullptr;
+    if ((title && !args->title) || (confirmText && !args->confirmButton) ||
+        (cancelText && !args->cancelButton)) {
+        FreeNewButton(args->confirmButton);
+        FreeNewButton(args->cancelButton);
+        free(args->title);
+        free(args);
+        free(dialog);
+        return nullptr;
+    }
+
+    dialog->rect = {40, 30, 240, 180};
+    dialog->displayBounds = 0;
+    dialog->widthMode = 1;
+    dialog->heightMode = 1;
+    dialog->background = nullptr;
+    dialog->dynamism = 1;
+    dialog->isLayout = 1;
+    dialog->freedArgs = 0;
+
+    dialog->drawFn = DrawDialog;
+    dialog->activateFn = ActivateDialog;
+    dialog->closeFn = CloseDialog;
+    dialog->addFn = AddDialog;
+    return dialog;
+}
+
+Widget *wDialog1(const char *title, const char *buttonText) {
+    return wDialog2(title, buttonText, nullptr);
+}
+
+void wDialog_SetTitle(Widget *dialog, const char *title) {
+    DialogArgs *args = ArgsOf(dialog);
+    if (!args || !title) return;
+    // A fresh copy first: `title` may be the dialog's own title.
+    char *copy = padkit_strdup(title);
+    if (!copy) return;
+    free(args->title);
+    args->title = copy;
+}
+
+void wDialog_SetTitleBackground(Widget *dialog, Background *background) {
+    DialogArgs *args = ArgsOf(dialog);
+    if (args && background) args->titleBackground = background;
+}
+
+int AddDialog(Widget *dialog, Widget *widget, int place) {
+    DialogArgs *args = ArgsOf(dialog);
+    if (!args || !widget || place != -1) return 0;
+    // One child at a time: the replaced one is still freed with the construct
+    // (without a construct yet it goes back to the caller).
+    if (args->child && args->child != widget) wAddWidgetToConstruct(dialog->construct, args->child);
+    args->child = widget;
+    return 1;
+}
+
+void DrawDialog(Widget *dialog) {
+    DialogArgs *args = ArgsOf(dialog);
+    if (!args) return;
+    SDL_Surface *screen = padkit_Screen(dialog);
+    Theme *theme = padkit_Theme(dialog);
+    const int X = dialog->rect.x, Y = dialog->rect.y, W = dialog->rect.w, H = dialog->rect.h;
+
+    // 1. The buttons wear the theme's dialog-button fills.
+    if (theme) {
+        wButton_SetBackground(args->confirmButton, theme->confirmButtonBackground,
+                              theme->buttonPressedBackground);
+        wButton_SetBackground(args->cancelButton, theme->cancelButtonBackground,
+                              theme->buttonPressedBackground);
+    }
+
+    // 2. and 3. The frame and the line under the title strip, title or not.
+    if (theme) {
+        DrawRect(screen, &dialog->rect, theme->frameColor);
+        DrawFillRectXY(screen, X, Y + kTitleLine, W, 1, theme->frameColor);
+    }
+
+    // 4. The title strip: the dialog's own background when the client set
+    // one, else the theme's.
+    int contentTop = Y + 1;
+    if (args->title) {
+        SDL_Rect strip = {static_cast<Sint16>(X + 1), static_cast<Sint16>(Y + 1), NotNegative(W - 2),
+                          kTitleLine - 1};
+        Background *fill = args->titleBackground;
+        if (!fill && theme) fill = theme->titleBackground;
+        wBG_Draw(fill, &strip);
+        if (theme && theme->titleFont) {
+            const int width = nSDL_GetStringWidth(theme->titleFont, args->title);
+            DrawClippedStr(screen, theme->titleFont, X + (W - width) / 2, Y + 3, args->title);
+        }
+        contentTop = Y + kTitleLine + 1;
+    }
+
+    // 5. The buttons, by percentages of the width.
+    if (args->confirmButton) {
+        const int y = Y + H - kButtonRise;
+        if (args->cancelButton) {
+            PlaceButton(args->confirmButton, dialog, X + 7 * W / 100, y, 36 * W / 100);
+            PlaceButton(args->cancelButton, dialog, X + 57 * W / 100, y, 36 * W / 100);
+            wDrawWidget(args->confirmButton);
+            wDrawWidget(args->cancelButton);
+        } else {
+            PlaceButton(args->confirmButton, dialog, X + 14 * W / 100, y, 72 * W / 100);
+            wDrawWidget(args->confirmButton);
+        }
+    }
+
+    // 6. The content, centred in what is left.
+    int contentHeight = args->title ? H - 38 : H - 24;
+    if (!args->confirmButton) contentHeight += 22;
+    if (args->child) {
+        SDL_Rect content = {static_cast<Sint16>(X + 1), static_cast<Sint16>(contentTop),
+                            NotNegative(W - 2), NotNegative(contentHeight)};
+        wFindBounds(args->child, content, 1, 1);
+        if (wIsActivable(args->child)) wDrawWidget(args->child);
+    }
+}
+
+int ActivateDialog(Widget *dialog) {
+    DialogArgs *args = ArgsOf(dialog);
+    if (!args) return 0;
+    SDL_Surface *screen = padkit_Screen(dialog);
+
+    // 1. Nothing inside takes the focus: the Enter that opened the dialog
+    // must not confirm it at once.
+    if (!args->child || !args->child->dynamism) {
+        SDL_Flip(screen);
+        while (K_ENTER()) {
+        }
+    }
+
+    // 2. The child's turns, until Esc or Enter or a result of 1 or less.
+    int result = 2;
+    for (;;) {
+        if (K_ESC() || K_ENTER()) break;
+        if (args->child && args->child->dynamism) {
+            result = wActivateWidget(args->child);
+            if (result <= 1) break;
+        }
+    }
+
+    // 3. The key that ended it, shown on its button.
+    const bool esc = K_ESC();
+    if (esc && args->confirmButton && args->cancelButton) {
+        ShowPressed(args->cancelButton, screen, K_ESC);
+        return 0;
+    }
+    if (esc || K_ENTER()) {
+        ShowPressed(args->confirmButton, screen, EscOrEnter);
+        return 1;
+    }
+    return result;
+}
+
+void CloseDialog(Widget *dialog) {
+    DialogArgs *args = ArgsOf(dialog);
+    if (!args) return;
+    Construct *construct = dialog->construct;
+    free(args->title);
+    args->title = nullptr;
+    if (args->child) wAddWidgetToConstruct(construct, args->child);
+    if (args->titleBackground && wIsFreedArg(dialog, FREED_BACKGROUNDS)) {
+        wAddEltToConstruct(construct, args->titleBackground);
+        wAddSurfaceToConstruct(construct, args->titleBackground->image);
+    }
+    DestroyButton(dialog, args->confirmButton);
+    DestroyButton(dialog, args->cancelButton);
+    args->confirmButton = nullptr;
+    args->cancelButton = nullptr;
+}
+
+}  // extern "C"
