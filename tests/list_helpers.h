@@ -17,11 +17,15 @@
 
 namespace listtest {
 
-// Runs a screen with a key script that starts after a short pause: a leaf
-// that takes the focus first waits until no key is down, which would swallow
-// a key pressed at the very first tick.
+// Runs a screen with a key script that starts after a short pause: the
+// containers read a few keys on entry and the first leaf then waits until no
+// key is down, which would swallow a key pressed at the very first ticks.
+// Each screen starts on a fresh keypad, so that Esc taps given to an earlier
+// screen that ran out of keys cannot reach it.
 inline int Drive(Widget *root, const std::string &script, Theme *theme = nullptr) {
-    return RunScreen(root, ("~5 " + script).c_str(), theme);
+    wKeys_Reset();
+    wKeys_SetHardware(1, 1);
+    return RunScreen(root, ("~50 " + script).c_str(), theme);
 }
 
 // A menu of plain items.

@@ -55,6 +55,14 @@ bool StepCursor(ListArgs *args, int count, int rows, bool up, bool ctrl) {
     return true;
 }
 
+bool ReadArrow(Arrow *arrow) {
+    // Ctrl first: a chord let go between two reads then shows no arrow at all
+    // rather than an arrow without its Ctrl.
+    arrow->ctrl = K_CTRL() != 0;
+    arrow->up = K_UP() != 0;
+    return arrow->up || K_DOWN();
+}
+
 void WaitNextKey() {
     while (K_CLICK() || (any_key_pressed() && !K_CTRL())) {
     }
@@ -376,6 +384,7 @@ int OpenMenu(Widget *list, Menu *menu, int x, int xAlt, int minWidth, int y) {
         void *entry = EntryAt(menu, current);
         bool openSub = false;
         bool moved = false;
+        Arrow arrow;
         const bool click = K_CLICK() != 0;
         const bool enter = !click && K_ENTER();
         if (click || enter) {
@@ -416,9 +425,8 @@ int OpenMenu(Widget *list, Menu *menu, int x, int xAlt, int minWidth, int y) {
                     return result;
                 }
             }
-        } else if (K_UP() || K_DOWN()) {
-            const bool up = K_UP() != 0;
-            if (!StepCursor(args, count, rows, up, K_CTRL() != 0)) {
+        } else if (ReadArrow(&arrow)) {
+            if (!StepCursor(args, count, rows, arrow.up, arrow.ctrl)) {
                 redraw = false;
                 continue;
             }

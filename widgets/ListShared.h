@@ -48,6 +48,14 @@ bool EntryMarked(void *entry);
 // ends. With Ctrl down the ends do not wrap: false, nothing moved.
 bool StepCursor(ListArgs *args, int count, int rows, bool up, bool ctrl);
 
+// Up or Down with the state of Ctrl, read once so that every later test of
+// the same pass sees the same keys. False when neither arrow is down.
+struct Arrow {
+    bool up = false;
+    bool ctrl = false;
+};
+bool ReadArrow(Arrow *arrow);
+
 // Waits until the click is up and either no key or Ctrl is down, then until a
 // key is down. Holding Ctrl thus skips the wait for release, so a held arrow
 // moves the cursor at every pass.

@@ -8,11 +8,38 @@
 extern "C" {
 #endif
 
+/* Longest folder path a box explorer enters: the full path of an entry inside
+ * it ("/" and at least one character more) must still fit the 255 characters
+ * the file utilities list. A folder whose path would be longer is not
+ * entered; the explorer stays where it is. */
+#define PADKIT_EXPLORER_PATH_MAX (PADKIT_ELEMENTS_PATH_MAX - 2)
+
+/* ---- Constructors ---- */
+
+/* A box list of `rows` rows (0 or less: 8), 12 x rows + 4 high, centred
+ * vertically on the 240-pixel screen, x 120, w 80. maxSelectable 1 is single
+ * choice, 2 or more a limit, 0 or negative selects nothing (clicks only fire
+ * event 3). Null for a null menu or when memory runs out (nothing kept). */
 Widget *wBoxList(Menu *menu, int rows, int maxSelectable);
+/* A box explorer over `folder` (a null folder counts as the empty path, whose
+ * listing is empty), listing files that match `pattern` (null: all) and
+ * every sub-folder; it selects nothing. Null when memory runs out (nothing
+ * kept). Entries that are neither files nor folders are reported with
+ * wFastMsg, which waits for a key, and left out. */
 Widget *wBoxExplorer(const char *folder, const char *pattern, int rows);
+/* A new menu titled `pattern` listing one folder: files as items, folders as
+ * empty sub-menus (markers), in listing order; at most PADKIT_LISTING_MAX
+ * entries, and entries whose full path passes PADKIT_ELEMENTS_PATH_MAX
+ * characters are left out. An unreadable folder gives an empty menu; null
+ * only when the menu itself cannot be made. */
 Menu *explorerMenu(const char *folder, const char *pattern);
 
+/* ---- Slot functions ---- */
+
 void DrawBoxList(Widget *list);
+/* Outer mode (focused, waiting for Click) and inner mode (browsing); the inner
+ * mode starts at once when the box is the construct's only activable widget
+ * and its top menu has entries. */
 int ActivateBoxList(Widget *list);
 
 #ifdef __cplusplus

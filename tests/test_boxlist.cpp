@@ -1,0 +1,530 @@
+// The box list and the box explorer: geometry, drawing, the outer and inner
+// modes, selection, and browsing a real folder tree.
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+
+#include "files/EasyFiles_internal.h"
+#include "list_helpers.h"
+#include "widgets/ListShared.h"
+
+using namespace listtest;
+
+namespace {
+
+class BoxListTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        ResetTracking();
+    }
+    void TearDown() override {
+        ResetTracking();
+        ScreenTest::TearDown();
+    }
+};
+
+// A box of 3 rows at (120, 100, 80, 40) over `n` numbered items.
+constexpr int kX = 120, kY = 100, kW = 80, kH = 40;
+
+Rgb Blend(Uint32 a, Uint32 b) {
+    Rgb x = ColourRgb(a), y = ColourRgb(b);
+    return {(x.r + y.r) / 2, (x.g + y.g) / 2, (x.b + y.b) / 2};
+}
+bool Near(Rgb a, Rgb b) {
+    return std::abs(a.r - b.r) <= 8 && std::abs(a.g - b.g) <= 8 && std::abs(a.b - b.b) <= 8;
+}
+
+// Pixels of a font colour in row `row` of the box's text area.
+int InkInRow(SDL_Surface *surface, int row, Rgb colour) {
+    int n = 0;
+    for (int y = kY + 2 + 12 * row; y < kY + 14 + 12 * row; ++y)
+        for (int x = kX + 3; x < kX + 40; ++x) n += PixelAt(surface, x, y) == colour;
+    return n;
+}
+
+}  // namespace
+
+// ---- Construction ----
+
+struct RowsCase {
+    int rows;
+    int shown;
+    int h;
+    int y;
+};
+
+TEST_F(BoxListTest, BoxListTakesItsRowsHeightAndCentredPlace) {
+    const RowsCase cases[] = {{0, 8, 100, 70}, {-3, 8, 100, 70}, {3, 3, 40, 100}, {1, 1, 16, 112},
+                              {20, 20, 244, -2}};
+    for (const RowsCase &c : cases) {
+        SCOPED_TRACE(c.rows);
+        Widget *box = wBoxList(Numbered(nullptr, 2), c.rows, 1);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->type, WIDGET_BOX_LIST);
+        EXPECT_EQ(Args(box)->visibleRows, c.shown);
+        EXPECT_EQ(box->rect.h, c.h);
+        EXPECT_EQ(box->rect.y, c.y);
+        EXPECT_EQ(box->rect.x, 120);
+        EXPECT_EQ(box->rect.w, 80);
+        EXPECT_EQ(box->drawFn, DrawBoxList);
+        EXPECT_EQ(box->activateFn, ActivateBoxList);
+        EXPECT_EQ(box->closeFn, CloseList);
+        wMenu_Close(Args(box)->menu);
+        free(box->args);
+        free(box);
+    }
+    EXPECT_EQ(wBoxList(nullptr, 3, 1), nullptr);
+}
+
+TEST_F(BoxListTest, BoxListKeepsNothingWhenMemoryRunsOut) {
+    Menu *menu = Numbered(nullptr, 2);
+    WalkAllocationFailures([&](long) {
+        Widget *box = wBoxList(menu, 3, 1);
+        if (padkit_AllocationFailed()) {
+            EXPECT_EQ(box, nullptr);
+        } else {
+            ASSERT_NE(box, nullptr);
+            free(box->args);
+            free(box);
+        }
+    });
+    wMenu_Close(menu);
+}
+
+// ---- Drawing ----
+
+TEST_F(BoxListTest, ScrollBarIsVeiledWhileTheBoxIsNotBrowsed) {
+    KeptTheme kept;
+    Theme *theme = kept.theme;
+    Widget *box = wBoxList(Numbered(nullptr, 10), 3, 1);
+    wSetFreedArgs(box, FREED_THEME);
+    wDrawConstruct(box, theme);
+    // Idle: the track under a half-transparent veil of the idle fill, and the
+    // line that closes the text area.
+    EXPECT_TRUE(Near(ScreenPixel(kX + kW - 10, kY + 12), Blend(theme->boundsColor, theme->idleFillColor)))
+        << ScreenPixel(kX + kW - 10, kY + 12);
+    EXPECT_EQ(ScreenPixel(kX + kW - 12, kY + 20), ColourRgb(theme->boundsInnerColor));
+    EXPECT_EQ(ScreenPixel(kX + 1, kY + 20), ColourRgb(theme->boundsColor));
+    // No cursor bar while idle.
+    EXPECT_EQ(ScreenPixel(kX + 30, kY + 3), ColourRgb(theme->idleFillColor));
+    wCloseConstruct(box);
+
+    // Browsing: the bar as it is, and the cursor bar on the first row.
+    box = wBoxList(Numbered(nullptr, 10), 3, 1);
+    wSetFreedArgs(box, FREED_THEME);
+    Drive(box, Shot("inner") + " esc", theme);
+    SDL_Surface *shot = LoadShot("inner");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(PixelAt(shot, kX + kW - 10, kY + 12), ColourRgb(theme->boundsColor));
+    EXPECT_EQ(PixelAt(shot, kX + 40, kY + 3), ColourRgb(Darker(theme->itemCursorColor, 15)));
+    EXPECT_EQ(PixelAt(shot, kX + 40, kY + 15), ColourRgb(theme->activeFillColor));
+    SDL_FreeSurface(shot);
+}
+
+TEST_F(BoxListTest, MarkedEntriesUseTheMarkedFontAndSubMenusShowTheArrow) {
+    KeptTheme kept;
+    Theme *theme = kept.theme;
+    Menu *menu = wMenu(nullptr);
+    wMenu_AddMenu(menu, Items("Sub", {"deep"}));
+    wMenu_AddItem(menu, "plain");
+    wMenu_AddItem(menu, "chosen");
+    Widget *box = wBoxList(menu, 3, 0);
+    ASSERT_EQ(wList_SelectPath(box, "/Sub/deep"), 1);
+    ASSERT_EQ(wList_SelectPath(box, "/chosen"), 1);
+    wSetFreedArgs(box, FREED_THEME);
+    wDrawConstruct(box, theme);
+    Rgb plain = Stored(82, 56, 90), marked = Stored(156, 32, 33);
+    EXPECT_GT(InkInRow(screen, 0, marked), 0);
+    EXPECT_EQ(InkInRow(screen, 0, plain), 0);
+    EXPECT_GT(InkInRow(screen, 1, plain), 0);
+    EXPECT_EQ(InkInRow(screen, 1, marked), 0);
+    EXPECT_GT(InkInRow(screen, 2, marked), 0);
+    // The arrow of the sub-menu row: the same pixels as the theme's picture.
+    SDL_Surface *arrow = theme->itemArrowImage;
+    const int ax = kX + 2 + (kW - 4) - 8, ay = kY + 5;
+    int same = 0, opaque = 0;
+    Rgb key = {255, 0, 0};
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 5; ++x) {
+            Rgb p = PixelAt(arrow, x, y);
+            if (p == key || Stored(p.r, p.g, p.b) == Stored(255, 0, 0)) continue;
+            ++opaque;
+            same += ScreenPixel(ax + x, ay + y) == p;
+        }
+    EXPECT_GT(opaque, 0);
+    EXPECT_EQ(same, opaque);
+    EXPECT_NE(ScreenPixel(ax + 2, ay + 12 + 3), PixelAt(arrow, 2, 3));
+    wCloseConstruct(box);
+}
+
+// ---- Modes ----
+
+TEST_F(BoxListTest, OnlyActivableBoxBrowsesAtOnceAndEnterOrEscLeaveIt) {
+    struct Case {
+        const char *keys;
+        int result;
+    } cases[] = {{"enter", 1}, {"esc", 0}, {"down enter", 1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.keys);
+        ResetTracking();
+        ClearEvents();
+        Widget *box = wBoxList(Numbered(nullptr, 4), 3, 1);
+        wConnect(box, Track);
+        EXPECT_EQ(Drive(box, c.keys), c.result);
+        std::vector<int> events = EventsOf(box);
+        ASSERT_GE(events.size(), 2u);
+        EXPECT_EQ(events[0], 1);
+        EXPECT_EQ(events[1], 2);
+        EXPECT_EQ(SeenEvents()[1].state, 2);
+        EXPECT_EQ(CountOf(events, 4), 0);
+    }
+}
+
+TEST_F(BoxListTest, WithTwoActivableWidgetsEscInsideTheBoxReturnsToTheOuterModeFirst) {
+    Widget *layout = wBasicLayout(0);
+    Widget *box = wBoxList(Numbered(nullptr, 4), 3, 1);
+    Widget *button = wButton("OK", 0);
+    wAddWidget(layout, box);
+    wAddWidget(layout, button);
+    wConnect(box, Track);
+    // Outer: Click enters; inner: Esc goes back out; outer: a letter is an
+    // unhandled key there, Down leaves the box.
+    Drive(layout, "a click down esc a down esc");
+    EXPECT_EQ(EventsOf(box), std::vector<int>({1, 4, 2, 2, 4, 5}));
+    const auto &seen = SeenEvents();
+    ASSERT_EQ(seen.size(), 6u);
+    EXPECT_EQ(seen[1].state, 1);
+    EXPECT_EQ(seen[2].state, 2);
+    EXPECT_EQ(seen[3].cursor, 1);
+    EXPECT_EQ(seen[4].state, 1);
+}
+
+struct DialogCase {
+    const char *name;
+    int maxSelectable;
+    const char *keys;
+    int selected;  // item 1 selected afterwards
+    int actions;   // events 3
+};
+
+TEST_F(BoxListTest, InsideADialogEnterConfirmsWithoutTogglingWhileClickToggles) {
+    const DialogCase cases[] = {
+        {"enter passes through", 3, "down enter", 0, 0},
+        {"click toggles", 3, "down click enter", 1, 1},
+        {"single choice takes enter", 1, "down enter", 1, 1},
+    };
+    for (const DialogCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearEvents();
+        Menu *menu = Numbered(nullptr, 4);
+        Widget *dialog = wDialog2("Pick", "OK", "Cancel");
+        Widget *box = wBoxList(menu, 3, c.maxSelectable);
+        wSetFreedArgs(box, FREED_MENU);
+        wAddWidget(dialog, box);
+        wConnect(box, Track);
+        EXPECT_EQ(Drive(dialog, c.keys), 1);
+        EXPECT_EQ(wMenu_IsSelected(menu, 1), c.selected);
+        EXPECT_EQ(CountOf(EventsOf(box), 3), c.actions);
+        wMenu_Close(menu);
+    }
+}
+
+struct SelectCase {
+    const char *name;
+    int maxSelectable;
+    const char *keys;
+    std::vector<int> selected;
+    int actions;
+};
+
+TEST_F(BoxListTest, ClicksSelectByTheModeAndTheLimit) {
+    const SelectCase cases[] = {
+        {"nothing selectable", 0, "click down click", {}, 2},
+        {"negative selects nothing", -1, "click", {}, 1},
+        {"single choice moves", 1, "click down click", {1}, 2},
+        {"limit of two", 2, "click down click down click", {0, 1}, 2},
+        {"deselect at the limit", 2, "click down click click down click", {0, 2}, 4},
+        {"enter acts like click", 2, "down enter", {1}, 1},
+    };
+    for (const SelectCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearEvents();
+        Menu *menu = Numbered(nullptr, 4);
+        Widget *box = wBoxList(menu, 3, c.maxSelectable);
+        wSetFreedArgs(box, FREED_MENU);
+        wConnect(box, Track);
+        // Esc leaves without acting (Enter on an item would act too).
+        Drive(box, std::string(c.keys) + " esc");
+        for (int i = 0; i < 4; ++i) {
+            bool expected = std::find(c.selected.begin(), c.selected.end(), i) != c.selected.end();
+            EXPECT_EQ(wMenu_IsSelected(menu, i), expected ? 1 : 0) << "item " << i;
+        }
+        EXPECT_EQ(CountOf(EventsOf(box), 3), c.actions);
+        wMenu_Close(menu);
+    }
+}
+
+struct MoveCase {
+    const char *name;
+    const char *keys;
+    int first;
+    int cursor;
+};
+
+TEST_F(BoxListTest, CursorWrapsToTheLastEntryOnTheBottomRowUnlessCtrlIsHeld) {
+    const MoveCase cases[] = {
+        {"up from the top", "up", 7, 2},
+        {"down scrolls", "down down down", 1, 2},
+        {"down from the bottom", "up down", 0, 0},
+        {"ctrl up stays", "ctrl+up", 0, 0},
+        {"ctrl down stays", "up ctrl+down", 7, 2},
+    };
+    for (const MoveCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetTracking();
+        KeptTheme kept;
+        Widget *box = wBoxList(Numbered(nullptr, 10), 3, 1);
+        wSetFreedArgs(box, FREED_THEME);
+        wConnect(box, Track);
+        Drive(box, std::string(c.keys) + " " + Shot("moved") + " enter", kept.theme);
+        Seen last = LastSeen(2);
+        EXPECT_EQ(last.first, c.first);
+        EXPECT_EQ(last.cursor, c.cursor);
+        SDL_Surface *shot = LoadShot("moved");
+        ASSERT_NE(shot, nullptr);
+        EXPECT_EQ(PixelAt(shot, kX + 40, kY + 3 + 12 * c.cursor), ColourRgb(Darker(kept.theme->itemCursorColor, 15)));
+        SDL_FreeSurface(shot);
+    }
+}
+
+TEST_F(BoxListTest, SubMenusOpenInPlaceAndLeftGoesBackUp) {
+    Menu *menu = wMenu("Top");
+    wMenu_AddItem(menu, "a");
+    Menu *sub = Items("Sub", {"x", "y", "z"});
+    wMenu_AddMenu(menu, sub);
+    Widget *box = wBoxList(menu, 3, 1);
+    wSetFreedArgs(box, FREED_MENU);
+    wConnect(box, Track);
+    std::vector<std::string> paths;
+    OnEvent() = [&](Widget *widget, int event) {
+        if (event != 2) return;
+        char path[PADKIT_LIST_PATH_SIZE];
+        wList_GetCurrentPath(widget, path);
+        const char *label = wList_GetCurrentStr(widget);
+        paths.push_back(std::string(path) + ":" + (label ? label : ""));
+    };
+    // Down, Click opens, down, Right on an item does nothing, Left goes up,
+    // Left at the top does nothing.
+    Drive(box, "down click down right left left enter");
+    EXPECT_EQ(paths, std::vector<std::string>({"/Top:a", "/Top:Sub", "/Top/Sub:x", "/Top/Sub:y", "/Top:a"}));
+    EXPECT_EQ(LastSeen(2).menu, menu);
+    wMenu_Close(menu);
+}
+
+TEST_F(BoxListTest, ReplacingTheMenuOfAShownBoxLeaksNothing) {
+    Widget *box = wBoxList(Numbered(nullptr, 10), 3, 1);
+    wConnect(box, Track);
+    OnEvent() = [](Widget *widget, int event) {
+        if (event == 3) wList_SetMenu(widget, Items("New", {"one", "two"}));
+    };
+    Drive(box, "down down down down click up enter");
+    EXPECT_EQ(LastSeen(2).cursor, 0);
+    EXPECT_EQ(LastSeen(2).first, 0);
+}
+
+// ---- The explorer ----
+
+namespace {
+
+// A folder tree made for one test, entered as the working folder:
+//   docs/pics/a.txt, docs/pics/b.bmp, docs/notes.txt, docs/other.bmp
+class ExplorerTest : public BoxListTest {
+protected:
+    void SetUp() override {
+        BoxListTest::SetUp();
+        char pattern[] = "/tmp/padkit-explorer-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root = pattern;
+        ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
+        ASSERT_EQ(chdir(root.c_str()), 0);
+        ASSERT_EQ(mkdir("docs", 0700), 0);
+        ASSERT_EQ(mkdir("docs/pics", 0700), 0);
+        for (const char *file : {"docs/pics/a.txt", "docs/pics/b.bmp", "docs/notes.txt", "docs/other.bmp"}) Touch(file);
+    }
+    void TearDown() override {
+        ASSERT_EQ(chdir(previous), 0);
+        std::string command = "rm -rf '" + root + "'";
+        ASSERT_EQ(system(command.c_str()), 0);
+        BoxListTest::TearDown();
+    }
+    static void Touch(const char *path) {
+        int fd = open(path, O_CREAT | O_WRONLY, 0600);
+        ASSERT_GE(fd, 0);
+        close(fd);
+    }
+    // Position of `name` in the listing of `folder`, as the explorer lists it.
+    static int IndexIn(const char *folder, const char *pattern, const char *name) {
+        char *names[PADKIT_LISTING_MAX];
+        int n = padkit_ListFolder(folder, pattern, names, PADKIT_LISTING_MAX, nullptr);
+        int found = -1;
+        for (int i = 0; i < n; ++i) {
+            if (strcmp(names[i], name) == 0) found = i;
+            free(names[i]);
+        }
+        return found;
+    }
+    // Records the folder and the labels shown at every event 2.
+    void Watch(Widget *explorer) {
+        wConnect(explorer, Track);
+        OnEvent() = [this](Widget *widget, int event) {
+            if (event != 2) return;
+            char path[PADKIT_LIST_PATH_SIZE];
+            wList_GetCurrentPath(widget, path);
+            std::vector<std::string> labels;
+            Menu *menu = Args(widget)->menu;
+            for (int i = 0; i < menu->count; ++i) labels.push_back(padkit::LabelText(menu->items[i]));
+            std::sort(labels.begin(), labels.end());
+            folders.push_back(path);
+            listings.push_back(labels);
+        };
+    }
+    std::string root;
+    char previous[4096];
+    std::vector<std::string> folders;
+    std::vector<std::vector<std::string>> listings;
+};
+
+using Names = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(ExplorerTest, ExplorerListsFilesAsItemsAndFoldersAsMarkers) {
+    Widget *explorer = wBoxExplorer("docs", "*.txt", 5);
+    ASSERT_NE(explorer, nullptr);
+    EXPECT_EQ(explorer->type, WIDGET_BOX_EXPLORER);
+    EXPECT_EQ(Args(explorer)->maxSelectable, 0);
+    EXPECT_STREQ(Args(explorer)->path, "docs");
+    Menu *menu = Args(explorer)->menu;
+    EXPECT_STREQ(menu->title, "*.txt");
+    ASSERT_EQ(menu->count, 2);
+    int pics = IndexIn("docs", "*.txt", "pics");
+    ASSERT_GE(pics, 0);
+    EXPECT_EQ(static_cast<Menu *>(menu->items[pics])->kind, 1);
+    EXPECT_EQ(static_cast<Menu *>(menu->items[pics])->count, 0);
+    EXPECT_EQ(static_cast<MenuItem *>(menu->items[1 - pics])->kind, 2);
+    EXPECT_STREQ(static_cast<MenuItem *>(menu->items[1 - pics])->text, "notes.txt");
+    // An explorer keeps its menu: wList_SetMenu refuses it.
+    Menu *other = Numbered(nullptr, 1);
+    wList_SetMenu(explorer, other);
+    EXPECT_EQ(Args(explorer)->menu, menu);
+    wMenu_Close(other);
+    Drive(explorer, "enter");
+}
+
+TEST_F(ExplorerTest, ExplorerGoesUpToTheEmptyPathWithAnEmptyListing) {
+    Widget *explorer = wBoxExplorer("docs/pics", "*.txt", 5);
+    Watch(explorer);
+    Drive(explorer, "left left left enter");
+    EXPECT_EQ(folders, Names({"docs/pics", "docs", "", ""}));
+    EXPECT_EQ(listings[0], Names({"a.txt"}));
+    EXPECT_EQ(listings[1], Names({"notes.txt", "pics"}));
+    EXPECT_EQ(listings[2], Names({}));
+    EXPECT_EQ(listings[3], Names({}));
+}
+
+TEST_F(ExplorerTest, ExplorerCutsAnAbsolutePathAtItsLastSlash) {
+    std::string start = root + "/docs/pics";
+    Widget *explorer = wBoxExplorer(start.c_str(), nullptr, 5);
+    Watch(explorer);
+    Drive(explorer, "left enter");
+    EXPECT_EQ(folders, Names({start, root + "/docs"}));
+    EXPECT_EQ(listings[1], Names({"notes.txt", "other.bmp", "pics"}));
+}
+
+TEST_F(ExplorerTest, OpenedFolderIsListedWithTheSamePattern) {
+    Widget *explorer = wBoxExplorer("docs", "*.txt", 5);
+    Watch(explorer);
+    int pics = IndexIn("docs", "*.txt", "pics");
+    Drive(explorer, Times(pics, "down") + "click left enter");
+    ASSERT_GE(folders.size(), 3u);
+    EXPECT_EQ(folders[folders.size() - 2], "docs/pics");
+    EXPECT_EQ(listings[listings.size() - 2], Names({"a.txt"}));
+    EXPECT_EQ(folders.back(), "docs");
+    EXPECT_EQ(listings.back(), Names({"notes.txt", "pics"}));
+}
+
+TEST_F(ExplorerTest, FolderWhosePathWouldBeTooLongIsNotEntered) {
+    // "docs/" and 248 characters is the longest path entered; one more is not.
+    std::string fits = "docs/" + std::string(248, 'f');
+    std::string tooLong = "docs/" + std::string(249, 'g');
+    ASSERT_EQ(mkdir(fits.c_str(), 0700), 0);
+    ASSERT_EQ(mkdir(tooLong.c_str(), 0700), 0);
+    struct Case {
+        std::string folder;
+        bool entered;
+    } cases[] = {{fits, true}, {tooLong, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.entered ? "fits" : "too long");
+        ResetTracking();
+        folders.clear();
+        listings.clear();
+        Widget *explorer = wBoxExplorer("docs", nullptr, 5);
+        Watch(explorer);
+        int index = IndexIn("docs", nullptr, c.folder.substr(5).c_str());
+        ASSERT_GE(index, 0);
+        Drive(explorer, Times(index, "down") + "click enter");
+        EXPECT_EQ(folders.back(), c.entered ? c.folder : "docs");
+        EXPECT_EQ(CountOf(EventsOf(explorer), 4), 0);
+    }
+}
+
+TEST_F(ExplorerTest, EntryThatIsNeitherFileNorFolderIsReportedAndLeftOut) {
+    ASSERT_EQ(mkfifo("docs/pipe", 0600), 0);
+    // The message waits for a key: the "a" is taken by it, not by the box.
+    Widget *explorer = wBoxExplorer("docs/pics", nullptr, 5);
+    Watch(explorer);
+    Drive(explorer, "left a enter");
+    EXPECT_EQ(folders, Names({"docs/pics", "docs"}));
+    EXPECT_EQ(listings[1], Names({"notes.txt", "other.bmp", "pics"}));
+    EXPECT_EQ(CountOf(EventsOf(explorer), 4), 0);
+
+    // At construction too.
+    unsigned long before = wKeys_Ticks();
+    ASSERT_EQ(wKeys_Script("~5 a"), 1);
+    Menu *menu = explorerMenu("docs", nullptr);
+    EXPECT_GT(wKeys_Ticks(), before + 2000);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->count, 3);
+    EXPECT_EQ(menu->title, nullptr);
+    wMenu_Close(menu);
+}
+
+TEST_F(ExplorerTest, UnreadableOrMissingFolderGivesAnEmptyExplorer) {
+    Widget *explorer = wBoxExplorer("no/such/folder", "*", 3);
+    ASSERT_NE(explorer, nullptr);
+    EXPECT_EQ(Args(explorer)->menu->count, 0);
+    Watch(explorer);
+    // An explorer browses even an empty folder: Left still goes up.
+    Drive(explorer, "click left enter");
+    EXPECT_EQ(folders, Names({"no/such/folder", "no/such"}));
+    Widget *none = wBoxExplorer(nullptr, nullptr, 3);
+    ASSERT_NE(none, nullptr);
+    EXPECT_STREQ(Args(none)->path, "");
+    Drive(none, "enter");
+}
+
+TEST_F(ExplorerTest, ExplorerKeepsNothingWhenMemoryRunsOut) {
+    WalkAllocationFailures([&](long) {
+        Widget *explorer = wBoxExplorer("docs", "*.txt", 5);
+        if (!explorer) {
+            EXPECT_TRUE(padkit_AllocationFailed());
+            return;
+        }
+        wMenu_Close(Args(explorer)->menu);
+        free(Args(explorer)->path);
+        free(explorer->args);
+        free(explorer);
+    });
+}
