@@ -27,6 +27,10 @@ SDL_Surface *padkit_Screen(Widget *widget);
 // does nothing.
 Theme *padkit_Theme(Widget *widget);
 
+// The registry's root (slot 0), or null for a null construct or once the root
+// has been taken out of the registry.
+Widget *padkit_RegistryRoot(Construct *construct);
+
 // Steps shared by wDrawConstruct and wActivateConstruct: gives the root a
 // construct, copies the screen under the root once, and attaches `theme` (a
 // new default theme when neither the construct nor the caller has one). The

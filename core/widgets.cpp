@@ -79,6 +79,10 @@ Theme *padkit_Theme(Widget *widget) {
     return construct ? construct->theme : nullptr;
 }
 
+Widget *padkit_RegistryRoot(Construct *construct) {
+    return construct && construct->widgetCount > 0 ? construct->widgets[0] : nullptr;
+}
+
 int padkit_HasSingleChild(Widget *widget) {
     return widget && (widget->type == WIDGET_WINDOW || widget->type == WIDGET_DIALOG) ? 1 : 0;
 }
@@ -140,7 +144,7 @@ void wConstruct_DontSaveImage(Construct *construct) {
 void wConstruct_SetCustomTheme(Construct *construct, Theme *theme) {
     if (!construct || !theme || construct->theme == theme) return;
     // A theme the client keeps (bit 16 on the root) is the client's to close.
-    Widget *root = construct->widgetCount > 0 ? construct->widgets[0] : nullptr;
+    Widget *root = padkit_RegistryRoot(construct);
     if (!root || wIsFreedArg(root, FREED_THEME)) wCloseTheme(construct->theme);
     construct->theme = theme;
 }
@@ -240,8 +244,8 @@ void wCloseConstruct(Widget *root) {
     // 2. Put back what lay under the screen.
     if (construct->savedImage) {
         if (saveImage == 1 && construct->screen) {
-            Widget *first = construct->widgetCount > 0 && construct->widgets[0] ? construct->widgets[0] : root;
-            SDL_Rect at = first->rect;
+            Widget *first = padkit_RegistryRoot(construct);
+            SDL_Rect at = (first ? first : root)->rect;
             SDL_BlitSurface(construct->savedImage, nullptr, construct->screen, &at);
         }
         SDL_FreeSurface(construct->savedImage);

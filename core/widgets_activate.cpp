@@ -10,10 +10,6 @@ namespace {
 
 int Abs(int v) { return v < 0 ? -v : v; }
 
-Widget *RegistryRoot(Construct *construct) {
-    return construct && construct->widgetCount > 0 ? construct->widgets[0] : nullptr;
-}
-
 // The generic loop of a leaf that has the focus (wActivateWidget, leaf part).
 int RunLeaf(Widget *widget) {
     for (;;) {
@@ -134,7 +130,7 @@ int wActivateWidget(Widget *widget) {
 int wActivateConstruct(Widget *root, Theme *theme) {
     Construct *construct = padkit_PrepareConstruct(root, theme);
     if (!construct) return -1;
-    Widget *top = RegistryRoot(construct);
+    Widget *top = padkit_RegistryRoot(construct);
     if (!top) return -1;
     for (;;) {
         // 1. The whole screen.

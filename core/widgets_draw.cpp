@@ -40,11 +40,6 @@ void FitAxis(Sint16 &start, Uint16 &extent, int mode, Sint16 areaStart, Uint16 a
         start = areaStart;
 }
 
-// The registry's root (slot 0), or null once it has been taken out.
-Widget *RegistryRoot(Construct *construct) {
-    return construct && construct->widgetCount > 0 ? construct->widgets[0] : nullptr;
-}
-
 // Copies the screen under `area` into a new saved image; stays null when the
 // surface cannot be made.
 void SaveUnder(Construct *construct, SDL_Rect area) {
@@ -133,7 +128,7 @@ void wDrawWidget(Widget *widget) {
     // Without a theme (the default one could not be made) nothing is drawn.
     if (!widget->construct->theme) return;
     // 3. The root's drawing starts a new count of activable children.
-    if (RegistryRoot(widget->construct) == widget) widget->construct->singleActivable = 1;
+    if (padkit_RegistryRoot(widget->construct) == widget) widget->construct->singleActivable = 1;
     // 4. to 6. Background, content, frame.
     wDrawBackground(widget);
     if (widget->drawFn) widget->drawFn(widget);
@@ -221,7 +216,7 @@ void wDrawConstruct(Widget *root, Theme *theme) {
     Construct *construct = padkit_PrepareConstruct(root, theme);
     if (!construct) return;
     // 4. Draw from the registry's root and show it.
-    wDrawWidget(RegistryRoot(construct));
+    wDrawWidget(padkit_RegistryRoot(construct));
     if (construct->screen) SDL_Flip(construct->screen);
 }
 
