@@ -83,26 +83,6 @@ Widget *wBasicLayout(int displayBounds) {
     return layout;
 }
 
-int AddBasicLayout(Widget *layout, Widget *child, int place) {
-    LayoutArgs *args = ArgsOf(layout);
-    if (!args || !child || place < -1) return 0;
-    if (place == -1 || place >= args->count) {
-        Widget **grown = static_cast<Widget **>(
-            padkit_realloc(args->children, sizeof(Widget *) * (args->count + 1)));
-        if (!grown) return 0;
-        grown[args->count] = child;
-        args->children = grown;
-        ++args->count;
-        return 1;
-    }
-    // Replace: the old child is still freed with the construct. Without a
-    // construct yet it goes back to the caller.
-    Widget *old = args->children[place];
-    if (old && old != child) wAddWidgetToConstruct(layout->construct, old);
-    args->children[place] = child;
-    return 1;
-}
-
 void DrawBasicLayout(Widget *layout) {
     LayoutArgs *args = ArgsOf(layout);
     if (!args) return;
@@ -193,6 +173,26 @@ void CloseBasicLayout(Widget *layout) {
     free(args->children);
     args->children = nullptr;
     args->count = 0;
+}
+
+int AddBasicLayout(Widget *layout, Widget *child, int place) {
+    LayoutArgs *args = ArgsOf(layout);
+    if (!args || !child || place < -1) return 0;
+    if (place == -1 || place >= args->count) {
+        Widget **grown = static_cast<Widget **>(
+            padkit_realloc(args->children, sizeof(Widget *) * (args->count + 1)));
+        if (!grown) return 0;
+        grown[args->count] = child;
+        args->children = grown;
+        ++args->count;
+        return 1;
+    }
+    // Replace: the old child is still freed with the construct. Without a
+    // construct yet it goes back to the caller.
+    Widget *old = args->children[place];
+    if (old && old != child) wAddWidgetToConstruct(layout->construct, old);
+    args->children[place] = child;
+    return 1;
 }
 
 }  // extern "C"

@@ -129,16 +129,6 @@ void wDialog_SetTitleBackground(Widget *dialog, Background *background) {
     if (args && background) args->titleBackground = background;
 }
 
-int AddDialog(Widget *dialog, Widget *widget, int place) {
-    DialogArgs *args = ArgsOf(dialog);
-    if (!args || !widget || place != -1) return 0;
-    // One child at a time: the replaced one is still freed with the construct
-    // (without a construct yet it goes back to the caller).
-    if (args->child && args->child != widget) wAddWidgetToConstruct(dialog->construct, args->child);
-    args->child = widget;
-    return 1;
-}
-
 void DrawDialog(Widget *dialog) {
     DialogArgs *args = ArgsOf(dialog);
     if (!args) return;
@@ -252,6 +242,16 @@ void CloseDialog(Widget *dialog) {
     DestroyButton(dialog, args->cancelButton);
     args->confirmButton = nullptr;
     args->cancelButton = nullptr;
+}
+
+int AddDialog(Widget *dialog, Widget *widget, int place) {
+    DialogArgs *args = ArgsOf(dialog);
+    if (!args || !widget || place != -1) return 0;
+    // One child at a time: the replaced one is still freed with the construct
+    // (without a construct yet it goes back to the caller).
+    if (args->child && args->child != widget) wAddWidgetToConstruct(dialog->construct, args->child);
+    args->child = widget;
+    return 1;
 }
 
 }  // extern "C"
