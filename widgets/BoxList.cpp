@@ -1,20 +1,20 @@
 // The box list and the box explorer: a menu, or a folder of the file system,
 // browsed inline in a framed box of rows. Both are lists underneath: they
 // share ListArgs, wExList and CloseList with the drop-down list.
-#include "core/internal.h"  // first: it names the screen size capacity.h also names
 #include "padkit/BoxList.h"
 
 #include <stdlib.h>
 #include <string.h>
 
+#include "core/internal.h"
 #include "files/EasyFiles_internal.h"
 #include "padkit/EasyFiles.h"
 #include "padkit/dialogs.h"
 #include "padkit/general.h"
 #include "padkit/keys.h"
+#include "padkit/capacity.h"
 #include "padkit/platform.h"
 #include "padkit/scrollbar.h"
-#include "padkit/capacity.h"
 #include "widgets/ListShared.h"
 
 using namespace padkit;

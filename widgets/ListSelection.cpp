@@ -1,9 +1,9 @@
 // Selection and paths of lists, box lists and explorers: where the cursor
 // stands, what is selected, and selecting from a program.
-#include "core/internal.h"  // first: it names the screen size capacity.h also names
 #include <stdio.h>
 #include <string.h>
 
+#include "core/internal.h"
 #include "padkit/List.h"
 #include "padkit/capacity.h"
 #include "widgets/ListShared.h"
