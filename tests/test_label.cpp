@@ -238,7 +238,7 @@ TEST_F(LabelTest, SharedFontWithoutBit1IsFreedOnceWithTheScreen) {
     }
     // Every label registers the font; the registry keeps it once, and the
     // sanitizer build catches a second free or a leak.
-    RunScreen(layout, SCREEN_UP "enter");
+    EXPECT_EQ(RunScreen(layout, SCREEN_UP "enter"), 1);
 }
 
 TEST_F(LabelTest, ConstructorOutOfMemoryGivesNullAndKeepsNothing) {
