@@ -1,4 +1,4 @@
-// Ready-made dialogs: the transient message.
+// Ready-made dialogs: the transient message and the open and save boxes.
 #include "padkit/dialogs.h"
 
 #include <stdarg.h>
@@ -10,6 +10,11 @@
 #include "padkit/capacity.h"
 #include "padkit/general.h"
 #include "padkit/platform.h"
+#include "padkit/BasicLayout.h"
+#include "padkit/BoxList.h"
+#include "padkit/Dialog.h"
+#include "padkit/Label.h"
+#include "padkit/Request.h"
 
 namespace padkit {
 namespace {
@@ -264,4 +269,195 @@ extern "C" void wFastMsg(const char *format, ...) {
         SDL_FreeSurface(saved);
     }
     SDL_Flip(screen);
+}
+
+// ---- Open and save boxes ----
+
+namespace {
+
+// What a box's explorer callback needs; it lives on the box call's stack and
+// is reached through the explorer's customArgs, so two boxes (one opened from
+// a callback of the other) never share it.
+struct FileBox {
+    nSDL_Font *font;
+    Widget *label;
+    char *buffer;      // the caller's result buffer, scratch for the label text
+    Widget *field;     // the save box's name field
+    Widget *explorer;
+};
+
+// The record belongs to the box call, not to the explorer.
+void KeepFileBox(void *) {}
+
+FileBox *FileBoxOf(Widget *widget) {
+    if (!widget || widget->customArgsFree != KeepFileBox) return nullptr;
+    FileBox *box = static_cast<FileBox *>(widget->customArgs);
+    return box && box->explorer == widget ? box : nullptr;
+}
+
+// Writes into the label the folder the explorer shows, shortened from the
+// left with "... " when it is wider than the label.
+void ShowFolder(FileBox *box) {
+    char *text = box->buffer;
+    wList_GetCurrentPath(box->explorer, text);
+    if (!text[0]) strcpy(text, "/");
+    int room = box->label->rect.w - 3;
+    if (!(room > nSDL_GetStringWidth(box->font, text))) {
+        int dots = nSDL_GetStringWidth(box->font, "... ");
+        for (char *tail = text + 1; *tail; ++tail) {
+            if (*tail != '/') continue;
+            if (nSDL_GetStringWidth(box->font, tail) + dots < room) {
+                memmove(text + 4, tail, strlen(tail) + 1);
+                memcpy(text, "... ", 4);
+                break;
+            }
+        }
+    }
+    wLabel_SetText(box->label, text);
+}
+
+// result = folder + "/" (unless the folder is empty or ends with "/") + name,
+// never longer than the result buffer.
+void JoinResult(char *result, const char *folder, const char *name) {
+    size_t n = strlen(folder);
+    const char *slash = (n == 0 || folder[n - 1] == '/') ? "" : "/";
+    snprintf(result, PADKIT_BOX_RESULT_SIZE, "%s%s%s", folder, slash, name ? name : "");
+}
+
+// Frees a tree that never ran (a box whose widgets could not all be made).
+void DiscardTree(Widget *root) {
+    if (!root) return;
+    Construct *construct = wNewConstruct(root);
+    if (!construct) return;
+    wConstruct_DontSaveImage(construct);
+    wCloseConstruct(root);
+}
+
+// Builds the dialog common to both boxes. On failure everything made is freed
+// and false returned.
+bool BuildFileBox(FileBox *box, Widget **dialogOut, const char *title, const char *confirm,
+                  Widget *explorer, Widget *extra, bool wantExtra) {
+    box->font = nSDL_LoadFont(2, 10, 32, 70);
+    Widget *dialog = wDialog2(title, confirm, "Cancel");
+    Widget *layout = wBasicLayout(0);
+    box->label = box->font ? wExLabel("", 0, box->font) : nullptr;
+    box->explorer = explorer;
+    box->field = extra;
+    if (!dialog || !layout || !box->label || !explorer || (wantExtra && !extra)) {
+        if (layout) {
+            if (box->label) wAddWidget(layout, box->label);
+            if (explorer) wAddWidget(layout, explorer);
+            if (extra) wAddWidget(layout, extra);
+        }
+        if (dialog && layout) {
+            wAddWidget(dialog, layout);
+            DiscardTree(dialog);
+        } else {
+            DiscardTree(dialog);
+            DiscardTree(layout);
+        }
+        if (!box->label) nSDL_FreeFont(box->font);
+        return false;
+    }
+    wAddWidget(dialog, layout);
+    wAddWidget(layout, box->label);
+    wAddWidget(layout, explorer);
+    if (extra) wAddWidget(layout, extra);
+    wSetWidth(dialog, 300);
+    wSetHeight(dialog, 210);
+    wSetCustomArgs(explorer, box, KeepFileBox);
+    *dialogOut = dialog;
+    return true;
+}
+
+}  // namespace
+
+int CB_ChangeLabel(Widget *widget, int event) {
+    FileBox *box = FileBoxOf(widget);
+    if (box && event == EVENT_CHANGE) {
+        ShowFolder(box);
+        wDrawWidget(box->label);
+    }
+    return 1;
+}
+
+int CB_Explorer(Widget *widget, int event) {
+    FileBox *box = FileBoxOf(widget);
+    if (!box) return 1;
+    if (event == EVENT_CHANGE) {
+        ShowFolder(box);
+        box->buffer[0] = '\0';
+        wDrawWidget(box->label);
+    } else if (event == EVENT_ACTION && box->field) {
+        const char *name = wList_GetCurrentStr(widget);
+        if (name) {
+            wRequest_SetText(box->field, name);
+            wDrawWidget(box->field);
+        }
+    }
+    return 1;
+}
+
+int wOpenBox(const char *folder, const char *pattern, char *result) {
+    if (!result) return 0;
+    result[0] = '\0';
+    bool showPattern = pattern && pattern[0] && strcmp(pattern, "*") != 0;
+    FileBox box{};
+    box.buffer = result;
+    // 1. The widgets, in the order they stand in the layout.
+    Widget *explorer = wBoxExplorer(folder, pattern, showPattern ? 10 : 12);
+    Widget *field = showPattern ? wRequest("Files :", pattern, 0, 32) : nullptr;
+    if (field) wSetDynamism(field, 0);
+    Widget *dialog = nullptr;
+    if (!BuildFileBox(&box, &dialog, "Open", "Open", explorer, field, showPattern)) return 0;
+    // 2. The label follows the folder being browsed.
+    wConnect(explorer, CB_ChangeLabel);
+    // 3. Shown once so that the label knows its width, then filled.
+    wDrawConstruct(dialog, nullptr);
+    CB_ChangeLabel(explorer, EVENT_CHANGE);
+    // 4. Run.
+    int r = wActivateConstruct(dialog, nullptr);
+    if (r == 0) {
+        result[0] = '\0';
+    } else {
+        char folderPath[PADKIT_LIST_PATH_SIZE];
+        folderPath[0] = '\0';
+        wList_GetCurrentPath(explorer, folderPath);
+        const char *entry = wList_GetCurrentStr(explorer);
+        if (entry)
+            JoinResult(result, folderPath, entry);
+        else  // an empty folder: the folder itself was confirmed
+            snprintf(result, PADKIT_BOX_RESULT_SIZE, "%s", folderPath[0] ? folderPath : "/");
+    }
+    wCloseConstruct(dialog);
+    return r;
+}
+
+int wSaveBox(const char *folder, char *buffer) {
+    if (!buffer) return 0;
+    FileBox box{};
+    box.buffer = buffer;
+    Widget *explorer = wBoxExplorer(folder, nullptr, 10);
+    Widget *field = wRequest(nullptr, buffer, 3, 31);
+    Widget *dialog = nullptr;
+    if (!BuildFileBox(&box, &dialog, "Save", "Save", explorer, field, true)) {
+        buffer[0] = '\0';
+        return 0;
+    }
+    wConnect(explorer, CB_Explorer);
+    // The name is what the user came to type.
+    wSetActiveWidget(field);
+    wDrawConstruct(dialog, nullptr);
+    CB_Explorer(explorer, EVENT_CHANGE);
+    int r = wActivateConstruct(dialog, nullptr);
+    if (r == 0) {
+        buffer[0] = '\0';
+    } else {
+        char folderPath[PADKIT_LIST_PATH_SIZE];
+        folderPath[0] = '\0';
+        wList_GetCurrentPath(explorer, folderPath);
+        JoinResult(buffer, folderPath, wRequest_GetText(field));
+    }
+    wCloseConstruct(dialog);
+    return r;
 }
