@@ -528,3 +528,29 @@ TEST_F(ExplorerTest, ExplorerKeepsNothingWhenMemoryRunsOut) {
         free(explorer);
     });
 }
+
+TEST_F(ExplorerTest, OpeningAFolderAddsOneSlashOnly) {
+    struct Case {
+        const char *start;
+        const char *entered;
+    } cases[] = {{"docs", "docs/pics"}, {"docs/", "docs/pics"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.start);
+        folders.clear();
+        listings.clear();
+        Widget *explorer = wBoxExplorer(c.start, nullptr, 5);
+        Watch(explorer);
+        Drive(explorer, Times(IndexIn(c.start, nullptr, "pics"), "down") + "click enter");
+        EXPECT_EQ(folders.back(), c.entered);
+        EXPECT_EQ(listings.back(), Names({"a.txt", "b.bmp"}));
+    }
+}
+
+TEST_F(ExplorerTest, ListingStopsAtItsNameCapacity) {
+    ASSERT_EQ(mkdir("many", 0700), 0);
+    for (int i = 0; i < PADKIT_LISTING_MAX + 40; ++i) Touch(("many/f" + std::to_string(i)).c_str());
+    Menu *menu = explorerMenu("many", nullptr);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->count, PADKIT_LISTING_MAX);
+    wMenu_Close(menu);
+}
