@@ -103,7 +103,11 @@ LayoutArgs *padkit_LayoutArgs(Widget *widget) {
 SDL_Surface *wInitSDL(void) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
     int bpp = hwtype() != 0 ? 16 : 8;
-    return SDL_SetVideoMode(PADKIT_SCREEN_W, PADKIT_SCREEN_H, bpp, 0);
+    SDL_Surface *screen = SDL_SetVideoMode(PADKIT_SCREEN_W, PADKIT_SCREEN_H, bpp, 0);
+    // The handheld has no pointer: a desktop's mouse cursor must not be drawn
+    // into the screen the toolkit paints.
+    if (screen) SDL_ShowCursor(SDL_DISABLE);
+    return screen;
 }
 
 // ---- Construct ----

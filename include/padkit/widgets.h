@@ -131,8 +131,9 @@ struct Construct {
  * are freed: using them again is the client's fault and is not detected. */
 
 /* Starts SDL's video and sets 320 x 240 with no flags, at 16 bits per pixel
- * on colour hardware (hwtype() nonzero) and 8 on grey-scale hardware; returns
- * the screen surface, or null when SDL cannot start or set the mode. */
+ * on colour hardware (hwtype() nonzero) and 8 on grey-scale hardware, and
+ * hides the mouse cursor (the handheld has no pointer); returns the screen
+ * surface, or null when SDL cannot start or set the mode. */
 SDL_Surface *wInitSDL(void);
 
 /* A new construct whose widget registry holds `root` in slot 0 and sets the
