@@ -2,9 +2,7 @@
 // the right, and cascading popups over a menu that open on Click.
 #include "padkit/List.h"
 
-#include <stdio.h>
 #include <stdlib.h>
-#include <string.h>
 
 #include "core/internal.h"
 #include "padkit/capacity.h"

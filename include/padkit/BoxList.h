@@ -36,10 +36,16 @@ Menu *explorerMenu(const char *folder, const char *pattern);
 
 /* ---- Slot functions ---- */
 
+/* Draws the rows of the menu shown with the cursor bar while browsing, marked
+ * entries in the marked font, sub-menu arrows, and a scroll bar (veiled
+ * unless browsing) when the menu has more entries than rows. */
 void DrawBoxList(Widget *list);
 /* Outer mode (focused, waiting for Click) and inner mode (browsing); the inner
  * mode starts at once when the box is the construct's only activable widget
- * and its top menu has entries. */
+ * and its top menu has entries. Enter on an item acts like Click, except in a
+ * dialog outside single choice, where it is left to the dialog. An explorer
+ * opens folders (not past PADKIT_EXPLORER_PATH_MAX) and goes up with Left;
+ * when the new folder's menu cannot be made it stays where it is. */
 int ActivateBoxList(Widget *list);
 
 #ifdef __cplusplus
