@@ -23,6 +23,12 @@ Rgb PixelAt(SDL_Surface *surface, int x, int y) {
     switch (surface->format->BytesPerPixel) {
     case 1: pixel = row[x]; break;
     case 2: pixel = reinterpret_cast<const Uint16 *>(row)[x]; break;
+    case 3: {  // a BMP read back with SDL_LoadBMP is 24-bit
+        const Uint8 *p = row + 3 * x;
+        pixel = SDL_BYTEORDER == SDL_LIL_ENDIAN ? (p[0] | p[1] << 8 | p[2] << 16)
+                                                : (p[2] | p[1] << 8 | p[0] << 16);
+        break;
+    }
     case 4: pixel = reinterpret_cast<const Uint32 *>(row)[x]; break;
     default: break;
     }
