@@ -135,6 +135,13 @@ int ActivateBasicLayout(Widget *layout) {
         target = args->current;
     else
         target = FirstFocusable(args, 0);
+    // An arrow held on entry that finds nothing in its direction keeps the
+    // child at `current`; when that child cannot take the focus (a fresh
+    // layout opening on a label), the first one that can takes it, otherwise
+    // an arrow still held from the previous screen would end this one at once.
+    const bool currentFocusable = args->current >= 0 && args->current < args->count &&
+                                  Focusable(args->children[args->current]);
+    if (target == -1 && !currentFocusable) target = FirstFocusable(args, 0);
 
     for (;;) {
         // 3. The child's turn; Enter, Esc, refusals and client values of 1

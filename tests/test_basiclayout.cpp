@@ -290,6 +290,21 @@ TEST_F(BasicLayoutTest, UpDownAndTabMoveTheFocusAndTheRootTakesItBack) {
     }
 }
 
+TEST_F(BasicLayoutTest, ArrowHeldOnEntryFindingNothingFallsBackToTheFirstFocusableChild) {
+    // The layout opens on a label: an arrow still held when the screen starts
+    // must not end the screen through the label's refusal.
+    for (const char *arrow : {"right", "left", "up", "down"}) {
+        ClearEvents();
+        wKeys_Reset();
+        madeButtons.clear();
+        Widget *button = Button("only");
+        Widget *layout = Layout({wLabel("title", 0), button});
+        const std::string script = std::string(arrow) + " enter";
+        EXPECT_EQ(RunScreen(layout, script.c_str()), 1) << arrow;
+        EXPECT_EQ(Focused(), std::vector<Widget *>{button}) << arrow;
+    }
+}
+
 TEST_F(BasicLayoutTest, FocusReturnsToTheChildThatLastHadIt) {
     Widget *buttons[] = {Button("zero"), Button("one")};
     Widget *layout = Layout({buttons[0], buttons[1]});

@@ -30,9 +30,10 @@ int AddBasicLayout(Widget *layout, Widget *child, int place);
  * second activable child. */
 void DrawBasicLayout(Widget *layout);
 /* Activate slot. Entered with Down, Up, Right or Left held, the focus goes to
- * the nearest child in that direction; with Tab held, to the first focusable
- * child; else to the child that last had it (when still focusable) or the
- * first focusable one. Up and Down move between children by geometry, Tab to
+ * the nearest child in that direction (none there: the child that last had
+ * it, or the first focusable one when that child cannot take it); with Tab
+ * held, to the first focusable child; else to the child that last had it
+ * (when still focusable) or the first focusable one. Up and Down move between children by geometry, Tab to
  * the next focusable child in order; past the last one, and on Left, Right,
  * Menu, Doc and Scratchpad, the layout returns 2 (the focus leaves it).
  * Results of 1 or less come up unchanged; a child result of 3 activates the
