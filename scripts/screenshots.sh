@@ -8,6 +8,7 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 cmake -S "$here" -B "$here/build" >/dev/null
 cmake --build "$here/build" -j"$(nproc)" --target padkit-demo
 mkdir -p "$here/docs"
+cd "$here"
 shoot() {  # NAME KEYS [DEMO ARGUMENTS]
   local name="$1" keys="$2"; shift 2
   SDL_VIDEODRIVER=dummy PADKIT_KEYS="$keys" "$here/build/padkit-demo" "$@" || [ $? -eq 1 ]
@@ -15,7 +16,7 @@ shoot() {  # NAME KEYS [DEMO ARGUMENTS]
     convert "$here/docs/$name.bmp" "$here/docs/$name.png" && rm -f "$here/docs/$name.bmp"
   fi
 }
-shoot demo "right down right down right shot:$here/docs/demo.bmp enter"
-shoot preview "shot:$here/docs/preview.bmp enter" --preview
-shoot example "down shot:$here/docs/example.bmp esc" --example
+shoot demo "~50 right down right down right shot:$here/docs/demo.bmp enter" demo/documents
+shoot preview "~50 shot:$here/docs/preview.bmp enter" --preview
+shoot example "~50 down shot:$here/docs/example.bmp esc" --example
 echo "Pictures written to docs/."
