@@ -333,8 +333,8 @@ void DiscardTree(Widget *root) {
     wCloseConstruct(root);
 }
 
-// Builds the dialog common to both boxes. On failure everything made is freed
-// and false returned.
+// Builds the dialog common to both boxes. On failure (a widget not made, or
+// an append short of memory) everything made is freed and false returned.
 bool BuildFileBox(FileBox *box, Widget **dialogOut, const char *title, const char *confirm,
                   Widget *explorer, Widget *extra, bool wantExtra) {
     box->font = nSDL_LoadFont(2, 10, 32, 70);
@@ -343,26 +343,18 @@ bool BuildFileBox(FileBox *box, Widget **dialogOut, const char *title, const cha
     box->label = box->font ? wExLabel("", 0, box->font) : nullptr;
     box->explorer = explorer;
     box->field = extra;
-    if (!dialog || !layout || !box->label || !explorer || (wantExtra && !extra)) {
-        if (layout) {
-            if (box->label) wAddWidget(layout, box->label);
-            if (explorer) wAddWidget(layout, explorer);
-            if (extra) wAddWidget(layout, extra);
-        }
-        if (dialog && layout) {
-            wAddWidget(dialog, layout);
-            DiscardTree(dialog);
-        } else {
-            DiscardTree(dialog);
-            DiscardTree(layout);
-        }
+    bool built = dialog && layout && box->label && explorer && (extra || !wantExtra);
+    built = built && wAddWidget(dialog, layout) && wAddWidget(layout, box->label) &&
+            wAddWidget(layout, explorer) && (!extra || wAddWidget(layout, extra));
+    if (!built) {
+        // A piece in the tree goes with its root; a piece left out goes alone.
+        // The label owns the font from its creation on.
         if (!box->label) nSDL_FreeFont(box->font);
+        Widget *pieces[] = {extra, explorer, box->label, layout, dialog};
+        for (Widget *piece : pieces)
+            if (piece && !piece->parent) DiscardTree(piece);
         return false;
     }
-    wAddWidget(dialog, layout);
-    wAddWidget(layout, box->label);
-    wAddWidget(layout, explorer);
-    if (extra) wAddWidget(layout, extra);
     wSetWidth(dialog, 300);
     wSetHeight(dialog, 210);
     wSetCustomArgs(explorer, box, KeepFileBox);
