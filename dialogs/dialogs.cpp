@@ -316,13 +316,21 @@ void ShowFolder(FileBox *box) {
     wLabel_SetText(box->label, text);
 }
 
-// result = folder + "/" (unless the folder is empty or ends with "/") + name,
-// never longer than the result buffer.
-void JoinResult(char *result, const char *folder, const char *name) {
+// result = folder + "/" (unless the folder is empty or ends with "/") + name.
+// When that does not fit in the result buffer the result is empty and false
+// returned: a path cut short would name another file.
+bool JoinResult(char *result, const char *folder, const char *name) {
     size_t n = strlen(folder);
     const char *slash = (n == 0 || folder[n - 1] == '/') ? "" : "/";
-    snprintf(result, PADKIT_BOX_RESULT_SIZE, "%s%s%s", folder, slash, name ? name : "");
+    int length = snprintf(result, PADKIT_BOX_RESULT_SIZE, "%s%s%s", folder, slash, name ? name : "");
+    if (length >= 0 && length < PADKIT_BOX_RESULT_SIZE) return true;
+    result[0] = '\0';
+    return false;
 }
+
+// Whether the explorer's folder queries can report `folder`: a longer path
+// reads as the empty one, and the result would lose its folder.
+bool FolderFits(const char *folder) { return !folder || strlen(folder) < PADKIT_LIST_PATH_SIZE; }
 
 // Frees a tree that never ran (a box whose widgets could not all be made).
 void DiscardTree(Widget *root) {
@@ -393,6 +401,7 @@ int CB_Explorer(Widget *widget, int event) {
 int wOpenBox(const char *folder, const char *pattern, char *result) {
     if (!result) return 0;
     result[0] = '\0';
+    if (!FolderFits(folder)) return 0;
     bool showPattern = pattern && pattern[0] && strcmp(pattern, "*") != 0;
     FileBox box{};
     box.buffer = result;
@@ -416,10 +425,11 @@ int wOpenBox(const char *folder, const char *pattern, char *result) {
         folderPath[0] = '\0';
         wList_GetCurrentPath(explorer, folderPath);
         const char *entry = wList_GetCurrentStr(explorer);
-        if (entry)
-            JoinResult(result, folderPath, entry);
-        else  // an empty folder: the folder itself was confirmed
+        if (entry) {
+            if (!JoinResult(result, folderPath, entry)) r = 0;
+        } else {  // an empty folder: the folder itself was confirmed
             snprintf(result, PADKIT_BOX_RESULT_SIZE, "%s", folderPath[0] ? folderPath : "/");
+        }
     }
     wCloseConstruct(dialog);
     return r;
@@ -427,6 +437,10 @@ int wOpenBox(const char *folder, const char *pattern, char *result) {
 
 int wSaveBox(const char *folder, char *buffer) {
     if (!buffer) return 0;
+    if (!FolderFits(folder)) {
+        buffer[0] = '\0';
+        return 0;
+    }
     FileBox box{};
     box.buffer = buffer;
     Widget *explorer = wBoxExplorer(folder, nullptr, 10);
@@ -448,7 +462,7 @@ int wSaveBox(const char *folder, char *buffer) {
         char folderPath[PADKIT_LIST_PATH_SIZE];
         folderPath[0] = '\0';
         wList_GetCurrentPath(explorer, folderPath);
-        JoinResult(buffer, folderPath, wRequest_GetText(field));
+        if (!JoinResult(buffer, folderPath, wRequest_GetText(field))) r = 0;
     }
     wCloseConstruct(dialog);
     return r;

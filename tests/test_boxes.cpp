@@ -542,7 +542,7 @@ TEST_F(BoxTest, ClickingAFileInTheSaveBoxProposesItsName) {
 
 // ---- The bound of the result ----
 
-TEST_F(BoxTest, ResultNeverPassesTheResultSize) {
+TEST_F(BoxTest, DeepestFolderTheExplorerEntersGivesItsWholeResult) {
     // A chain of folders, each holding only the next one, down to the
     // deepest path the explorer enters; the last folder holds a file whose
     // full path is as long as a listing classifies.
@@ -569,16 +569,51 @@ TEST_F(BoxTest, ResultNeverPassesTheResultSize) {
     Outcome save = RunBox(Box::Save, tree, nullptr, "up click " + keys + "enter", name);
     EXPECT_EQ(save.result, 1);
     EXPECT_EQ(save.text, deepest + "/" + name);
+}
 
-    // A starting folder as long as a folder query gives (the tree spelt
-    // with "/." repeated), so that folder and name pass the buffer: the
-    // result is cut to it.
-    std::string spelt = tree;
-    while (spelt.size() + 2 < PADKIT_LIST_PATH_SIZE) spelt += "/.";
-    Outcome far = RunBox(Box::Save, spelt, nullptr, "enter", name);
-    EXPECT_EQ(far.result, 1);
-    EXPECT_EQ(far.text.size(), static_cast<size_t>(PADKIT_BOX_RESULT_SIZE - 1));
-    EXPECT_EQ(far.text.compare(0, spelt.size() + 1, spelt + "/"), 0);
+TEST_F(BoxTest, ResultThatWouldNotFitIsRefusedRatherThanCut) {
+    // Long starting folders: the tree spelt with "/." repeated (and a last
+    // "/" to reach an odd length), which the platform takes for the tree.
+    auto spelt = [this](size_t length) {
+        std::string path = tree;
+        while (path.size() + 2 <= length) path += "/.";
+        if (path.size() < length) path += "/";
+        return path;
+    };
+    // The name that makes the save box's result `length` characters long.
+    auto nameFor = [](const std::string &folder, size_t length) {
+        return std::string(length - folder.size() - (folder.back() == '/' ? 0 : 1), 'n');
+    };
+    const size_t most = PADKIT_BOX_RESULT_SIZE - 1;
+    const std::string start = spelt(490), longest = spelt(PADKIT_LIST_PATH_SIZE - 1),
+                      tooLong = spelt(PADKIT_LIST_PATH_SIZE);
+    ASSERT_LE(nameFor(start, most + 1).size(), 31u);
+    struct Case {
+        const char *what;
+        Box box;
+        std::string folder;
+        std::string name;
+        int result;
+        std::string text;
+        bool shown;
+    } cases[] = {
+        {"a save box result of the largest size", Box::Save, start, nameFor(start, most), 1,
+         start + (start.back() == '/' ? "" : "/") + nameFor(start, most), true},
+        {"a save box result one character larger", Box::Save, start, nameFor(start, most + 1), 0, "", true},
+        // An empty folder there (its entries' paths are too long to list):
+        // the result is the folder itself.
+        {"an open box on the longest folder it reports", Box::Open, longest, "", 1, longest, true},
+        {"an open box on a longer folder", Box::Open, tooLong, "", 0, "", false},
+        {"a save box on a longer folder", Box::Save, tooLong, "name", 0, "", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const long flips = FlipCount();
+        Outcome run = RunBox(c.box, c.folder, nullptr, "enter", c.name);
+        EXPECT_EQ(run.result, c.result);
+        EXPECT_EQ(run.text, c.text);
+        EXPECT_EQ(FlipCount() != flips, c.shown);
+    }
 }
 
 // ---- Two boxes at once ----

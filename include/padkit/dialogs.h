@@ -44,8 +44,12 @@ void wFastMsg(const char *format, ...);
  * ("/" above the top folder). On cancellation `result` is empty. `result`
  * must hold PADKIT_BOX_RESULT_SIZE bytes (capacity.h): the box never writes
  * more; it is also the scratch of the folder label while the box is shown.
- * A null `result` shows nothing and gives 0. When the box's widgets cannot
- * all be made it shows nothing, frees what was made and gives 0. */
+ * A confirmed path that would not fit is not cut (it would name another
+ * entry): the result is then empty and the box gives 0. A null `result`, or
+ * a `folder` of PADKIT_LIST_PATH_SIZE characters or more (longer than the
+ * explorer's folder query reports), shows nothing and gives 0. When the
+ * box's widgets cannot all be made it shows nothing, frees what was made and
+ * gives 0. */
 int wOpenBox(const char *folder, const char *pattern, char *result);
 
 /* File-save box: a dialog "Save" ("Save", "Cancel") with the folder label, a
@@ -55,7 +59,10 @@ int wOpenBox(const char *folder, const char *pattern, char *result);
  * file of the explorer copies its name into the field. Returns 1 on
  * confirmation, with `buffer` = folder, "/" (same rule) and the name; 0 on
  * cancellation, with `buffer` empty. `buffer` must hold
- * PADKIT_BOX_RESULT_SIZE bytes and start as a terminated text. */
+ * PADKIT_BOX_RESULT_SIZE bytes and start as a terminated text. As for the
+ * open box, a path that would not fit gives 0 and an empty `buffer`, and so
+ * do a `folder` too long to report and widgets that cannot all be made (then
+ * nothing is shown). */
 int wSaveBox(const char *folder, char *buffer);
 
 /* The explorer callbacks of the open and save boxes. Each acts only for the
