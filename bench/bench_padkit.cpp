@@ -2,44 +2,46 @@
 // also reported as a multiple of one full-screen fill ("fills"), which is
 // what a frame budget on the handheld is measured in.
 //
-//   build/padkit-bench                       all figures
+//   build/padkit-bench                       all figures, timed
 //   build/padkit-bench --benchmark_filter=X  one of them
+//   build/padkit-bench --frames NAME N       N frames of one scenario, for
+//                                            callgrind (bench/callgrind.sh)
+//   build/padkit-bench --frames list         the scenarios' names
 #include <benchmark/benchmark.h>
 
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
 
+#include "bench/scenarios.h"
 #include "padkit.h"
+
+using namespace padkit_bench;
 
 namespace {
 
-SDL_Surface *Screen() {
-    static SDL_Surface *screen = [] {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        wKeys_Reset();
-        return wInitSDL();
-    }();
-    return screen;
+double Nanoseconds(std::chrono::steady_clock::time_point start,
+                   std::chrono::steady_clock::time_point end) {
+    return std::chrono::duration<double, std::nano>(end - start).count();
 }
 
 // Nanoseconds of one full-screen SDL_FillRect, measured once.
 double FillNanoseconds() {
     static double ns = [] {
-        SDL_Surface *s = Screen();
-        Uint32 colour = SDL_MapRGB(s->format, 12, 34, 56);
-        for (int i = 0; i < 200; ++i) SDL_FillRect(s, nullptr, colour);
+        const Scenario *fill = FindScenario("fill");
+        fill->setUp();
+        fill->frames(200);
         const int n = 5000;
         auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < n; ++i) SDL_FillRect(s, nullptr, colour + (i & 1));
+        fill->frames(n);
         auto end = std::chrono::steady_clock::now();
-        return std::chrono::duration<double, std::nano>(end - start).count() / n;
+        fill->tearDown();
+        return Nanoseconds(start, end) / n;
     }();
     return ns;
 }
@@ -53,104 +55,55 @@ void MeasureInFills(benchmark::State &state, Body body) {
         auto start = std::chrono::steady_clock::now();
         body();
         auto end = std::chrono::steady_clock::now();
-        total += std::chrono::duration<double, std::nano>(end - start).count();
+        total += Nanoseconds(start, end);
         ++iterations;
     }
     if (iterations) state.counters["fills"] = total / iterations / FillNanoseconds();
 }
 
-// A folder of `n` files, made once per process under /tmp.
-std::string FolderOf(int n) {
-    char pattern[] = "/tmp/padkit-bench-XXXXXX";
-    std::string folder = mkdtemp(pattern);
-    for (int i = 0; i < n; ++i) {
-        char name[64];
-        snprintf(name, sizeof name, "%s/picture%03d.bmp.tns", folder.c_str(), i);
-        FILE *f = fopen(name, "w");
-        if (f) fclose(f);
+// One frame of a scenario per iteration.
+void BM_Scenario(benchmark::State &state, const char *name) {
+    const Scenario *scenario = FindScenario(name);
+    scenario->setUp();
+    MeasureInFills(state, [&] { scenario->frames(1); });
+    scenario->tearDown();
+}
+BENCHMARK_CAPTURE(BM_Scenario, FullScreenFill, "fill");
+BENCHMARK_CAPTURE(BM_Scenario, FullScreenBlit16, "blit");
+BENCHMARK_CAPTURE(BM_Scenario, ThemeBackgroundFullScreen, "theme-background");
+BENCHMARK_CAPTURE(BM_Scenario, OpenBoxFullDraw, "open-box-draw");
+BENCHMARK_CAPTURE(BM_Scenario, ExplorerCursorMove, "explorer-redraw");
+
+// The cursor move through the explorer's own loop. One activation carries a
+// batch of moves; its entry and exit, timed alone beforehand (the median of
+// a few), are taken off, and the time shown is that of one move.
+void BM_ExplorerCursorMoveInLoop(benchmark::State &state) {
+    const Scenario *scenario = FindScenario("explorer-step");
+    scenario->setUp();
+    const long batch = 64;
+    std::vector<double> empty;
+    for (int i = 0; i < 15; ++i) {
+        auto start = std::chrono::steady_clock::now();
+        scenario->frames(0);
+        empty.push_back(Nanoseconds(start, std::chrono::steady_clock::now()));
     }
-    return folder;
+    std::nth_element(empty.begin(), empty.begin() + empty.size() / 2, empty.end());
+    const double overhead = empty[empty.size() / 2];
+    double total = 0;
+    long moves = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        scenario->frames(batch);
+        const double perMove =
+            std::max(0.0, Nanoseconds(start, std::chrono::steady_clock::now()) - overhead) / batch;
+        state.SetIterationTime(perMove * 1e-9);
+        total += perMove;
+        ++moves;
+    }
+    if (moves) state.counters["fills"] = total / moves / FillNanoseconds();
+    scenario->tearDown();
 }
-
-void RemoveFolder(const std::string &folder) { folder_Remove(folder.c_str()); }
-
-// The open box's widgets, as wOpenBox builds them, over `folder`.
-Widget *OpenBoxTree(const char *folder, Widget **explorerOut) {
-    Widget *dialog = wDialog2("Open", "Open", "Cancel");
-    Widget *layout = wBasicLayout(0);
-    Widget *label = wExLabel("/tmp", 0, nSDL_LoadFont(2, 10, 32, 70));
-    Widget *explorer = wBoxExplorer(folder, "*.bmp*", 10);
-    Widget *field = wRequest("Files :", "*.bmp*", 0, 32);
-    wSetDynamism(field, 0);
-    wAddWidget(dialog, layout);
-    wAddWidget(layout, label);
-    wAddWidget(layout, explorer);
-    wAddWidget(layout, field);
-    wSetWidth(dialog, 300);
-    wSetHeight(dialog, 210);
-    *explorerOut = explorer;
-    return dialog;
-}
-
-void BM_FullScreenFill(benchmark::State &state) {
-    SDL_Surface *s = Screen();
-    Uint32 colour = SDL_MapRGB(s->format, 12, 34, 56);
-    MeasureInFills(state, [&] { SDL_FillRect(s, nullptr, colour); });
-}
-BENCHMARK(BM_FullScreenFill);
-
-void BM_FullScreenBlit16(benchmark::State &state) {
-    SDL_Surface *s = Screen();
-    SDL_Surface *copy = NewSurface(320, 240);
-    SDL_FillRect(copy, nullptr, SDL_MapRGB(copy->format, 200, 100, 50));
-    MeasureInFills(state, [&] { SDL_BlitSurface(copy, nullptr, s, nullptr); });
-    SDL_FreeSurface(copy);
-}
-BENCHMARK(BM_FullScreenBlit16);
-
-void BM_ThemeBackgroundFullScreen(benchmark::State &state) {
-    Screen();
-    Theme *theme = wDefaultTheme();
-    SDL_Rect all = {0, 0, 320, 240};
-    MeasureInFills(state, [&] { wBG_Draw(theme->background, &all); });
-    wCloseTheme(theme);
-}
-BENCHMARK(BM_ThemeBackgroundFullScreen);
-
-void BM_OpenBoxFullDraw(benchmark::State &state) {
-    Screen();
-    std::string folder = FolderOf(50);
-    Widget *explorer = nullptr;
-    Widget *dialog = OpenBoxTree(folder.c_str(), &explorer);
-    wDrawConstruct(dialog, nullptr);
-    MeasureInFills(state, [&] { wDrawConstruct(dialog, nullptr); });
-    wConstruct_DontSaveImage(wGetConstruct(dialog));
-    wCloseConstruct(dialog);
-    RemoveFolder(folder);
-}
-BENCHMARK(BM_OpenBoxFullDraw);
-
-// What one cursor step in the explorer costs: the box redrawn and flipped.
-void BM_ExplorerCursorMove(benchmark::State &state) {
-    SDL_Surface *s = Screen();
-    std::string folder = FolderOf(50);
-    Widget *explorer = nullptr;
-    Widget *dialog = OpenBoxTree(folder.c_str(), &explorer);
-    wDrawConstruct(dialog, nullptr);
-    ListArgs *args = static_cast<ListArgs *>(explorer->args);
-    args->state = 2;
-    MeasureInFills(state, [&] {
-        args->cursor = (args->cursor + 1) % args->visibleRows;
-        wDrawWidget(explorer);
-        wDrawBounds(explorer);
-        SDL_Flip(s);
-    });
-    args->state = 0;
-    wConstruct_DontSaveImage(wGetConstruct(dialog));
-    wCloseConstruct(dialog);
-    RemoveFolder(folder);
-}
-BENCHMARK(BM_ExplorerCursorMove);
+BENCHMARK(BM_ExplorerCursorMoveInLoop)->UseManualTime();
 
 void BM_MatchPattern10000Names(benchmark::State &state) {
     std::vector<std::string> names;
@@ -178,4 +131,41 @@ BENCHMARK(BM_ListFolderOf512IntoExplorerMenu);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The frames that callgrind counts: bench/callgrind.sh passes this name to
+// --toggle-collect, so set-up and tear-down stay out of the count.
+extern "C" __attribute__((noinline)) void padkit_bench_MeasuredFrames(const Scenario *scenario,
+                                                                      long n) {
+    scenario->frames(n);
+    __asm__ __volatile__("" ::: "memory");
+}
+
+namespace {
+
+int RunFrames(int argc, char **argv) {
+    if (argc == 3 && strcmp(argv[2], "list") == 0) {
+        for (const Scenario *s = Scenarios(); s->name; ++s) printf("%-18s %s\n", s->name, s->what);
+        return 0;
+    }
+    const Scenario *scenario = argc == 4 ? FindScenario(argv[2]) : nullptr;
+    char *end = nullptr;
+    const long n = argc == 4 ? strtol(argv[3], &end, 10) : -1;
+    if (!scenario || !end || *end || n < 0) {
+        fprintf(stderr, "usage: %s --frames NAME N   (--frames list for the names)\n", argv[0]);
+        return 2;
+    }
+    scenario->setUp();
+    padkit_bench_MeasuredFrames(scenario, n);
+    scenario->tearDown();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    if (argc >= 2 && strcmp(argv[1], "--frames") == 0) return RunFrames(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,233 @@
+// The frames measured by padkit-bench, in both of its modes.
+#include "bench/scenarios.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "padkit/List.h"
+
+namespace padkit_bench {
+
+SDL_Surface *Screen() {
+    static SDL_Surface *screen = [] {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        wKeys_Reset();
+        return wInitSDL();
+    }();
+    return screen;
+}
+
+std::string FolderOf(int n) {
+    char pattern[] = "/tmp/padkit-bench-XXXXXX";
+    const char *made = mkdtemp(pattern);
+    if (!made) {
+        perror("padkit-bench: mkdtemp");
+        exit(1);
+    }
+    std::string folder = made;
+    for (int i = 0; i < n; ++i) {
+        char name[64];
+        snprintf(name, sizeof name, "%s/picture%03d.bmp.tns", folder.c_str(), i);
+        FILE *f = fopen(name, "w");
+        if (f) fclose(f);
+    }
+    return folder;
+}
+
+void RemoveFolder(const std::string &folder) { folder_Remove(folder.c_str()); }
+
+namespace {
+
+// ---- Plain fills and blits: the machine's own limits ----
+
+Uint32 fillColour;
+int fillTurn;
+
+void FillSetUp() { fillColour = SDL_MapRGB(Screen()->format, 12, 34, 56); }
+void FillFrames(long n) {
+    SDL_Surface *s = Screen();
+    // Two colours in turn, so that no fill repeats the one before.
+    for (long i = 0; i < n; ++i) SDL_FillRect(s, nullptr, fillColour + (++fillTurn & 1));
+}
+void Nothing() {}
+
+SDL_Surface *blitSource;
+void BlitSetUp() {
+    Screen();
+    blitSource = NewSurface(320, 240);
+    SDL_FillRect(blitSource, nullptr, SDL_MapRGB(blitSource->format, 200, 100, 50));
+}
+void BlitFrames(long n) {
+    for (long i = 0; i < n; ++i) SDL_BlitSurface(blitSource, nullptr, Screen(), nullptr);
+}
+void BlitTearDown() {
+    SDL_FreeSurface(blitSource);
+    blitSource = nullptr;
+}
+
+Theme *theme;
+void ThemeSetUp() {
+    Screen();
+    theme = wDefaultTheme();
+}
+void ThemeFrames(long n) {
+    SDL_Rect all = {0, 0, 320, 240};
+    for (long i = 0; i < n; ++i) wBG_Draw(theme->background, &all);
+}
+void ThemeTearDown() {
+    wCloseTheme(theme);
+    theme = nullptr;
+}
+
+// ---- The open box ----
+
+// The open box's widgets as wOpenBox builds them, over a folder of 50
+// pictures, with a copy of its label callback.
+struct OpenBox {
+    std::string folder;
+    nSDL_Font *font = nullptr;
+    Widget *dialog = nullptr;
+    Widget *label = nullptr;
+    Widget *explorer = nullptr;
+    char text[PADKIT_BOX_RESULT_SIZE];
+} box;
+
+// What the open box's callback does on event 2: the folder, shortened from
+// the left when it is wider than the label, written into the label, which is
+// redrawn.
+int ChangeLabel(Widget *widget, int event) {
+    if (widget != box.explorer || event != EVENT_CHANGE) return 1;
+    char *text = box.text;
+    wList_GetCurrentPath(box.explorer, text);
+    if (!text[0]) strcpy(text, "/");
+    const int room = box.label->rect.w - 3;
+    if (!(room > nSDL_GetStringWidth(box.font, text))) {
+        const int dots = nSDL_GetStringWidth(box.font, "... ");
+        for (char *tail = text + 1; *tail; ++tail) {
+            if (*tail != '/') continue;
+            if (nSDL_GetStringWidth(box.font, tail) + dots < room) {
+                memmove(text + 4, tail, strlen(tail) + 1);
+                memcpy(text, "... ", 4);
+                break;
+            }
+        }
+    }
+    wLabel_SetText(box.label, text);
+    wDrawWidget(box.label);
+    return 1;
+}
+
+void OpenBoxSetUp() {
+    Screen();
+    box.folder = FolderOf(50);
+    box.dialog = wDialog2("Open", "Open", "Cancel");
+    Widget *layout = wBasicLayout(0);
+    box.font = nSDL_LoadFont(2, 10, 32, 70);
+    box.label = wExLabel("", 0, box.font);
+    box.explorer = wBoxExplorer(box.folder.c_str(), "*.bmp*", 10);
+    Widget *field = wRequest("Files :", "*.bmp*", 0, 32);
+    wSetDynamism(field, 0);
+    wAddWidget(box.dialog, layout);
+    wAddWidget(layout, box.label);
+    wAddWidget(layout, box.explorer);
+    wAddWidget(layout, field);
+    wSetWidth(box.dialog, 300);
+    wSetHeight(box.dialog, 210);
+    wConnect(box.explorer, ChangeLabel);
+    // As wOpenBox: drawn once so that the label knows its width, then filled.
+    wDrawConstruct(box.dialog, nullptr);
+    ChangeLabel(box.explorer, EVENT_CHANGE);
+}
+
+void OpenBoxTearDown() {
+    wConstruct_DontSaveImage(wGetConstruct(box.dialog));
+    wCloseConstruct(box.dialog);
+    RemoveFolder(box.folder);
+    box = OpenBox();
+}
+
+void OpenBoxDrawFrames(long n) {
+    for (long i = 0; i < n; ++i) wDrawConstruct(box.dialog, nullptr);
+}
+
+// The bare redraw of a cursor move: the box drawn with its frame and flipped,
+// the cursor stepping through the rows shown.
+void ExplorerRedrawSetUp() {
+    OpenBoxSetUp();
+    static_cast<ListArgs *>(box.explorer->args)->state = 2;
+}
+void ExplorerRedrawFrames(long n) {
+    ListArgs *args = static_cast<ListArgs *>(box.explorer->args);
+    for (long i = 0; i < n; ++i) {
+        args->cursor = (args->cursor + 1) % args->visibleRows;
+        wDrawWidget(box.explorer);
+        wDrawBounds(box.explorer);
+        SDL_Flip(Screen());
+    }
+}
+void ExplorerRedrawTearDown() {
+    static_cast<ListArgs *>(box.explorer->args)->state = 0;
+    OpenBoxTearDown();
+}
+
+// The cursor move as it happens in the open box: n presses of Down read by
+// the explorer's own key loop, inside the dialog's activation. Each press
+// reaches the callback with event 2, whatever that makes the toolkit draw
+// (the label, the box), and the loop's own drawing and flip. The presses are
+// short, so that the key reads add little; the activation's entry and exit
+// (the whole screen drawn once, the Esc that ends it) come once per call.
+constexpr int kPressTicks = 20;
+
+void ExplorerStepFrames(long n) {
+    ListArgs *args = static_cast<ListArgs *>(box.explorer->args);
+    const Menu *menu = args->menu;
+    const int count = menu ? menu->count : 0;
+    const long before = args->first + args->cursor;
+    // A pause first: a key already down when the box is entered would be
+    // taken by the layout's entry and then waited out by the box.
+    std::string script = "~50 ";
+    char token[32];
+    snprintf(token, sizeof token, "down@%d ", kPressTicks);
+    for (long i = 0; i < n; ++i) script += token;
+    wKeys_Script(script.c_str());
+    wActivateConstruct(box.dialog, nullptr);
+    // Every press must have moved the cursor once, or the figure is not
+    // that of n moves.
+    const long after = args->first + args->cursor;
+    if (count == 0 || after != (before + n) % count) {
+        fprintf(stderr, "padkit-bench: %ld presses moved the cursor from %ld to %ld\n", n, before,
+                after);
+        exit(1);
+    }
+}
+void ExplorerStepSetUp() {
+    OpenBoxSetUp();
+    ExplorerStepFrames(3);
+}
+
+const Scenario kScenarios[] = {
+    {"fill", "one full-screen SDL_FillRect", FillSetUp, FillFrames, Nothing},
+    {"blit", "one full-screen 16-bit blit", BlitSetUp, BlitFrames, BlitTearDown},
+    {"theme-background", "the default theme's background over the whole screen", ThemeSetUp,
+     ThemeFrames, ThemeTearDown},
+    {"open-box-draw", "the open box over 50 entries drawn whole (wDrawConstruct)", OpenBoxSetUp,
+     OpenBoxDrawFrames, OpenBoxTearDown},
+    {"explorer-redraw", "a cursor move: the explorer redrawn with its frame and flipped",
+     ExplorerRedrawSetUp, ExplorerRedrawFrames, ExplorerRedrawTearDown},
+    {"explorer-step", "a cursor move as the open box's loop makes it (Down, event 2, redraw)",
+     ExplorerStepSetUp, ExplorerStepFrames, OpenBoxTearDown},
+    {nullptr, nullptr, nullptr, nullptr, nullptr},
+};
+
+}  // namespace
+
+const Scenario *Scenarios() { return kScenarios; }
+
+const Scenario *FindScenario(const char *name) {
+    for (const Scenario *s = kScenarios; s->name; ++s)
+        if (strcmp(s->name, name) == 0) return s;
+    return nullptr;
+}
+
+}  // namespace padkit_bench
