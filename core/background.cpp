@@ -37,14 +37,30 @@ void BlitPart(SDL_Surface *image, SDL_Surface *screen, int x, int y, int w, int 
     SDL_UpperBlit(image, &part, screen, &at);
 }
 
-// Kind 6: tiles from (x, y), cut at the right and bottom edges.
+// Whether a blit of a w x h part at `start` (cut to 16 bits, as BlitPart
+// does) reaches the clip rectangle's [clipStart, clipStart + clipLength) on
+// one axis: SDL's blit clips to it before copying anything.
+bool Reaches(int start, int length, int clipStart, int clipLength) {
+    const int at = static_cast<Sint16>(start);
+    return at < clipStart + clipLength && at + length > clipStart;
+}
+
+// Kind 6: tiles from (x, y), cut at the right and bottom edges. Tiles that
+// the clip rectangle cuts away whole (all but a few when a child's window
+// shows its container's tiles) are not blitted at all.
 void PaintTiles(SDL_Surface *screen, SDL_Surface *image, const SDL_Rect &rect) {
     const int iw = image->w, ih = image->h;
     if (iw <= 0 || ih <= 0) return;
-    for (int r = 0; r <= rect.h / ih; ++r)
-        for (int c = 0; c <= rect.w / iw; ++c)
-            BlitPart(image, screen, rect.x + c * iw, rect.y + r * ih, Min(rect.w - c * iw, iw),
-                     Min(rect.h - r * ih, ih));
+    const SDL_Rect &clip = screen->clip_rect;
+    for (int r = 0; r <= rect.h / ih; ++r) {
+        const int h = Min(rect.h - r * ih, ih);
+        if (!Reaches(rect.y + r * ih, h, clip.y, clip.h)) continue;
+        for (int c = 0; c <= rect.w / iw; ++c) {
+            const int w = Min(rect.w - c * iw, iw);
+            if (!Reaches(rect.x + c * iw, w, clip.x, clip.w)) continue;
+            BlitPart(image, screen, rect.x + c * iw, rect.y + r * ih, w, h);
+        }
+    }
 }
 
 }  // namespace

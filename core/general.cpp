@@ -55,6 +55,40 @@ void FillLine(SDL_Surface *surface, int x, int y, int w, int h, Uint32 colour) {
     SDL_FillRect(surface, &line, colour);
 }
 
+// Whether [start, start + length) meets [clipStart, clipStart + clipLength):
+// the test SDL_FillRect makes (through SDL_IntersectRect) before it touches
+// a pixel, so a line that fails it would have drawn nothing.
+bool Overlaps(int start, int length, int clipStart, int clipLength) {
+    const int from = start > clipStart ? start : clipStart;
+    const int end = start + length, clipEnd = clipStart + clipLength;
+    const int to = end < clipEnd ? end : clipEnd;
+    return to > from;
+}
+
+// The lines i = 0 ... count - 1 of a gradient that the clip rectangle
+// [clipStart, clipStart + clipLength) would not refuse. Line i lies at
+// start + i cut to 16 bits (MakeRect), which wraps past 32767, so they make
+// at most two runs: [from[0], to[0]) among the lines below 32768 - start,
+// [from[1], to[1]) among those that wrap to 65536 lower.
+struct Lines {
+    int from[2], to[2];
+};
+
+Lines LinesInClip(int start, int count, int clipStart, int clipLength) {
+    const int wrap = 32768 - start;  // the first line that wraps (start is 16-bit)
+    const int pieces[2][3] = {{0, wrap < count ? wrap : count, start},
+                              {wrap, count, start - 65536}};
+    Lines lines;
+    for (int p = 0; p < 2; ++p) {
+        // Here line i lies at base + i: keep clipStart <= base + i < clipStart + clipLength.
+        const int base = pieces[p][2];
+        lines.from[p] = pieces[p][0] > clipStart - base ? pieces[p][0] : clipStart - base;
+        lines.to[p] = pieces[p][1] < clipStart + clipLength - base ? pieces[p][1]
+                                                                  : clipStart + clipLength - base;
+    }
+    return lines;
+}
+
 // The contrast test: green and blue are turned half way round the colour
 // wheel (c + 127 or c - 127, modulo 256), red is kept; the sum tells whether
 // the colour reads as light.
@@ -160,20 +194,32 @@ void FillHGradientRect(SDL_Surface *surface, SDL_Rect rect, Uint32 colourA, Uint
     if (!surface) return;
     const SDL_PixelFormat *format = surface->format;
     const Components a = Split(colourA, format), b = Split(colourB, format);
-    for (int i = 0; i < rect.h; ++i) {
-        SDL_Rect row = MakeRect(rect.x, rect.y + i, rect.w, 1);
-        SDL_FillRect(surface, &row, Blend(format, a, b, i, rect.h));
-    }
+    const SDL_Rect &clip = surface->clip_rect;
+    // Only the rows the clip rectangle shows are filled: SDL_FillRect refuses
+    // the others before it touches a pixel. Every row spans the same
+    // columns, so when those are clipped away no row is seen at all.
+    if (!Overlaps(rect.x, rect.w, clip.x, clip.w)) return;
+    const Lines lines = LinesInClip(rect.y, rect.h, clip.y, clip.h);
+    for (int p = 0; p < 2; ++p)
+        for (int i = lines.from[p]; i < lines.to[p]; ++i) {
+            SDL_Rect row = MakeRect(rect.x, rect.y + i, rect.w, 1);
+            SDL_FillRect(surface, &row, Blend(format, a, b, i, rect.h));
+        }
 }
 
 void FillVGradientRect(SDL_Surface *surface, SDL_Rect rect, Uint32 colourA, Uint32 colourB) {
     if (!surface) return;
     const SDL_PixelFormat *format = surface->format;
     const Components a = Split(colourA, format), b = Split(colourB, format);
-    for (int i = 0; i < rect.w; ++i) {
-        SDL_Rect column = MakeRect(rect.x + i, rect.y, 1, rect.h);
-        SDL_FillRect(surface, &column, Blend(format, a, b, i, rect.w));
-    }
+    // The columns the clip rectangle shows, as for the rows above.
+    const SDL_Rect &clip = surface->clip_rect;
+    if (!Overlaps(rect.y, rect.h, clip.y, clip.h)) return;
+    const Lines lines = LinesInClip(rect.x, rect.w, clip.x, clip.w);
+    for (int p = 0; p < 2; ++p)
+        for (int i = lines.from[p]; i < lines.to[p]; ++i) {
+            SDL_Rect column = MakeRect(rect.x + i, rect.y, 1, rect.h);
+            SDL_FillRect(surface, &column, Blend(format, a, b, i, rect.w));
+        }
 }
 
 void GradientHalo(SDL_Surface *surface, SDL_Rect rect, int n, Uint32 colourA, Uint32 colourB) {
@@ -184,12 +230,26 @@ void GradientHalo(SDL_Surface *surface, SDL_Rect rect, int n, Uint32 colourA, Ui
     }
     const SDL_PixelFormat *format = surface->format;
     const Components a = Split(colourA, format), b = Split(colourB, format);
+    const SDL_Rect &clip = surface->clip_rect;
+    // Frame k is the ring between its rectangle and frame k + 1's. While no
+    // line position can pass 32767 (where MakeRect would wrap it), a frame
+    // whose rectangle misses the clip rectangle draws nothing, and neither do
+    // the smaller ones inside it; one whose inner rectangle holds the whole
+    // clip rectangle draws nothing either.
+    const bool unwrapped = rect.x + rect.w <= 32767 && rect.y + rect.h <= 32767;
+    auto inside = [&](int x, int y, int w, int h) {
+        return clip.x >= x && clip.y >= y && clip.x + clip.w <= x + w && clip.y + clip.h <= y + h;
+    };
     // Frames from the outside in; a frame with no room left ends the halo, so
     // an n beyond half the smaller side cannot paint outside the rectangle.
     for (int k = 0; k <= n; ++k) {
-        const int w = rect.w - 2 * k, h = rect.h - 2 * k;
+        const int x = rect.x + k, y = rect.y + k, w = rect.w - 2 * k, h = rect.h - 2 * k;
         if (w <= 0 || h <= 0) break;
-        DrawRectXY(surface, rect.x + k, rect.y + k, w, h, Blend(format, a, b, k, n));
+        if (unwrapped) {
+            if (!Overlaps(x, w, clip.x, clip.w) || !Overlaps(y, h, clip.y, clip.h)) break;
+            if (w > 2 && h > 2 && inside(x + 1, y + 1, w - 2, h - 2)) continue;
+        }
+        DrawRectXY(surface, x, y, w, h, Blend(format, a, b, k, n));
     }
 }
 

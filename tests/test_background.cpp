@@ -4,6 +4,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -144,6 +145,56 @@ TEST_F(BackgroundTest, TiledImageIsRepeatedAndCutAtTheEdges) {
                 << "(" << x << ", " << y << ")";
     ExpectUntouched(70, 40, 80, 60, "right of the tiles");
     ExpectUntouched(30, 60, 70, 64, "below the tiles");
+    free(bg);
+    SDL_FreeSurface(image);
+}
+
+// Tiles that the clip rectangle cuts away whole are left out; what is left
+// must be what blitting every tile shows, across clip rectangles that cut
+// tiles anywhere and tilings that start far off the screen.
+TEST_F(BackgroundTest, TilesUnderAClipShowWhatBlittingEveryTileShows) {
+    SDL_Surface *image = Pattern();
+    Background *bg = wBackgroundImage(image, 6);
+    bg->colourA = RGB(255, 255, 0);
+    const SDL_Rect rects[] = {{30, 40, 40, 20},     {-100, -50, 400, 300}, {310, 230, 40, 40},
+                              {0, 0, 320, 240},     {5, 5, 15, 15},        {-40, 100, 30, 30},
+                              {32700, 0, 100, 100}, {0, 32760, 100, 100}};
+    const SDL_Rect clips[] = {{0, 0, 320, 240}, {35, 45, 10, 3}, {47, 0, 2, 240},
+                              {0, 55, 320, 1},  {100, 100, 0, 0}, {319, 239, 1, 1}};
+    auto reference = [&](const SDL_Rect &rect) {
+        DrawFillRect(screen, const_cast<SDL_Rect *>(&rect), bg->colourA);
+        for (int r = 0; r <= rect.h / 16; ++r)
+            for (int c = 0; c <= rect.w / 16; ++c) {
+                const int w = std::min(rect.w - c * 16, 16), h = std::min(rect.h - r * 16, 16);
+                if (w <= 0 || h <= 0) continue;
+                SDL_Rect part = {0, 0, Uint16(w), Uint16(h)};
+                SDL_Rect at = {Sint16(rect.x + c * 16), Sint16(rect.y + r * 16), 0, 0};
+                SDL_UpperBlit(image, &part, screen, &at);
+            }
+    };
+    for (const SDL_Rect &rect : rects)
+        for (const SDL_Rect &clip : clips) {
+            SDL_Rect window = clip;
+            DrawFillRect(screen, nullptr, RGB(0, 0, 255));
+            SDL_SetClipRect(screen, &window);
+            reference(rect);
+            SDL_SetClipRect(screen, nullptr);
+            std::vector<Rgb> expected;
+            for (int y = 0; y < 240; ++y)
+                for (int x = 0; x < 320; ++x) expected.push_back(ScreenPixel(x, y));
+            DrawFillRect(screen, nullptr, RGB(0, 0, 255));
+            SDL_SetClipRect(screen, &window);
+            SDL_Rect area = rect;
+            wBG_Draw(bg, &area);
+            SDL_SetClipRect(screen, nullptr);
+            int differing = 0;
+            for (int y = 0; y < 240; ++y)
+                for (int x = 0; x < 320; ++x)
+                    differing += ScreenPixel(x, y) != expected[y * 320 + x];
+            EXPECT_EQ(differing, 0) << "tiles from (" << rect.x << ", " << rect.y << "), clip ("
+                                    << clip.x << ", " << clip.y << ", " << clip.w << ", "
+                                    << clip.h << ")";
+        }
     free(bg);
     SDL_FreeSurface(image);
 }

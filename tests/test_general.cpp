@@ -350,6 +350,165 @@ TEST(Halo, WithTooManyStepsStaysInsideTheRectangle) {
     EXPECT_EQ(s.At(3, 3), (Rgb{42, 42, 42}));  // frame 1 of 6
 }
 
+/* ---- Gradients and halos under any clip rectangle ---- */
+
+// The gradients and halos drawn the straightforward way: one SDL_FillRect for
+// every line, the clipping left to SDL. Whatever the drawing functions save,
+// they must leave exactly the pixels these leave.
+struct Components {
+    Uint8 r, g, b;
+};
+
+Components Parts(SDL_Surface *s, Uint32 colour) {
+    Components c;
+    SDL_GetRGB(colour, s->format, &c.r, &c.g, &c.b);
+    return c;
+}
+
+Uint32 Step(SDL_Surface *s, Components a, Components b, int k, int n) {
+    auto between = [&](int x, int y) { return n == 0 ? x : x + k * (y - x) / n; };
+    return SDL_MapRGB(s->format, Uint8(between(a.r, b.r) & 0xFF), Uint8(between(a.g, b.g) & 0xFF),
+                      Uint8(between(a.b, b.b) & 0xFF));
+}
+
+void Line(SDL_Surface *s, int x, int y, int w, int h, Uint32 colour) {
+    SDL_Rect r = {Sint16(x), Sint16(y), Uint16(w), Uint16(h)};
+    SDL_FillRect(s, &r, colour);
+}
+
+void ReferenceRows(SDL_Surface *s, SDL_Rect rect, Uint32 a, Uint32 b) {
+    for (int i = 0; i < rect.h; ++i)
+        Line(s, rect.x, rect.y + i, rect.w, 1, Step(s, Parts(s, a), Parts(s, b), i, rect.h));
+}
+
+void ReferenceColumns(SDL_Surface *s, SDL_Rect rect, Uint32 a, Uint32 b) {
+    for (int i = 0; i < rect.w; ++i)
+        Line(s, rect.x + i, rect.y, 1, rect.h, Step(s, Parts(s, a), Parts(s, b), i, rect.w));
+}
+
+void ReferenceHalo(SDL_Surface *s, SDL_Rect rect, int n, Uint32 a, Uint32 b) {
+    for (int k = 0; k <= n; ++k) {
+        const int x = rect.x + k, y = rect.y + k, w = rect.w - 2 * k, h = rect.h - 2 * k;
+        if (w <= 0 || h <= 0) break;
+        const Uint32 c = Step(s, Parts(s, a), Parts(s, b), k, n);
+        Line(s, x, y, w, 1, c);
+        Line(s, x, y + h - 1, w, 1, c);
+        Line(s, x, y, 1, h, c);
+        Line(s, x + w - 1, y, 1, h, c);
+    }
+}
+
+// Pixels that tell every place apart, so that a line drawn where it should
+// not be cannot go unseen.
+void Noise(SDL_Surface *s) {
+    unsigned seed = 12345;
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) {
+            seed = seed * 1103515245u + 12345u;
+            const Uint32 pixel =
+                SDL_MapRGB(s->format, Uint8(seed >> 16), Uint8(seed >> 8), Uint8(seed >> 24));
+            Line(s, x, y, 1, 1, pixel);
+        }
+}
+
+std::vector<Uint8> Pixels(SDL_Surface *s) {
+    std::vector<Uint8> bytes;
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        const Uint8 *row = static_cast<const Uint8 *>(s->pixels) + y * s->pitch;
+        bytes.insert(bytes.end(), row, row + s->w * s->format->BytesPerPixel);
+    }
+    SDL_UnlockSurface(s);
+    return bytes;
+}
+
+// Draws with `drawn` and with `reference` on the same noise under the same
+// clip rectangle, and compares every pixel of the surface.
+template <class Drawn, class Reference>
+void ExpectAsReference(SDL_Surface *s, SDL_Rect clip, Drawn drawn, Reference reference,
+                       const std::string &what) {
+    Noise(s);
+    SDL_SetClipRect(s, &clip);
+    reference();
+    const std::vector<Uint8> expected = Pixels(s);
+    Noise(s);
+    SDL_SetClipRect(s, &clip);
+    drawn();
+    EXPECT_TRUE(Pixels(s) == expected) << what;
+    SDL_SetClipRect(s, nullptr);
+}
+
+// Clip rectangles that cut lines anywhere: none, a window, thin strips,
+// single pixels at the corners, an empty one.
+const SDL_Rect kClips[] = {
+    {0, 0, 64, 48},  {7, 5, 30, 20}, {20, 0, 1, 48}, {0, 30, 64, 1},
+    {0, 0, 1, 1},    {63, 47, 1, 1}, {40, 10, 0, 0}, {0, 11, 64, 9},
+};
+
+// Rectangles inside, across the edges and far off the surface, some so far
+// that their line positions wrap past 32767 into view again.
+const SDL_Rect kRects[] = {
+    {5, 6, 40, 30},          {-20, -10, 100, 70},  {50, 40, 30, 30},
+    {10, 10, 1, 1},          {0, 0, 64, 48},       {-32768, -32768, 65535, 65535},
+    {0, 32767, 30, 32800},   {32767, 0, 32800, 30}, {60, 2, 0, 9},
+    {3, 3, 9, 0},            {-5, 20, 12, 7},      {30000, 30000, 200, 200},
+};
+
+TEST(GradientUnderClip, PaintsWhatEveryLineWouldShowAndNothingElse) {
+    const int bits[] = {16, 32};
+    for (int depth : bits) {
+        SDL_Surface *s = SDL_CreateRGBSurface(0, 64, 48, depth, 0, 0, 0, 0);
+        ASSERT_NE(s, nullptr);
+        const Uint32 a = SDL_MapRGB(s->format, 10, 200, 30);
+        const Uint32 b = SDL_MapRGB(s->format, 250, 20, 140);
+        for (const SDL_Rect &rect : kRects)
+            for (const SDL_Rect &clip : kClips) {
+                const std::string what = std::to_string(depth) + " bits, rectangle (" +
+                                         std::to_string(rect.x) + ", " + std::to_string(rect.y) +
+                                         ", " + std::to_string(rect.w) + ", " +
+                                         std::to_string(rect.h) + "), clip (" +
+                                         std::to_string(clip.x) + ", " + std::to_string(clip.y) +
+                                         ", " + std::to_string(clip.w) + ", " +
+                                         std::to_string(clip.h) + ")";
+                ExpectAsReference(
+                    s, clip, [&] { FillHGradientRect(s, rect, a, b); },
+                    [&] { ReferenceRows(s, rect, a, b); }, "rows, " + what);
+                ExpectAsReference(
+                    s, clip, [&] { FillVGradientRect(s, rect, a, b); },
+                    [&] { ReferenceColumns(s, rect, a, b); }, "columns, " + what);
+            }
+        SDL_FreeSurface(s);
+    }
+}
+
+TEST(HaloUnderClip, PaintsWhatEveryFrameWouldShowAndNothingElse) {
+    SDL_Surface *s = SDL_CreateRGBSurface(0, 64, 48, 32, 0xFF0000, 0x00FF00, 0x0000FF, 0);
+    ASSERT_NE(s, nullptr);
+    const Uint32 a = SDL_MapRGB(s->format, 0, 0, 0), b = SDL_MapRGB(s->format, 200, 150, 100);
+    struct Case {
+        SDL_Rect rect;
+        int n;
+    } cases[] = {
+        {{5, 6, 40, 30}, 15},     {{-20, -10, 100, 70}, 35}, {{-20, -10, 100, 70}, 3},
+        {{10, 10, 9, 9}, 4},      {{0, 0, 64, 48}, 24},      {{2, 2, 4, 4}, 6},
+        {{8, 8, 20, 10}, 0},      {{32700, 0, 100, 40}, 20}, {{0, 32740, 50, 60}, 25},
+        {{-300, -300, 700, 700}, 350},
+    };
+    for (const Case &c : cases)
+        for (const SDL_Rect &clip : kClips) {
+            const std::string what = "rectangle (" + std::to_string(c.rect.x) + ", " +
+                                     std::to_string(c.rect.y) + ", " + std::to_string(c.rect.w) +
+                                     ", " + std::to_string(c.rect.h) + "), n " +
+                                     std::to_string(c.n) + ", clip (" + std::to_string(clip.x) +
+                                     ", " + std::to_string(clip.y) + ", " +
+                                     std::to_string(clip.w) + ", " + std::to_string(clip.h) + ")";
+            ExpectAsReference(
+                s, clip, [&] { GradientHalo(s, c.rect, c.n, a, b); },
+                [&] { ReferenceHalo(s, c.rect, c.n, a, b); }, what);
+        }
+    SDL_FreeSurface(s);
+}
+
 /* ---- Clipped text ---- */
 
 class ClippedTextTest : public GeneralTest {
