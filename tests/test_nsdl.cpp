@@ -517,6 +517,215 @@ TEST_F(FontTest, VeryLongTextIsDrawnWholeAndNeverWrapsAround) {
     EXPECT_EQ(Snapshot(screen), whole);
 }
 
+// ------------------------------------------------- glyphs without SDL's blits
+
+// The text drawer as first written: every glyph blitted by SDL_UpperBlit.
+// However the drawing gets there, it must leave exactly the pixels this
+// leaves, and give the same result.
+int ReferenceDrawText(SDL_Surface *surface, const nSDL_Font *font, int x, int y, const char *text) {
+    SDL_Rect clip;
+    SDL_GetClipRect(surface, &clip);
+    const long long clipRight = clip.x + clip.w, clipBottom = clip.y + clip.h;
+    long long penX = x, penY = y;
+    for (const unsigned char *c = reinterpret_cast<const unsigned char *>(text); *c; ++c) {
+        if (*c == '\n') {
+            penX = x;
+            penY += 8 + static_cast<long long>(font->lineSpacing);
+            continue;
+        }
+        const int width = font->monospaced ? 8 : font->glyphWidths[*c];
+        SDL_Surface *glyph = font->glyphs[*c];
+        if (glyph && width > 0 && penX < clipRight && penX + width > clip.x && penY < clipBottom &&
+            penY + glyph->h > clip.y) {
+            SDL_Rect from = {0, 0, Uint16(width), Uint16(glyph->h)};
+            SDL_Rect to = {Sint16(penX), Sint16(penY), 0, 0};
+            if (SDL_UpperBlit(glyph, &from, surface, &to) < 0) return -1;
+        }
+        penX += static_cast<long long>(font->charSpacing) + width;
+    }
+    return 0;
+}
+
+std::vector<Uint8> Bytes(SDL_Surface *s) {
+    std::vector<Uint8> bytes;
+    if (SDL_LockSurface(s) != 0) return bytes;
+    for (int y = 0; y < s->h; ++y) {
+        const Uint8 *row = static_cast<const Uint8 *>(s->pixels) + y * s->pitch;
+        bytes.insert(bytes.end(), row, row + s->w * s->format->BytesPerPixel);
+    }
+    SDL_UnlockSurface(s);
+    return bytes;
+}
+
+// A ground of changing pixels, so that a glyph pixel copied to the wrong
+// place, or a pixel written that should not be, cannot hide.
+void Ground(SDL_Surface *s) {
+    SDL_SetClipRect(s, nullptr);
+    for (int y = 0; y < s->h; ++y) {
+        SDL_Rect row = {0, Sint16(y), Uint16(s->w), 1};
+        SDL_FillRect(s, &row, SDL_MapRGB(s->format, Uint8(y * 7), Uint8(255 - y), Uint8(y * 3)));
+    }
+}
+
+// Draws `text` at (x, y) under `clip` on `s` with nSDL_DrawString and with
+// the reference, each on the same ground, and compares the pixels and the
+// results.
+void ExpectAsReference(SDL_Surface *s, nSDL_Font *font, int x, int y, SDL_Rect clip,
+                       const std::string &text, const std::string &what) {
+    Ground(s);
+    SDL_SetClipRect(s, &clip);
+    const int expectedResult = ReferenceDrawText(s, font, x, y, text.c_str());
+    const std::vector<Uint8> expected = Bytes(s);
+    Ground(s);
+    SDL_SetClipRect(s, &clip);
+    const int result = nSDL_DrawString(s, font, x, y, "%s", text.c_str());
+    const std::vector<Uint8> drawn = Bytes(s);
+    SDL_SetClipRect(s, nullptr);
+    EXPECT_EQ(result, expectedResult) << what;
+    EXPECT_TRUE(drawn == expected) << what << " at (" << x << ", " << y << "), clip (" << clip.x
+                                   << ", " << clip.y << ", " << clip.w << ", " << clip.h << ")";
+}
+
+// Every character code once (but the end of the text), in lines of 32.
+std::string AllCodes() {
+    std::string text;
+    for (int code = 1; code < 256; ++code) {
+        text += char(code == '\n' ? ' ' : code);
+        if (code % 32 == 0) text += '\n';
+    }
+    return text;
+}
+
+// Positions inside, across every edge of the clip rectangles below and of the
+// surface (where a row has no room for eight pixels), and clip rectangles
+// that cut glyphs on every side.
+const int kXs[] = {-9, -3, 0, 1, 45, 52, 150, 311, 315, 319};
+const int kYs[] = {-7, -1, 0, 57, 64, 120, 233, 236, 239};
+const SDL_Rect kTextClips[] = {{0, 0, 320, 240}, {50, 60, 23, 11}, {0, 0, 317, 238}, {3, 2, 1, 1}};
+
+void ExpectEverywhereAsReference(SDL_Surface *s, nSDL_Font *font, const std::string &what) {
+    const std::string texts[] = {"picture000.bmp.tns", "WMWM\nwm", AllCodes()};
+    for (const std::string &text : texts)
+        for (const SDL_Rect &clip : kTextClips)
+            for (int x : kXs)
+                for (int y : kYs) ExpectAsReference(s, font, x, y, clip, text, what);
+}
+
+TEST_F(FontTest, BuiltInFacesDrawWhatBlittingEveryGlyphDraws) {
+    const Rgb inks[] = {{0, 0, 0}, {255, 255, 255}, {82, 56, 90}};
+    for (int id : kFaces)
+        for (const Rgb &ink : inks) {
+            FontHandle font(id, Uint8(ink.r), Uint8(ink.g), Uint8(ink.b));
+            ExpectEverywhereAsReference(screen, font, "face " + std::to_string(id));
+        }
+}
+
+TEST_F(FontTest, SpacingAndMonospacingDrawWhatBlittingEveryGlyphDraws) {
+    FontHandle font(NSDL_FONT_VGA, 10, 32, 70);
+    const int spacings[][2] = {{-3, -2}, {2, 4}, {-8, 0}};
+    for (const auto &spacing : spacings) {
+        nSDL_SetFontSpacing(font, spacing[0], spacing[1]);
+        ExpectEverywhereAsReference(screen, font, "spacing " + std::to_string(spacing[0]));
+    }
+    nSDL_SetFontSpacing(font, 0, 0);
+    nSDL_EnableFontMonospaced(font, 1);
+    ExpectEverywhereAsReference(screen, font, "monospaced");
+}
+
+// Surfaces of other formats than the glyphs', or that SDL would refuse, take
+// SDL's blits; the pixels must be the same either way.
+TEST_F(FontTest, OtherSurfacesDrawWhatBlittingEveryGlyphDraws) {
+    FontHandle font(NSDL_FONT_THIN, 200, 30, 30);
+    struct Target {
+        const char *what;
+        int bits;
+        Uint32 r, g, b;
+    } targets[] = {{"the screen's format", 16, 0, 0, 0},
+                   {"blue and red swapped", 16, 0x001F, 0x07E0, 0xF800},
+                   {"15 bits", 15, 0x7C00, 0x03E0, 0x001F},
+                   {"32 bits", 32, 0xFF0000, 0x00FF00, 0x0000FF},
+                   {"8 bits", 8, 0, 0, 0}};
+    for (const Target &t : targets) {
+        SDL_Surface *s = SDL_CreateRGBSurface(0, 320, 240, t.bits, t.r, t.g, t.b, 0);
+        ASSERT_NE(s, nullptr) << t.what;
+        const SDL_Rect clip = {50, 60, 23, 11};
+        for (int x : kXs)
+            for (int y : kYs) {
+                ExpectAsReference(s, font, x, y, clip, "WMWM\nwm", t.what);
+                ExpectAsReference(s, font, x, y, {0, 0, 320, 240}, AllCodes(), t.what);
+            }
+        SDL_FreeSurface(s);
+    }
+    // A locked surface: SDL refuses the first glyph, and so does the drawing.
+    ASSERT_EQ(SDL_LockSurface(screen), 0);
+    EXPECT_EQ(nSDL_DrawString(screen, font, 10, 10, "%s", "AB"), -1);
+    EXPECT_EQ(ReferenceDrawText(screen, font, 10, 10, "AB"), -1);
+    SDL_UnlockSurface(screen);
+}
+
+// A glyph surface of `w` x `h` pixels in the screen's format whose pixels
+// all differ, but for a diagonal of the key.
+SDL_Surface *PatternGlyph(SDL_Surface *screen, int w, int h, Uint32 key, int seed) {
+    const SDL_PixelFormat *f = screen->format;
+    SDL_Surface *g =
+        SDL_CreateRGBSurface(0, w, h, f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            SDL_Rect p = {Sint16(x), Sint16(y), 1, 1};
+            const Uint32 ink =
+                SDL_MapRGB(g->format, Uint8(40 * x + seed), Uint8(30 * y), Uint8(seed * 9));
+            SDL_FillRect(g, &p, (x + y + seed) % 3 == 0 ? key : ink);
+        }
+    SDL_SetColorKey(g, SDL_SRCCOLORKEY, key);
+    return g;
+}
+
+// A font record filled by other code: glyphs wider and taller than eight,
+// advance widths beyond the glyphs, a key no 16-bit pixel can match, glyphs
+// with alpha, without key, run-length encoded and of another format. Each
+// must draw as SDL blits it.
+TEST_F(FontTest, FontsFilledByOtherCodeDrawWhatBlittingEveryGlyphDraws) {
+    nSDL_Font *font = static_cast<nSDL_Font *>(calloc(1, sizeof(nSDL_Font)));
+    ASSERT_NE(font, nullptr);
+    const Uint32 key = SDL_MapRGB(screen->format, 255, 0, 255);
+    for (int code = 0; code < 256; ++code) {
+        const int kind = code % 8;
+        SDL_Surface *g = nullptr;
+        switch (kind) {
+        case 0: g = PatternGlyph(screen, 12, 10, key, code); break;   // wide and tall
+        case 1: g = PatternGlyph(screen, 5, 8, key, code); break;     // narrower than its advance
+        case 2: g = PatternGlyph(screen, 8, 8, 0x1FFFF, code); break;  // a key beyond 16 bits
+        case 3:
+            g = PatternGlyph(screen, 8, 8, key, code);
+            SDL_SetAlpha(g, SDL_SRCALPHA, 128);
+            break;
+        case 4:
+            g = PatternGlyph(screen, 8, 8, key, code);
+            SDL_SetColorKey(g, 0, 0);
+            break;
+        case 5:
+            g = PatternGlyph(screen, 8, 8, key, code);
+            SDL_SetColorKey(g, SDL_SRCCOLORKEY | SDL_RLEACCEL, key);
+            break;
+        case 6: {
+            SDL_Surface *plain = PatternGlyph(screen, 8, 8, key, code);
+            g = SDL_CreateRGBSurface(0, 8, 8, 16, 0x001F, 0x07E0, 0xF800, 0);
+            SDL_SetColorKey(plain, 0, 0);
+            SDL_BlitSurface(plain, nullptr, g, nullptr);
+            SDL_SetColorKey(g, SDL_SRCCOLORKEY, SDL_MapRGB(g->format, 255, 0, 255));
+            SDL_FreeSurface(plain);
+            break;
+        }
+        default: g = PatternGlyph(screen, 8, 3, key, code); break;  // shorter than a line
+        }
+        ASSERT_NE(g, nullptr);
+        font->glyphs[code] = g;
+        font->glyphWidths[code] = Uint8(kind == 1 ? 9 : kind == 0 ? 11 : 7);
+    }
+    ExpectEverywhereAsReference(screen, font, "filled by other code");
+    nSDL_FreeFont(font);
+}
+
 // ------------------------------------------------------------------ images
 
 TEST_F(FontTest, ImageLoaderAcceptsOnlyTagsWithHighByte2A) {

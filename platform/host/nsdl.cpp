@@ -3,6 +3,7 @@
 
 #include <limits.h>
 #include <stdarg.h>
+#include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -93,6 +94,154 @@ SDL_Surface *NewGlyph(const GlyphFormat &format, const Uint8 rows[kCell], Uint8 
     return s;
 }
 
+// The fast path for glyphs. For a colour-keyed 16-bit glyph onto a 16-bit
+// surface of the same format, SDL's blit is a plain keyed copy: every pixel
+// of the part that differs from the key replaces the one under it (SDL maps
+// nothing between identical formats). CopyKeyed does that copy itself, after
+// the same clipping, without SDL's set-up for every glyph, which costs more
+// than the few dozen pixels of a glyph. Any other case (other depths or
+// formats, alpha, run-length encoding, surfaces that need or hold a lock, on
+// which SDL refuses to blit) goes through SDL_UpperBlit, and so does every
+// glyph of a font filled by other code that is not in this case.
+
+// The surface side, the same for every glyph of a text: 16-bit pixels in
+// plain memory, without alpha, neither needing nor holding a lock.
+bool PlainTarget(const SDL_Surface *surface) {
+    const SDL_PixelFormat *f = surface->format;
+    return f->BytesPerPixel == 2 && f->Amask == 0 && !f->palette && !SDL_MUSTLOCK(surface) &&
+           !surface->locked && surface->pixels;
+}
+
+// Whether two surfaces' pixel memory overlaps (one drawn onto itself): SDL
+// copies such a blit pixel by pixel, the fast copy eight at a time.
+bool SharePixels(const SDL_Surface *a, const SDL_Surface *b) {
+    const uintptr_t pa = reinterpret_cast<uintptr_t>(a->pixels);
+    const uintptr_t pb = reinterpret_cast<uintptr_t>(b->pixels);
+    return pa < pb + static_cast<uintptr_t>(b->h) * b->pitch &&
+           pb < pa + static_cast<uintptr_t>(a->h) * a->pitch;
+}
+
+// The glyph side: the surface's very format, colour-keyed, without
+// per-surface alpha or run-length encoding, plain memory as above.
+bool PlainGlyph(const SDL_Surface *glyph, const SDL_Surface *surface) {
+    const SDL_PixelFormat *from = glyph->format, *to = surface->format;
+    return (glyph->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA | SDL_RLEACCEL | SDL_RLEACCELOK)) ==
+               SDL_SRCCOLORKEY &&
+           from->BytesPerPixel == 2 && from->BitsPerPixel == to->BitsPerPixel &&
+           from->Rmask == to->Rmask && from->Gmask == to->Gmask && from->Bmask == to->Bmask &&
+           from->Amask == 0 && !from->palette && !SDL_MUSTLOCK(glyph) && !glyph->locked &&
+           glyph->pixels && !SharePixels(glyph, surface);
+}
+
+using Row8 = Uint16 __attribute__((vector_size(16)));
+
+// Lanes 0 ... n - 1 set (n = 0 ... 8), for parts narrower than eight pixels.
+constexpr Row8 kFirstLanes[9] = {
+    {0, 0, 0, 0, 0, 0, 0, 0},
+    {0xFFFF, 0, 0, 0, 0, 0, 0, 0},
+    {0xFFFF, 0xFFFF, 0, 0, 0, 0, 0, 0},
+    {0xFFFF, 0xFFFF, 0xFFFF, 0, 0, 0, 0, 0},
+    {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0, 0, 0, 0},
+    {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0, 0, 0},
+    {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0, 0},
+    {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0},
+    {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF},
+};
+
+// Eight pixels of a row at once: those of `lanes` that differ from the key
+// (all of them when the key does not fit in 16 bits) replace the ones under
+// them; the others are written back as they were.
+inline void CopyKeyed8(const Uint16 *s, Uint16 *d, Row8 lanes, Row8 keys, bool wideKey) {
+    Row8 from, under;
+    memcpy(&from, s, sizeof from);
+    memcpy(&under, d, sizeof under);
+    if (!wideKey) lanes &= ~reinterpret_cast<Row8>(from == keys);
+    under ^= (under ^ from) & lanes;
+    memcpy(d, &under, sizeof under);
+}
+
+// `rows` rows of up to eight pixels (`lanes`) copied with the key from
+// `source` to `target`; both rows must have room for eight pixels.
+inline void CopyKeyedRows(const Uint8 *source, int sourcePitch, Uint8 *target, int targetPitch,
+                          int rows, Row8 lanes, Uint32 key) {
+    // A key beyond 16 bits matches no pixel: every pixel is copied.
+    const bool wideKey = key > 0xFFFF;
+    const Row8 keys = Row8{} + static_cast<Uint16>(key);
+    auto row = [&] {
+        CopyKeyed8(reinterpret_cast<const Uint16 *>(source), reinterpret_cast<Uint16 *>(target),
+                   lanes, keys, wideKey);
+        source += sourcePitch;
+        target += targetPitch;
+    };
+    if (rows == kCell) {
+        // The built-in faces' height, unrolled.
+#pragma GCC unroll 8
+        for (int i = 0; i < kCell; ++i) row();
+        return;
+    }
+    for (int i = 0; i < rows; ++i) row();
+}
+
+// SDL_UpperBlit of `from` (the glyph's first columns, at 0, 0) to `to`, for
+// a glyph and surface that pass PlainGlyph and PlainTarget: the part is cut
+// to the glyph, then to the clip rectangle, in SDL's order and arithmetic,
+// then copied with the key.
+void CopyKeyed(SDL_Surface *glyph, const SDL_Rect &from, SDL_Surface *surface, SDL_Rect to) {
+    // The part, cut to the glyph.
+    int w = from.w, h = from.h, srcx = 0, srcy = 0;
+    if (glyph->w < w) w = glyph->w;
+    if (glyph->h < h) h = glyph->h;
+    // Then to the clip rectangle.
+    const SDL_Rect &clip = surface->clip_rect;
+    int dx = clip.x - to.x;
+    if (dx > 0) {
+        w -= dx;
+        to.x = static_cast<Sint16>(to.x + dx);
+        srcx += dx;
+    }
+    dx = to.x + w - clip.x - clip.w;
+    if (dx > 0) w -= dx;
+    int dy = clip.y - to.y;
+    if (dy > 0) {
+        h -= dy;
+        to.y = static_cast<Sint16>(to.y + dy);
+        srcy += dy;
+    }
+    dy = to.y + h - clip.y - clip.h;
+    if (dy > 0) h -= dy;
+    if (w <= 0 || h <= 0) return;
+
+    // Pixels each row holds from the part's first column on (rows are
+    // `pitch` bytes apart, so every row's memory reaches that far).
+    const int sourceRoom = glyph->pitch / 2 - srcx, targetRoom = surface->pitch / 2 - to.x;
+    const Uint32 key = glyph->format->colorkey;
+    const Uint8 *source =
+        static_cast<const Uint8 *>(glyph->pixels) + srcy * glyph->pitch + 2 * srcx;
+    Uint8 *target = static_cast<Uint8 *>(surface->pixels) + to.y * surface->pitch + 2 * to.x;
+    if (w <= 8 && sourceRoom >= 8 && targetRoom >= 8) {
+        CopyKeyedRows(source, glyph->pitch, target, surface->pitch, h, kFirstLanes[w], key);
+        return;
+    }
+    // Wider parts, or rows without room for eight: eight at a time where
+    // both rows have room, one at a time elsewhere.
+    const Row8 keys = Row8{} + static_cast<Uint16>(key);
+    for (int row = 0; row < h; ++row) {
+        const Uint16 *s = reinterpret_cast<const Uint16 *>(source);
+        Uint16 *d = reinterpret_cast<Uint16 *>(target);
+        for (int c = 0; c < w; c += 8) {
+            const int n = w - c < 8 ? w - c : 8;
+            if (sourceRoom - c >= 8 && targetRoom - c >= 8) {
+                CopyKeyed8(s + c, d + c, kFirstLanes[n], keys, key > 0xFFFF);
+            } else {
+                for (int i = c; i < c + n; ++i)
+                    if (s[i] != key) d[i] = s[i];
+            }
+        }
+        source += glyph->pitch;
+        target += surface->pitch;
+    }
+}
+
 // Draws the lines of `text` from (x, y) on. Glyphs wholly outside the clip
 // rectangle are skipped, which also keeps far positions from wrapping around
 // the 16-bit coordinates of an SDL rectangle.
@@ -100,6 +249,10 @@ int DrawText(SDL_Surface *surface, const nSDL_Font *font, int x, int y, const ch
     SDL_Rect clip;
     SDL_GetClipRect(surface, &clip);
     const long long clipRight = clip.x + clip.w, clipBottom = clip.y + clip.h;
+    const bool plainTarget = PlainTarget(surface);
+    Uint8 *const pixels = static_cast<Uint8 *>(surface->pixels);
+    const int targetRow = surface->pitch / 2;  // pixels a row of the surface holds
+    const SDL_Surface *lastPlain = nullptr;
     // Wide enough that no spacing, however large, overflows.
     long long penX = x, penY = y;
     for (const unsigned char *c = reinterpret_cast<const unsigned char *>(text); *c; ++c) {
@@ -112,9 +265,27 @@ int DrawText(SDL_Surface *surface, const nSDL_Font *font, int x, int y, const ch
         SDL_Surface *glyph = font->glyphs[*c];
         if (glyph && width > 0 && penX < clipRight && penX + width > clip.x && penY < clipBottom &&
             penY + glyph->h > clip.y) {
-            SDL_Rect from = {0, 0, static_cast<Uint16>(width), static_cast<Uint16>(glyph->h)};
-            SDL_Rect to = {static_cast<Sint16>(penX), static_cast<Sint16>(penY), 0, 0};
-            if (SDL_UpperBlit(glyph, &from, surface, &to) < 0) return -1;
+            // The same glyph again (a text repeats letters) was found plain
+            // a moment ago, and nothing has run since that could change it.
+            const bool plain = plainTarget && (glyph == lastPlain || PlainGlyph(glyph, surface));
+            if (plain) lastPlain = glyph;
+            // SDL would cut the part to the glyph's width.
+            const int w = width < glyph->w ? width : glyph->w;
+            if (plain && w <= 8 && penX >= clip.x && penX + w <= clipRight && penY >= clip.y &&
+                penY + glyph->h <= clipBottom && glyph->pitch >= 16 && penX + 8 <= targetRow) {
+                // At most eight columns wholly inside the clip rectangle, with
+                // room for eight on both rows: nothing to cut.
+                CopyKeyedRows(static_cast<const Uint8 *>(glyph->pixels), glyph->pitch,
+                              pixels + penY * surface->pitch + 2 * penX, surface->pitch, glyph->h,
+                              kFirstLanes[w], glyph->format->colorkey);
+            } else {
+                SDL_Rect from = {0, 0, static_cast<Uint16>(width), static_cast<Uint16>(glyph->h)};
+                SDL_Rect to = {static_cast<Sint16>(penX), static_cast<Sint16>(penY), 0, 0};
+                if (plain)
+                    CopyKeyed(glyph, from, surface, to);
+                else if (SDL_UpperBlit(glyph, &from, surface, &to) < 0)
+                    return -1;
+            }
         }
         penX += static_cast<long long>(font->charSpacing) + width;
     }
@@ -171,8 +342,18 @@ void nSDL_FreeFont(nSDL_Font *font) {
 int nSDL_DrawString(SDL_Surface *surface, nSDL_Font *font, int x, int y, const char *format,
                     ...) {
     if (!surface || !font || !format) return -1;
-    char local[kFormatBuffer];
     va_list args;
+    // "%s" of a text that fits the first buffer formats to the text itself:
+    // draw it without copying. (A null text, which the C library prints as
+    // something else, and long texts go the common way.)
+    if (format[0] == '%' && format[1] == 's' && format[2] == '\0') {
+        va_start(args, format);
+        const char *text = va_arg(args, const char *);
+        va_end(args);
+        if (text && strnlen(text, kFormatBuffer) < kFormatBuffer)
+            return DrawText(surface, font, x, y, text);
+    }
+    char local[kFormatBuffer];
     va_start(args, format);
     int length = vsnprintf(local, sizeof local, format, args);
     va_end(args);
