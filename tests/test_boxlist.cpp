@@ -334,6 +334,210 @@ TEST_F(BoxListTest, ReplacingTheMenuOfAShownBoxLeaksNothing) {
     EXPECT_EQ(LastSeen(2).first, 0);
 }
 
+// ---- Drawing only what changes the screen ----
+
+namespace {
+
+// A dialog holding a layout with a label and a box list of 4 rows over 12
+// items and a sub-menu, as the file boxes hold their explorer.
+struct BoxInDialog {
+    Widget *dialog = wDialog2("Pick", "OK", "Cancel");
+    Widget *label = wLabel("--", 0);
+    Widget *box = nullptr;
+    BoxInDialog() {
+        Menu *menu = Numbered(nullptr, 12);
+        wMenu_AddMenu(menu, Items("Sub", {"one", "two", "three"}));
+        box = wBoxList(menu, 4, 0);
+        Widget *layout = wBasicLayout(0);
+        wAddWidget(dialog, layout);
+        wAddWidget(layout, label);
+        wAddWidget(layout, box);
+        wSetFreedArgs(dialog, FREED_THEME);
+    }
+};
+
+std::string Text(const SDL_Rect &r) {
+    return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.w) +
+           ", " + std::to_string(r.h) + ")";
+}
+
+std::vector<std::string> ShotNames(const std::string &prefix, int n) {
+    std::vector<std::string> names;
+    for (int i = 0; i < n; ++i) names.push_back(prefix + std::to_string(i));
+    return names;
+}
+
+// Browsing keys, each followed by a screenshot: moves and wraps, a sub-menu
+// opened and left, clicks (an action, then the click as a key), a key the box
+// does not handle.
+std::string BrowsingScript(const std::vector<std::string> &shots) {
+    const char *keys[] = {"down", "down", "up", "up", "up", "down", "right", "down",
+                          "left", "click", "a", "+ctrl down down -ctrl", "down"};
+    std::string script;
+    size_t i = 0;
+    for (const char *key : keys) script += std::string(key) + " " + Shot(shots.at(i++)) + " ";
+    return script + "esc";
+}
+
+}  // namespace
+
+// The browsing loop shows the box without drawing it once more when the
+// callback's turn has just drawn it. The screens must be those of drawing it
+// again: run the same browsing with a theme whose scroll-bar arrow carries
+// per-surface alpha at full opacity (drawn the same, but the loop then always
+// draws again) and compare every screenshot and the number of flips.
+TEST_F(BoxListTest, BrowsingShowsTheScreensOfDrawingTheBoxAgain) {
+    const int n = 13;
+    struct Run {
+        std::vector<std::string> shots;
+        long flips = 0;
+    } runs[2];
+    // The callback draws over the box and around it, and changes the label.
+    auto onEvent = [](Widget *widget, int event) {
+        if (event != 2) return;
+        DrawFillRectXY(SDL_GetVideoSurface(), widget->rect.x - 6, widget->rect.y - 3, 30, 9,
+                       RGB(200, 0, 200));
+    };
+    for (int run = 0; run < 2; ++run) {
+        KeptTheme kept;
+        if (run == 1) SDL_SetAlpha(kept.theme->upArrowImage, SDL_SRCALPHA, 255);
+        BoxInDialog screenUnderTest;
+        wConnect(screenUnderTest.box, Track);
+        OnEvent() = onEvent;
+        DrawFillRect(screen, nullptr, RGB(10, 90, 30));
+        runs[run].shots = ShotNames("browse" + std::to_string(run) + "-", n);
+        const long before = FlipCount();
+        Drive(screenUnderTest.dialog, BrowsingScript(runs[run].shots), kept.theme);
+        runs[run].flips = FlipCount() - before;
+        int changes = 0;
+        for (const Seen &seen : SeenEvents()) changes += seen.event == 2;
+        EXPECT_GT(changes, 8);
+        ResetTracking();
+    }
+    EXPECT_EQ(runs[0].flips, runs[1].flips);
+    for (int i = 0; i < n; ++i) {
+        SDL_Surface *shown = LoadShot(runs[0].shots[i]);
+        SDL_Surface *drawnAgain = LoadShot(runs[1].shots[i]);
+        ASSERT_NE(shown, nullptr) << i;
+        ASSERT_NE(drawnAgain, nullptr) << i;
+        EXPECT_EQ(Differences(shown, drawnAgain, Rect(0, 0, 320, 240)), 0) << "after key " << i;
+        SDL_FreeSurface(shown);
+        SDL_FreeSurface(drawnAgain);
+    }
+}
+
+int Quiet(Widget *, int) { return 1; }
+
+// The same from the other side: with a callback that draws nothing, the
+// callback's turn draws the box and the loop only shows it; without one,
+// the loop draws it itself. The screens must be the same.
+TEST_F(BoxListTest, BrowsingWithAQuietCallbackShowsWhatBrowsingWithoutOneShows) {
+    const int n = 13;
+    std::vector<std::string> shots[2];
+    long flips[2] = {0, 0};
+    for (int run = 0; run < 2; ++run) {
+        KeptTheme kept;
+        BoxInDialog screenUnderTest;
+        if (run == 0) wConnect(screenUnderTest.box, Quiet);
+        DrawFillRect(screen, nullptr, RGB(10, 90, 30));
+        shots[run] = ShotNames("quiet" + std::to_string(run) + "-", n);
+        const long before = FlipCount();
+        Drive(screenUnderTest.dialog, BrowsingScript(shots[run]), kept.theme);
+        flips[run] = FlipCount() - before;
+    }
+    EXPECT_EQ(flips[0], flips[1]);
+    for (int i = 0; i < n; ++i) {
+        SDL_Surface *a = LoadShot(shots[0][i]);
+        SDL_Surface *b = LoadShot(shots[1][i]);
+        ASSERT_NE(a, nullptr) << i;
+        ASSERT_NE(b, nullptr) << i;
+        EXPECT_EQ(Differences(a, b, Rect(0, 0, 320, 240)), 0) << "after key " << i;
+        SDL_FreeSurface(a);
+        SDL_FreeSurface(b);
+    }
+}
+
+// What the browsing loop relies on: drawing a browsed box with its focus
+// frame a second time changes no pixel, whatever lies behind it (the theme's
+// bar, a background that paints nothing, a gradient), whether it scrolls or
+// not, at any size, under any clip rectangle.
+TEST_F(BoxListTest, DrawingTheBrowsedBoxAgainChangesNoPixel) {
+    KeptTheme kept;
+    Background nothing = {0, 0, nullptr, 9};
+    Background gradient = {RGB(250, 0, 0), RGB(0, 0, 250), nullptr, 1};
+    Background *backgrounds[] = {nullptr, &nothing, &gradient};
+    const SDL_Rect rects[] = {{120, 100, 80, 40}, {10, 10, 300, 52}, {150, 150, 12, 12},
+                              {200, 20, 30, 6},   {300, 200, 40, 60}};
+    const SDL_Rect clips[] = {{0, 0, 320, 240}, {130, 110, 30, 7}, {0, 0, 320, 105}};
+    const int items[] = {2, 30};
+    for (Background *bg : backgrounds)
+        for (const SDL_Rect &rect : rects)
+            for (const SDL_Rect &clip : clips)
+                for (int count : items) {
+                    Widget *box = wBoxList(Numbered(nullptr, count), 3, 1);
+                    wSetFreedArgs(box, FREED_THEME | FREED_BACKGROUNDS);
+                    wSetBackground(box, bg);
+                    Construct *construct = wNewConstruct(box);
+                    ASSERT_NE(construct, nullptr);
+                    wConstruct_DontSaveImage(construct);
+                    wConstruct_SetCustomTheme(construct, kept.theme);
+                    box->rect = rect;
+                    Args(box)->state = 2;
+                    Args(box)->cursor = 1;
+                    for (int y = 0; y < 240; ++y)
+                        DrawFillRectXY(screen, 0, y, 320, 1, RGB(Uint8(y), Uint8(3 * y), 77));
+                    SDL_Rect window = clip;
+                    SDL_SetClipRect(screen, &window);
+                    wDrawWidget(box);
+                    wDrawBounds(box);
+                    SDL_Surface *once = CopyScreen();
+                    wDrawWidget(box);
+                    wDrawBounds(box);
+                    SDL_SetClipRect(screen, nullptr);
+                    EXPECT_EQ(Differences(once, screen, Rect(0, 0, 320, 240)), 0)
+                        << "box " << Text(rect) << ", clip " << Text(clip) << ", "
+                        << count << " items, background " << (bg ? bg->kind : -1);
+                    SDL_FreeSurface(once);
+                    Args(box)->state = 0;
+                    wCloseConstruct(box);
+                }
+}
+
+// One veil serves every box: boxes of other heights and fills drawn in
+// between must not change what a box shows.
+TEST_F(BoxListTest, TheVeilFollowsEachBoxsHeightAndFill) {
+    KeptTheme kept;
+    struct Look {
+        int rows, state;
+    } looks[] = {{3, 0}, {5, 1}, {3, 1}, {8, 0}, {3, 0}};
+    std::vector<SDL_Surface *> first(5, nullptr);
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < 5; ++i) {
+            Widget *box = wBoxList(Numbered(nullptr, 20), looks[i].rows, 1);
+            wSetFreedArgs(box, FREED_THEME);
+            Construct *construct = wNewConstruct(box);
+            ASSERT_NE(construct, nullptr);
+            wConstruct_DontSaveImage(construct);
+            wConstruct_SetCustomTheme(construct, kept.theme);
+            Args(box)->state = Uint8(looks[i].state);
+            DrawFillRect(screen, nullptr, RGB(40, 40, 40));
+            wDrawWidget(box);
+            SDL_Surface *shown = CopyScreen();
+            if (pass == 0) {
+                first[i] = shown;
+            } else {
+                EXPECT_EQ(Differences(first[i], shown, Rect(0, 0, 320, 240)), 0) << "look " << i;
+                SDL_FreeSurface(shown);
+            }
+            Args(box)->state = 0;
+            wCloseConstruct(box);
+        }
+    // The veil is there: half the fill over the track.
+    EXPECT_TRUE(Near(PixelAt(first[0], kX + kW - 10, kY + 12),
+                     Blend(kept.theme->boundsColor, kept.theme->idleFillColor)));
+    for (SDL_Surface *s : first) SDL_FreeSurface(s);
+}
+
 // ---- The explorer ----
 
 namespace {

@@ -79,6 +79,38 @@ bool ShowFolder(ListArgs *args, char *path) {
     return true;
 }
 
+// The half-transparent veil over the scroll bar of a box that is not being
+// browsed: an 11-pixel-wide column of the box's fill, blitted at alpha 128.
+// One surface serves every draw of every box instead of one made and freed
+// at each draw: it is only ever blitted, so reusing it blits the same pixels
+// as a new one would, as long as it has the height asked for and holds the
+// fill mapped as a new one would hold it; it is remade or refilled when not.
+// Null when it cannot be made (the box is then drawn without veil, as when a
+// new one could not be made).
+SDL_Surface *Veil(int height, Uint32 fill) {
+    static SDL_Surface *veil = nullptr;
+    static Uint32 filled = 0;
+    if (height <= 0) return nullptr;
+    if (veil && veil->h != height) {
+        SDL_FreeSurface(veil);
+        veil = nullptr;
+    }
+    bool fresh = false;
+    if (!veil) {
+        veil = padkit_NewSurface(11, height);
+        if (!veil) return nullptr;
+        SDL_SetAlpha(veil, SDL_SRCALPHA, 128);
+        fresh = true;
+    }
+    // Red, Green and Blue read the fill in the video mode of the moment.
+    const Uint32 mapped = SDL_MapRGB(veil->format, Red(fill), Green(fill), Blue(fill));
+    if (fresh || mapped != filled) {
+        SDL_FillRect(veil, nullptr, mapped);
+        filled = mapped;
+    }
+    return veil;
+}
+
 int Leave(ListArgs *args, int result) {
     args->state = 0;
     return result;
@@ -88,6 +120,44 @@ void DrawFocused(Widget *list) {
     wDrawWidget(list);
     wDrawBounds(list);
     SDL_Flip(padkit_Screen(list));
+}
+
+// Whether a blit of `image` sets each pixel it covers regardless of what lay
+// there (a plain or colour-keyed copy), so that blitting it twice leaves
+// what blitting it once does.
+bool BlitsAlike(const SDL_Surface *image) {
+    return !image || (!(image->flags & SDL_SRCALPHA) && image->format->Amask == 0);
+}
+
+// Whether wExecCallback(list, event), which has just answered 1, drew the
+// box and its focus frame just as the browsing loop is about to: it draws
+// again, after the box's callback (and after any unhandled key, callback or
+// not), a widget whose rectangle is not empty, and frames an activable leaf.
+// (A callback that took itself off still got its drawing; the box is then
+// only drawn once more.) A second drawing of the same browsing box would then
+// change no pixel, so the loop only has to show it. Every step of that
+// drawing sets its pixels to values that do not depend on what lies under
+// them (fills, gradients, plain and colour-keyed blits) or draws inside the
+// box's ground, which the drawing fills first (the text and its markers,
+// clipped to the text area); so a second drawing sets every pixel to what
+// the first did. The browsing box has no veil; only scroll-bar arrows with
+// alpha, which may reach beyond the ground, would blend twice, and they get
+// the second drawing.
+bool DrawnByCallback(Widget *list, int event) {
+    ListArgs *args = BoxOf(list);
+    Theme *theme = padkit_Theme(list);
+    if (!args || !theme || args->state != 2) return false;
+    if (!list->callback && event != EVENT_KEY) return false;
+    if (list->rect.w == 0 || list->rect.h == 0 || !list->dynamism || list->isLayout) return false;
+    return BlitsAlike(theme->upArrowImage) && BlitsAlike(theme->downArrowImage);
+}
+
+// What the browsing loop does at its next pass: draw the box and show it,
+// only show it (a callback has just drawn it), or nothing.
+enum class Show { kDraw, kFlip, kNothing };
+
+Show AfterCallback(Widget *list, int event) {
+    return DrawnByCallback(list, event) ? Show::kFlip : Show::kDraw;
 }
 
 }  // namespace
@@ -188,14 +258,11 @@ void DrawBoxList(Widget *list) {
     if (scrolls) {
         DrawVScrollBar(screen, theme, list, 12 * count + 4, 12 * args->first);
         if (args->state != 2) {
-            SDL_Surface *veil = padkit_NewSurface(11, h - 4);
+            SDL_Surface *veil = Veil(h - 4, fill);
             if (veil) {
-                SDL_FillRect(veil, nullptr, SDL_MapRGB(veil->format, Red(fill), Green(fill), Blue(fill)));
-                SDL_SetAlpha(veil, SDL_SRCALPHA, 128);
                 SDL_Rect at = {static_cast<Sint16>(x + w - 11), static_cast<Sint16>(y + 2), 11,
                                static_cast<Uint16>(h - 4)};
                 DrawSurface(veil, nullptr, screen, &at);
-                SDL_FreeSurface(veil);
             }
             DrawFillRectXY(screen, x + w - 12, y + 2, 1, h - 4, theme->boundsInnerColor);
         }
@@ -269,15 +336,18 @@ int ActivateBoxList(Widget *list) {
         }
 
         // 3. The browsing loop.
-        bool redraw = true;
+        Show show = AfterCallback(list, EVENT_CHANGE);
         for (;;) {
             // a. Show the box.
             Menu *menu = ShownMenu(list);
             const int count = menu ? menu->count : 0;
             const int current = args->first + args->cursor;
             void *entry = EntryAt(menu, current);
-            if (redraw) DrawFocused(list);
-            redraw = true;
+            if (show == Show::kDraw)
+                DrawFocused(list);
+            else if (show == Show::kFlip)
+                SDL_Flip(padkit_Screen(list));
+            show = Show::kDraw;
 
             // b. Next key.
             WaitNextKey();
@@ -303,7 +373,7 @@ int ActivateBoxList(Widget *list) {
                             args->selectedCount--;
                         } else if (args->selectedCount >= args->maxSelectable) {
                             // The limit is reached: nothing happens, no event.
-                            redraw = false;
+                            show = Show::kNothing;
                             continue;
                         } else {
                             wMenu_SelectItem(menu, current);
@@ -329,13 +399,13 @@ int ActivateBoxList(Widget *list) {
                 Arrow arrow;
                 if (entry && ReadArrow(&arrow)) {
                     if (!StepCursor(args, count, RowsShown(args, menu), arrow.up, arrow.ctrl)) {
-                        redraw = false;
+                        show = Show::kNothing;
                         continue;
                     }
                     changed = true;
                 } else if (entry && K_RIGHT()) {
                     if (!IsSubMenu(entry)) {
-                        redraw = false;
+                        show = Show::kNothing;
                         continue;
                     }
                     open = true;
@@ -347,13 +417,14 @@ int ActivateBoxList(Widget *list) {
                         args->first = args->cursor = 0;
                         changed = true;
                     } else {
-                        redraw = false;
+                        show = Show::kNothing;
                         continue;
                     }
                 } else if (any_key_pressed()) {
                     // Any other key, a Click still down after step d included.
                     result = wExecCallback(list, EVENT_KEY);
                     if (result != 1) return Leave(args, result);
+                    show = AfterCallback(list, EVENT_KEY);
                     while (K_ESC()) {
                     }
                     continue;
@@ -372,7 +443,7 @@ int ActivateBoxList(Widget *list) {
                     char *next = open ? EnteredPath(path, LabelText(entry)) : ParentPath(path);
                     if (!ShowFolder(args, next)) {
                         // Too long a path, or no memory: stay in this folder.
-                        redraw = false;
+                        show = Show::kNothing;
                         continue;
                     }
                 }
@@ -389,6 +460,7 @@ int ActivateBoxList(Widget *list) {
                     inner = false;
                     break;
                 }
+                show = AfterCallback(list, EVENT_CHANGE);
             }
         }
     }
