@@ -103,7 +103,9 @@ void BM_ExplorerCursorMoveInLoop(benchmark::State &state) {
     if (moves) state.counters["fills"] = total / moves / FillNanoseconds();
     scenario->tearDown();
 }
-BENCHMARK(BM_ExplorerCursorMoveInLoop)->UseManualTime();
+// The time shown is one move's, far shorter than a batch's: a fixed count of
+// batches keeps the run short.
+BENCHMARK(BM_ExplorerCursorMoveInLoop)->UseManualTime()->Iterations(200);
 
 void BM_MatchPattern10000Names(benchmark::State &state) {
     std::vector<std::string> names;
@@ -126,6 +128,7 @@ void BM_ListFolderOf512IntoExplorerMenu(benchmark::State &state) {
         wMenu_Close(menu);
     }
     RemoveFolder(folder);
+    RemoveFolder(folder.substr(0, folder.rfind('/')));
 }
 BENCHMARK(BM_ListFolderOf512IntoExplorerMenu);
 

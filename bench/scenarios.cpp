@@ -4,6 +4,8 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "padkit/List.h"
 
@@ -12,6 +14,9 @@ namespace padkit_bench {
 SDL_Surface *Screen() {
     static SDL_Surface *screen = [] {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
+        // The scenarios give their own keys, on the default hardware.
+        unsetenv("PADKIT_KEYS");
+        unsetenv("PADKIT_HW");
         wKeys_Reset();
         return wInitSDL();
     }();
@@ -21,11 +26,11 @@ SDL_Surface *Screen() {
 std::string FolderOf(int n) {
     char pattern[] = "/tmp/padkit-bench-XXXXXX";
     const char *made = mkdtemp(pattern);
-    if (!made) {
-        perror("padkit-bench: mkdtemp");
+    std::string folder = made ? std::string(made) + "/documents" : "";
+    if (!made || mkdir(folder.c_str(), 0700) != 0) {
+        perror("padkit-bench: making a folder");
         exit(1);
     }
-    std::string folder = made;
     for (int i = 0; i < n; ++i) {
         char name[64];
         snprintf(name, sizeof name, "%s/picture%03d.bmp.tns", folder.c_str(), i);
@@ -86,6 +91,7 @@ void ThemeTearDown() {
 // pictures, with a copy of its label callback.
 struct OpenBox {
     std::string folder;
+    std::string previous;  // the working folder before
     nSDL_Font *font = nullptr;
     Widget *dialog = nullptr;
     Widget *label = nullptr;
@@ -121,11 +127,21 @@ int ChangeLabel(Widget *widget, int event) {
 void OpenBoxSetUp() {
     Screen();
     box.folder = FolderOf(50);
+    // The explorer shows "documents", a relative path, from the folder's
+    // parent: the label's text, and so the count of instructions, does not
+    // depend on the temporary folder's random name.
+    char previous[4096];
+    box.previous = getcwd(previous, sizeof previous) ? previous : "/";
+    const size_t slash = box.folder.rfind('/');
+    if (chdir(box.folder.substr(0, slash).c_str()) != 0) {
+        perror("padkit-bench: chdir");
+        exit(1);
+    }
     box.dialog = wDialog2("Open", "Open", "Cancel");
     Widget *layout = wBasicLayout(0);
     box.font = nSDL_LoadFont(2, 10, 32, 70);
     box.label = wExLabel("", 0, box.font);
-    box.explorer = wBoxExplorer(box.folder.c_str(), "*.bmp*", 10);
+    box.explorer = wBoxExplorer(box.folder.substr(slash + 1).c_str(), "*.bmp*", 10);
     Widget *field = wRequest("Files :", "*.bmp*", 0, 32);
     wSetDynamism(field, 0);
     wAddWidget(box.dialog, layout);
@@ -144,6 +160,8 @@ void OpenBoxTearDown() {
     wConstruct_DontSaveImage(wGetConstruct(box.dialog));
     wCloseConstruct(box.dialog);
     RemoveFolder(box.folder);
+    RemoveFolder(box.folder.substr(0, box.folder.rfind('/')));
+    if (chdir(box.previous.c_str()) != 0) perror("padkit-bench: chdir");
     box = OpenBox();
 }
 
@@ -190,6 +208,9 @@ void ExplorerStepFrames(long n) {
     char token[32];
     snprintf(token, sizeof token, "down@%d ", kPressTicks);
     for (long i = 0; i < n; ++i) script += token;
+    // A fresh keypad: a screen closed before (which waits for keys to be
+    // released) may have left an Esc tap of the keypad without script going.
+    wKeys_Reset();
     wKeys_Script(script.c_str());
     wActivateConstruct(box.dialog, nullptr);
     // Every press must have moved the cursor once, or the figure is not

@@ -29,7 +29,8 @@ const Scenario *FindScenario(const char *name);
 // The dummy 320 x 240 screen, set up once.
 SDL_Surface *Screen();
 
-// A folder of `n` empty files named picture000.bmp.tns ... under /tmp.
+// A folder "documents" of `n` empty files named picture000.bmp.tns ... in a
+// new folder under /tmp; its path.
 std::string FolderOf(int n);
 void RemoveFolder(const std::string &folder);
 
