@@ -503,8 +503,8 @@ TEST_F(BoxListTest, DrawingTheBrowsedBoxAgainChangesNoPixel) {
                 }
 }
 
-// One veil serves every box: boxes of other heights and fills drawn in
-// between must not change what a box shows.
+// Boxes of other heights and fills drawn in between must not change what a
+// box shows, veil included.
 TEST_F(BoxListTest, TheVeilFollowsEachBoxsHeightAndFill) {
     KeptTheme kept;
     struct Look {

@@ -81,33 +81,16 @@ bool ShowFolder(ListArgs *args, char *path) {
 
 // The half-transparent veil over the scroll bar of a box that is not being
 // browsed: an 11-pixel-wide column of the box's fill, blitted at alpha 128.
-// One surface serves every draw of every box instead of one made and freed
-// at each draw: it is only ever blitted, so reusing it blits the same pixels
-// as a new one would, as long as it has the height asked for and holds the
-// fill mapped as a new one would hold it; it is remade or refilled when not.
-// Null when it cannot be made (the box is then drawn without veil, as when a
-// new one could not be made).
+// Made for each drawing (only drawings outside browsing have one, so cursor
+// moves never pay for it). Null when it cannot be made: the box is then
+// drawn without veil.
 SDL_Surface *Veil(int height, Uint32 fill) {
-    static SDL_Surface *veil = nullptr;
-    static Uint32 filled = 0;
     if (height <= 0) return nullptr;
-    if (veil && veil->h != height) {
-        SDL_FreeSurface(veil);
-        veil = nullptr;
-    }
-    bool fresh = false;
-    if (!veil) {
-        veil = padkit_NewSurface(11, height);
-        if (!veil) return nullptr;
-        SDL_SetAlpha(veil, SDL_SRCALPHA, 128);
-        fresh = true;
-    }
+    SDL_Surface *veil = padkit_NewSurface(11, height);
+    if (!veil) return nullptr;
     // Red, Green and Blue read the fill in the video mode of the moment.
-    const Uint32 mapped = SDL_MapRGB(veil->format, Red(fill), Green(fill), Blue(fill));
-    if (fresh || mapped != filled) {
-        SDL_FillRect(veil, nullptr, mapped);
-        filled = mapped;
-    }
+    SDL_FillRect(veil, nullptr, SDL_MapRGB(veil->format, Red(fill), Green(fill), Blue(fill)));
+    SDL_SetAlpha(veil, SDL_SRCALPHA, 128);
     return veil;
 }
 
@@ -263,6 +246,7 @@ void DrawBoxList(Widget *list) {
                 SDL_Rect at = {static_cast<Sint16>(x + w - 11), static_cast<Sint16>(y + 2), 11,
                                static_cast<Uint16>(h - 4)};
                 DrawSurface(veil, nullptr, screen, &at);
+                SDL_FreeSurface(veil);
             }
             DrawFillRectXY(screen, x + w - 12, y + 2, 1, h - 4, theme->boundsInnerColor);
         }
