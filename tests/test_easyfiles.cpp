@@ -18,32 +18,10 @@
 #include "padkit.h"
 #include "core/alloc.h"
 #include "files/EasyFiles_internal.h"
+#include "support/padkit_test.h"
 
 namespace {
 
-// A fresh folder under /tmp, removed with everything in it (links are not
-// followed) when the test ends.
-class TempFolder {
-public:
-    TempFolder() {
-        char pattern[] = "/tmp/padkit-files-XXXXXX";
-        const char *made = mkdtemp(pattern);
-        if (made) root_ = made;
-    }
-    ~TempFolder() {
-        if (!root_.empty())
-            nftw(root_.c_str(), RemoveOne, 16, FTW_DEPTH | FTW_PHYS);
-    }
-    const std::string &root() const { return root_; }
-    std::string operator/(const std::string &name) const { return root_ + "/" + name; }
-
-private:
-    static int RemoveOne(const char *path, const struct stat *, int, struct FTW *) {
-        remove(path);
-        return 0;
-    }
-    std::string root_;
-};
 
 void WriteFile(const std::string &path, const std::string &content) {
     FILE *file = fopen(path.c_str(), "wb");
@@ -52,7 +30,6 @@ void WriteFile(const std::string &path, const std::string &content) {
     fclose(file);
 }
 
-void MakeFolder(const std::string &path) { ASSERT_EQ(mkdir(path.c_str(), 0755), 0) << path; }
 
 bool Exists(const std::string &path) {
     struct stat info;
@@ -167,7 +144,7 @@ TEST(MatchPattern, TakesQuestionMarksInsideAWildcardRunAndAfterTheAnchor) {
 // ---- kinds, sizes, times, file removal ----
 
 TEST(FileQueries, TellFilesFromFoldersAndOtherEntries) {
-    TempFolder tmp;
+    TempFolder tmp{"padkit-files"};
     ASSERT_FALSE(tmp.root().empty());
     WriteFile(tmp / "file.txt", "0123456789");
     MakeFolder(tmp / "sub");
@@ -192,7 +169,7 @@ TEST(FileQueries, TellFilesFromFoldersAndOtherEntries) {
 }
 
 TEST(FileQueries, ReportSizeAndTimesOrMinusOneWhenStatFails) {
-    TempFolder tmp;
+    TempFolder tmp{"padkit-files"};
     const std::string path = tmp / "ten.bin";
     WriteFile(path, "0123456789");
     struct utimbuf times = {1000000, 2000000};
@@ -210,7 +187,7 @@ TEST(FileQueries, ReportSizeAndTimesOrMinusOneWhenStatFails) {
 }
 
 TEST(FileRemove, RemovesARegularFileAndRefusesEverythingElse) {
-    TempFolder tmp;
+    TempFolder tmp{"padkit-files"};
     WriteFile(tmp / "gone.txt", "x");
     MakeFolder(tmp / "sub");
     ASSERT_EQ(mkfifo((tmp / "pipe").c_str(), 0644), 0);
@@ -227,7 +204,7 @@ TEST(FileRemove, RemovesARegularFileAndRefusesEverythingElse) {
 }
 
 TEST(FileRemove, RemovesALinkToAFileAndKeepsItsTarget) {
-    TempFolder tmp;
+    TempFolder tmp{"padkit-files"};
     WriteFile(tmp / "target.txt", "keep me");
     ASSERT_EQ(symlink((tmp / "target.txt").c_str(), (tmp / "link").c_str()), 0);
 
@@ -239,12 +216,12 @@ TEST(FileRemove, RemovesALinkToAFileAndKeepsItsTarget) {
 // ---- listings ----
 
 TEST(FolderListing, CountsNoEntriesInAnEmptyFolder) {
-    TempFolder tmp;
+    TempFolder tmp{"padkit-files"};
     EXPECT_EQ(folder_GetNumberOfElements(tmp.root().c_str()), 0);
 }
 
 TEST(FolderListing, CountsEveryEntryButDotAndDotDot) {
-    TempFolder tmp;
+    TempFolder tmp{"padkit-files"};
     WriteFile(tmp / "a", "");
     WriteFile(tmp / ".hidden", "");
     MakeFolder(tmp / "sub");
@@ -255,7 +232,7 @@ TEST(FolderListing, CountsEveryEntryButDotAndDotDot) {
 }
 
 TEST(FolderListing, KeepsMatchingFilesAndEveryFolder) {
-    TempFolder tmp;
+    TempFolder tmp{"padkit-files"};
     WriteFile(tmp / "a.bmp.tns", "");
     WriteFile(tmp / "b.txt.tns", "");
     MakeFolder(tmp / "pics");
@@ -272,7 +249,7 @@ TEST(FolderListing, KeepsMatchingFilesAndEveryFolder) {
 }
 
 TEST(FolderListing, KeepsTheOrderOfThePlatformsListing) {
-    TempFolder tmp;
+    TempFolder tmp{"padkit-files"};
     for (const char *name : {"delta", "alpha", "charlie", "bravo", "echo", "zulu", "kilo"})
         WriteFile(tmp / name, "");
     char *names[PADKIT_LISTING_MAX] = {};
@@ -282,7 +259,7 @@ TEST(FolderListing, KeepsTheOrderOfThePlatformsListing) {
 }
 
 TEST(FolderListing, RefusesNullArgumentsAndFoldersThatCannotBeOpened) {
-    TempFolder tmp;
+    TempFolder tmp{"padkit-files"};
     WriteFile(tmp / "file", "");
     char *names[PADKIT_LISTING_MAX] = {};
     EXPECT_EQ(folder_GetElements(nullptr, nullptr, names), -1);
@@ -293,7 +270,7 @@ TEST(FolderListing, RefusesNullArgumentsAndFoldersThatCannotBeOpened) {
 }
 
 TEST(FolderListing, StoresAtMostTheListingMaximum) {
-    TempFolder tmp;
+    TempFolder tmp{"padkit-files"};
     const int made = PADKIT_LISTING_MAX + 40;
     for (int i = 0; i < made; ++i) WriteFile(tmp / ("f" + std::to_string(i)), "");
 
@@ -307,7 +284,7 @@ TEST(FolderListing, StoresAtMostTheListingMaximum) {
 }
 
 TEST(FolderListing, BoundedFormStopsAtItsCapacityAndCountsWhatItLeftOut) {
-    TempFolder tmp;
+    TempFolder tmp{"padkit-files"};
     for (const char *name : {"a", "b", "c", "d", "e"}) WriteFile(tmp / name, "");
     char *names[3] = {};
     int omitted = -7;
@@ -324,7 +301,7 @@ TEST(FolderListing, BoundedFormStopsAtItsCapacityAndCountsWhatItLeftOut) {
 }
 
 TEST(FolderListing, LeavesOutAnEntryWhoseFullPathDoesNotFit) {
-    TempFolder tmp;
+    TempFolder tmp{"padkit-files"};
     const size_t fits = PADKIT_ELEMENTS_PATH_MAX - tmp.root().size() - 1;
     const std::string longest(fits, 'k');        // full path of exactly the limit
     const std::string tooLong(fits + 1, 'l');    // one character more
@@ -372,7 +349,7 @@ TEST(PathJoin, EmptiesTheBufferInsteadOfShorteningAPath) {
 // ---- folder sizes ----
 
 TEST(FolderSize, AddsEveryFileOfTheFolderAndItsSubFolders) {
-    TempFolder tmp;
+    TempFolder tmp{"padkit-files"};
     WriteFile(tmp / "ten", std::string(10, 'x'));
     WriteFile(tmp / "twenty", std::string(20, 'x'));
     MakeFolder(tmp / "sub");
@@ -384,7 +361,7 @@ TEST(FolderSize, AddsEveryFileOfTheFolderAndItsSubFolders) {
 }
 
 TEST(FolderSize, CountsALinkItselfAndNeverItsTarget) {
-    TempFolder tmp;
+    TempFolder tmp{"padkit-files"};
     MakeFolder(tmp / "outside");
     WriteFile(tmp / "outside/big", std::string(1000, 'x'));
     MakeFolder(tmp / "tree");
@@ -401,7 +378,7 @@ TEST(FolderSize, CountsALinkItselfAndNeverItsTarget) {
 }
 
 TEST(FolderSize, FailsWhenAFullPathDoesNotFit) {
-    TempFolder tmp;
+    TempFolder tmp{"padkit-files"};
     // A folder whose path leaves room for "/.." but not for a longer name: a
     // shortened join would measure the parent folder instead.
     const std::string deep = MakeDeepFolder(tmp.root(), PADKIT_SIZE_PATH_MAX - 3);
@@ -419,7 +396,7 @@ TEST(FolderSize, FailsWhenAFullPathDoesNotFit) {
 // ---- folder removal ----
 
 TEST(FolderRemove, RemovesANestedTreeWhole) {
-    TempFolder tmp;
+    TempFolder tmp{"padkit-files"};
     const std::string tree = tmp / "tree";
     MakeFolder(tree);
     WriteFile(tree + "/a.txt", "a");
@@ -435,7 +412,7 @@ TEST(FolderRemove, RemovesANestedTreeWhole) {
 }
 
 TEST(FolderRemove, RefusesWhatIsNotAFolderAndRemovesNothing) {
-    TempFolder tmp;
+    TempFolder tmp{"padkit-files"};
     WriteFile(tmp / "file.txt", "data");
     MakeFolder(tmp / "real");
     WriteFile(tmp / "real/inside", "data");
@@ -451,7 +428,7 @@ TEST(FolderRemove, RefusesWhatIsNotAFolderAndRemovesNothing) {
 }
 
 TEST(FolderRemove, RemovesLinksThemselvesAndLeavesTheirTargetsIntact) {
-    TempFolder tmp;
+    TempFolder tmp{"padkit-files"};
     MakeFolder(tmp / "outside");
     WriteFile(tmp / "outside/precious.txt", "precious");
     MakeFolder(tmp / "outside/nested");
@@ -470,7 +447,7 @@ TEST(FolderRemove, RemovesLinksThemselvesAndLeavesTheirTargetsIntact) {
 }
 
 TEST(FolderRemove, LeavesOtherEntriesInPlaceAndSaysSo) {
-    TempFolder tmp;
+    TempFolder tmp{"padkit-files"};
     const std::string tree = tmp / "tree";
     MakeFolder(tree);
     WriteFile(tree + "/a.txt", "a");
@@ -482,7 +459,7 @@ TEST(FolderRemove, LeavesOtherEntriesInPlaceAndSaysSo) {
 }
 
 TEST(FolderRemove, LeavesAnEntryWhoseFullPathDoesNotFitAndSaysSo) {
-    TempFolder tmp;
+    TempFolder tmp{"padkit-files"};
     // A folder whose path leaves room for "/.." but not for the entry's whole
     // name: a shortened join would name the folder's parent.
     const std::string folder = MakeDeepFolder(tmp.root(), PADKIT_REMOVE_PATH_MAX - 3);
@@ -499,7 +476,7 @@ TEST(FolderRemove, LeavesAnEntryWhoseFullPathDoesNotFitAndSaysSo) {
 }
 
 TEST(FolderRemove, RemovesTheFirstListingMaximumOfAHugeFolderAndSaysTheRestStays) {
-    TempFolder tmp;
+    TempFolder tmp{"padkit-files"};
     const std::string tree = tmp / "tree";
     MakeFolder(tree);
     const int made = PADKIT_LISTING_MAX + 3;
@@ -523,7 +500,7 @@ protected:
     void TearDown() override {
         if (file) fclose(file);
     }
-    TempFolder tmp;
+    TempFolder tmp{"padkit-files"};
     FILE *file = nullptr;
 };
 

@@ -23,36 +23,8 @@ namespace {
 
 // ---- helpers ----
 
-// A fresh folder under /tmp, removed with everything in it (links are not
-// followed) when the test ends.
-class TempFolder {
-public:
-    TempFolder() {
-        char pattern[] = "/tmp/padkit-menus-XXXXXX";
-        const char *made = mkdtemp(pattern);
-        if (made) root_ = made;
-    }
-    ~TempFolder() {
-        if (!root_.empty()) nftw(root_.c_str(), RemoveOne, 16, FTW_DEPTH | FTW_PHYS);
-    }
-    const std::string &root() const { return root_; }
-    std::string operator/(const std::string &name) const { return root_ + "/" + name; }
 
-private:
-    static int RemoveOne(const char *path, const struct stat *, int, struct FTW *) {
-        remove(path);
-        return 0;
-    }
-    std::string root_;
-};
 
-void Touch(const std::string &path) {
-    FILE *file = fopen(path.c_str(), "wb");
-    ASSERT_NE(file, nullptr) << path;
-    fclose(file);
-}
-
-void MakeFolder(const std::string &path) { ASSERT_EQ(mkdir(path.c_str(), 0755), 0) << path; }
 
 MenuItem *ItemAt(Menu *menu, int index) { return static_cast<MenuItem *>(menu->items[index]); }
 Menu *SubAt(Menu *menu, int index) { return static_cast<Menu *>(menu->items[index]); }
@@ -558,7 +530,7 @@ TEST_F(MenuConstruct, RegistersEveryBlockOfTheTreeLabelsAndTitlesIncluded) {
 }
 
 TEST_F(MenuConstruct, ClosingTheConstructFreesAHandedOverFolderListing) {
-    TempFolder tmp;
+    TempFolder tmp{"padkit-menus"};
     MakeFolder(tmp / "sub");
     Touch(tmp / "a.bmp");
     Touch(tmp / "sub/b.bmp");
@@ -632,7 +604,7 @@ protected:
         wMenu_Close(menu);
         return out;
     }
-    TempFolder tmp;
+    TempFolder tmp{"padkit-menus"};
     std::string folder;
 };
 

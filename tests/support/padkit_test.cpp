@@ -1,7 +1,10 @@
 #include "support/padkit_test.h"
 
 #include <dlfcn.h>
+#include <ftw.h>
+#include <stdio.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <map>
 
@@ -134,3 +137,29 @@ long WalkAllocationFailures(const std::function<void(long failing)> &attempt,
     ADD_FAILURE() << "allocation walk did not end";
     return -1;
 }
+
+namespace {
+int RemoveOne(const char *path, const struct stat *, int, struct FTW *) {
+    remove(path);
+    return 0;
+}
+}  // namespace
+
+TempFolder::TempFolder(const char *prefix) {
+    std::string pattern = std::string("/tmp/") + prefix + "-XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    if (mkdtemp(name.data())) root_ = name.data();
+}
+
+TempFolder::~TempFolder() {
+    if (!root_.empty()) nftw(root_.c_str(), RemoveOne, 16, FTW_DEPTH | FTW_PHYS);
+}
+
+void Touch(const std::string &path) {
+    FILE *file = fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr) << path;
+    fclose(file);
+}
+
+void MakeFolder(const std::string &path) { ASSERT_EQ(mkdir(path.c_str(), 0755), 0) << path; }

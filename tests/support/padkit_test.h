@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "padkit.h"
@@ -67,5 +68,25 @@ long WalkAllocationFailures(const std::function<void(long failing)> &attempt,
 // Times SDL_Flip was called since the test began (the call still goes on to
 // SDL: the tests' programs count flips on their way through).
 long FlipCount();
+
+// A fresh folder under /tmp, removed with everything in it (links are not
+// followed) when it goes out of scope. root() is empty when it could not be
+// made.
+class TempFolder {
+public:
+    explicit TempFolder(const char *prefix = "padkit");
+    ~TempFolder();
+    TempFolder(const TempFolder &) = delete;
+    TempFolder &operator=(const TempFolder &) = delete;
+    const std::string &root() const { return root_; }
+    std::string operator/(const std::string &name) const { return root_ + "/" + name; }
+
+private:
+    std::string root_;
+};
+
+// An empty file, and a folder, made or the test fails.
+void Touch(const std::string &path);
+void MakeFolder(const std::string &path);
 
 #endif
