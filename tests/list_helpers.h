@@ -103,14 +103,11 @@ inline SDL_Surface *CopyScreen() {
     return copy;
 }
 
-// Screenshots of the key script go to one folder per test program.
+// Screenshots of the key script go to one folder per test program, removed
+// when the program ends.
 inline std::string ShotPath(const std::string &name) {
-    static std::string folder;
-    if (folder.empty()) {
-        char pattern[] = "/tmp/padkit-lists-XXXXXX";
-        folder = mkdtemp(pattern);
-    }
-    return folder + "/" + name + ".bmp";
+    static TempFolder folder{"padkit-lists"};
+    return folder / (name + ".bmp");
 }
 inline std::string Shot(const std::string &name) { return "shot:" + ShotPath(name); }
 // Loads a screenshot in the video surface's format (freed with
