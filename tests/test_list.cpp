@@ -463,6 +463,20 @@ TEST_F(ListTest, EnterInAMultipleChoicePopupFiresActionAndChangesNothing) {
     wMenu_Close(menu);
 }
 
+// Enter is tested before Click: pressed together in a multiple-choice popup
+// they confirm, as Enter alone does, instead of toggling the item.
+TEST_F(ListTest, EnterWithClickInAMultipleChoicePopupConfirmsWithoutSelecting) {
+    Menu *menu = Numbered(nullptr, 4);
+    Widget *list = wExList(menu, 0, 0);
+    wSetFreedArgs(list, FREED_MENU);
+    wConnect(list, Track);
+    Drive(list, "click click+enter esc");
+    EXPECT_EQ(CountOf(EventsOf(list), 3), 1);
+    EXPECT_EQ(wMenu_HasSelectedItemOrMenu(menu), 0);
+    EXPECT_EQ(LastSeen(3).selectedCount, 0);
+    wMenu_Close(menu);
+}
+
 TEST_F(ListTest, NegativeLimitFiresActionWithoutSelecting) {
     Menu *menu = Numbered(nullptr, 3);
     Widget *list = wExList(menu, 0, -1);

@@ -316,7 +316,7 @@ int OpenMenu(Widget *list, Menu *menu, int x, int xAlt, int minWidth, int y) {
         bool moved = false;
         Arrow arrow;
         const bool click = K_CLICK() != 0;
-        const bool enter = !click && K_ENTER();
+        const bool enter = K_ENTER() != 0;
         if (click || enter) {
             if (enter && args->maxSelectable != 1) {
                 // Enter confirms a multiple choice without changing it.
