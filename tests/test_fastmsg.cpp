@@ -2,6 +2,7 @@
 // the screen it puts back and the keys it waits for.
 #include <stdarg.h>
 #include <stdio.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -44,8 +45,11 @@ std::string WordOfWidth(nSDL_Font *font, int pixels, char letter) {
     return word;
 }
 
+// The process id keeps the screenshots of test runs from several build
+// folders apart when they run at the same time.
 std::string ShotPath(const char *name) {
-    return ::testing::TempDir() + "padkit_fastmsg_" + name + ".bmp";
+    return ::testing::TempDir() + "padkit_fastmsg_" + std::to_string(getpid()) + "_" + name +
+           ".bmp";
 }
 
 // A saved screenshot in the video surface's format (null when missing).
