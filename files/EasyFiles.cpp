@@ -4,6 +4,8 @@
 #include "padkit/EasyFiles.h"
 
 #include <dirent.h>
+#include <errno.h>
+#include <fcntl.h>
 #include <limits.h>
 #include <stdint.h>
 #include <string.h>
@@ -36,13 +38,14 @@ int ClampToInt(long long value) {
     return value > INT_MAX ? INT_MAX : static_cast<int>(value);
 }
 
-// What the descent through a tree sees of an entry: lstat, so that a symbolic
-// link is a link and never the folder or file it points to.
+// What the descent through a tree sees of an entry of the open folder `at`:
+// fstatat without following links, so that a symbolic link is a link and
+// never the folder or file it points to.
 enum class Entry { Missing, Regular, Folder, Link, Other };
 
-Entry EntryOf(const char *path, long long *size) {
+Entry EntryAt(int at, const char *name, long long *size) {
     struct stat info;
-    if (lstat(path, &info) != 0) return Entry::Missing;
+    if (fstatat(at, name, &info, AT_SYMLINK_NOFOLLOW) != 0) return Entry::Missing;
     if (size) *size = info.st_size;
     if (S_ISLNK(info.st_mode)) return Entry::Link;
     switch (info.st_mode & kTypeMask) {
@@ -50,6 +53,144 @@ Entry EntryOf(const char *path, long long *size) {
     case kFolder: return Entry::Folder;
     default: return Entry::Other;
     }
+}
+
+// Opens the sub-folder `name` of the open folder `at` for reading, refusing a
+// link: a folder swapped for a link after it was classified is never entered.
+int OpenSubFolder(int at, const char *name) {
+    return openat(at, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// The length of the full path of `name` inside a folder whose path is
+// `folderLength` characters long (the descent never joins the text itself: it
+// walks by open folder handles, and only keeps the bound the paths would
+// have).
+size_t JoinedLength(size_t folderLength, const char *name) {
+    return folderLength + 1 + strlen(name);
+}
+
+// Reads the names of the open folder `at` ("." and ".." skipped) into `names`,
+// at most `capacity`. Returns how many were stored, or -1 when the folder
+// cannot be read; `omitted` counts the entries left out. `at` stays open.
+int ListOpenFolder(int at, char **names, int capacity, int *omitted) {
+    const int own = dup(at);
+    if (own < 0) return -1;
+    DIR *folder = fdopendir(own);
+    if (!folder) {
+        close(own);
+        return -1;
+    }
+    int stored = 0;
+    *omitted = 0;
+    while (const dirent *entry = readdir(folder)) {
+        if (IsDotEntry(entry->d_name)) continue;
+        char *copy = stored < capacity ? padkit_strdup(entry->d_name) : nullptr;
+        if (!copy) {
+            ++*omitted;
+            continue;
+        }
+        names[stored++] = copy;
+    }
+    closedir(folder);
+    return stored;
+}
+
+// Total size of what the open folder `at`, whose path is `pathLength`
+// characters long, holds; the first negative result of an entry at once.
+long long SizeOfOpenFolder(int at, size_t pathLength) {
+    const int own = dup(at);
+    if (own < 0) return -1;
+    DIR *folder = fdopendir(own);
+    if (!folder) {
+        close(own);
+        return -1;
+    }
+    long long total = 0;
+    while (const dirent *entry = readdir(folder)) {
+        const char *name = entry->d_name;
+        if (IsDotEntry(name)) continue;
+        long long size = -1;
+        const size_t length = JoinedLength(pathLength, name);
+        if (length <= PADKIT_SIZE_PATH_MAX) {
+            switch (EntryAt(at, name, &size)) {
+            case Entry::Folder: {
+                const int sub = OpenSubFolder(at, name);
+                size = sub < 0 ? -1 : SizeOfOpenFolder(sub, length);
+                if (sub >= 0) close(sub);
+                break;
+            }
+            case Entry::Missing: size = -1; break;
+            default: break;  // a link counts its own size, not its target's
+            }
+        }
+        if (size < 0) {
+            closedir(folder);
+            return size;
+        }
+        total += size;
+    }
+    closedir(folder);
+    return total;
+}
+
+// Steps 2 and 3 of the removal, inside the open folder `at` whose path is
+// `pathLength` characters long; the combined result of the entries.
+int RemoveInOpenFolder(int at, size_t pathLength) {
+    // 2. The entries, at most PADKIT_LISTING_MAX of them.
+    char **names = static_cast<char **>(padkit_calloc(PADKIT_LISTING_MAX, sizeof(char *)));
+    if (!names) return -1;
+    int omitted = 0;
+    const int count = ListOpenFolder(at, names, PADKIT_LISTING_MAX, &omitted);
+    int result = count < 0 || omitted > 0 ? -1 : 0;
+
+    // 3. Remove each entry; one whose full path would pass the bound is left
+    // alone with everything below it.
+    for (int i = 0; i < count; ++i) {
+        const char *name = names[i];
+        const size_t length = JoinedLength(pathLength, name);
+        if (length > PADKIT_REMOVE_PATH_MAX) {
+            result |= -1;
+        } else {
+            switch (EntryAt(at, name, nullptr)) {
+            case Entry::Regular:
+            case Entry::Link:  // the link itself, never its target
+                result |= unlinkat(at, name, 0);
+                break;
+            case Entry::Folder: {
+                const int sub = OpenSubFolder(at, name);
+                if (sub >= 0) {
+                    result |= RemoveInOpenFolder(sub, length);
+                    close(sub);
+                } else {
+                    result |= -1;
+                }
+                // An unreadable folder is still removed when it is empty.
+                result |= unlinkat(at, name, AT_REMOVEDIR);
+                break;
+            }
+            default: result |= -1; break;  // left in place
+            }
+        }
+        free(names[i]);
+    }
+    free(names);
+    return result;
+}
+
+// The folder a removal is asked for, without trailing slashes: "a/b/" and
+// "a/b//" are "a/b". 0 when nothing names a folder of its own: an empty path,
+// or a last element "." or ".." ("a/b/.", "a/b/x/.."), which would make the
+// link check look at another entry than the one the removal then empties.
+int NormalisedFolder(const char *path, char *buffer, size_t size) {
+    size_t length = strlen(path);
+    while (length > 1 && path[length - 1] == '/') --length;
+    if (length == 0 || length >= size) return 0;
+    memcpy(buffer, path, length);
+    buffer[length] = 0;
+    const char *slash = strrchr(buffer, '/');
+    const char *last = slash ? slash + 1 : buffer;
+    if (IsDotEntry(last)) return 0;
+    return 1;
 }
 
 // Step 4 onward of matchPattern: `p` stands at a run of "*" and "?" that
@@ -238,62 +379,52 @@ int folder_GetElements(const char *path, const char *pattern, char **names) {
 
 int folder_GetSize(const char *path) {
     if (!path) return -1;
-    DIR *folder = opendir(path);
-    if (!folder) return -1;
-    long long total = 0;
-    char full[PADKIT_SIZE_PATH_MAX + 1];
-    while (const dirent *entry = readdir(folder)) {
-        if (IsDotEntry(entry->d_name)) continue;
-        long long size = -1;
-        if (padkit_JoinPath(full, sizeof full, path, entry->d_name)) {
-            switch (EntryOf(full, &size)) {
-            case Entry::Folder: size = folder_GetSize(full); break;
-            case Entry::Missing: size = -1; break;
-            default: break;  // a link counts its own size, not its target's
-            }
-        }
-        if (size < 0) {
-            closedir(folder);
-            return static_cast<int>(size);
-        }
-        total += size;
-    }
-    closedir(folder);
-    return ClampToInt(total);
+    // The folder named by the caller may itself be reached through a link;
+    // nothing below it is.
+    const int at = open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (at < 0) return -1;
+    const long long total = SizeOfOpenFolder(at, strlen(path));
+    close(at);
+    return total < 0 ? static_cast<int>(total) : ClampToInt(total);
 }
 
 int folder_Remove(const char *path) {
-    // 1. Only a real folder; a link to one is not descended into.
-    if (!path || !*path || EntryOf(path, nullptr) != Entry::Folder) return -1;
+    // 1. Only a real folder; a link to one is never entered, whatever the
+    // path's trailing slashes would make the platform follow.
+    if (!path) return -1;
+    char folder[PADKIT_REMOVE_PATH_MAX + 1];
+    if (!NormalisedFolder(path, folder, sizeof folder)) return -1;
 
-    // 2. The entries, at most PADKIT_LISTING_MAX of them.
-    char **names = static_cast<char **>(padkit_calloc(PADKIT_LISTING_MAX, sizeof(char *)));
-    int result = 0;
-    int count = -1;
-    int omitted = 0;
-    if (names) count = padkit_ListFolder(path, nullptr, names, PADKIT_LISTING_MAX, &omitted);
-    if (omitted > 0) result |= -1;
-
-    // 3. Remove each entry; one that cannot be joined whole is left alone.
-    char full[PADKIT_REMOVE_PATH_MAX + 1];
-    for (int i = 0; i < count; ++i) {
-        const bool joined = padkit_JoinPath(full, sizeof full, path, names[i]) == 1;
-        free(names[i]);
-        if (!joined) {
-            result |= -1;
-            continue;
-        }
-        switch (EntryOf(full, nullptr)) {
-        case Entry::Regular: result |= file_Remove(full); break;
-        case Entry::Folder: result |= folder_Remove(full); break;
-        case Entry::Link: result |= remove(full); break;  // the link, never its target
-        default: result |= -1; break;                     // left in place
-        }
+    // The folder is opened as an entry of its parent, so the check and the
+    // removal act on the same entry.
+    char *slash = strrchr(folder, '/');
+    const char *name = folder;
+    int parent = AT_FDCWD;
+    if (slash && slash[1]) {
+        *slash = 0;
+        parent = open(slash == folder ? "/" : folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        *slash = '/';
+        if (parent < 0) return -1;
+        name = slash + 1;
     }
-    free(names);
-
-    // 4. The folder itself.
-    result |= rmdir(path);
+    const size_t length = strlen(folder);
+    int result = -1;
+    if (EntryAt(parent, name, nullptr) == Entry::Folder) {
+        // 2. and 3. Everything inside.
+        result = 0;
+        const int at = OpenSubFolder(parent, name);
+        if (at >= 0) {
+            result |= RemoveInOpenFolder(at, length);
+            close(at);
+        } else if (errno == ELOOP || errno == ENOTDIR) {
+            // Swapped for something else since it was looked at.
+            result = -1;
+        }
+        // 4. The folder itself; a folder whose listing failed is still
+        // removed when it is empty.
+        if (at >= 0 || result == 0) result |= unlinkat(parent, name, AT_REMOVEDIR);
+    }
+    if (parent != AT_FDCWD) close(parent);
 
     // 5.
     return result;

@@ -12,6 +12,8 @@
 #include <utime.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -486,6 +488,84 @@ TEST(FolderRemove, RemovesTheFirstListingMaximumOfAHugeFolderAndSaysTheRestStays
     EXPECT_EQ(folder_GetNumberOfElements(tree.c_str()), 3);
     EXPECT_EQ(folder_Remove(tree.c_str()), 0);
     EXPECT_FALSE(Exists(tree));
+}
+
+// A tree with a link to a folder outside it, and canaries out there that no
+// removal inside the tree may touch.
+class LinkedTree : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MakeFolder(tmp / "outside");
+        MakeFolder(tmp / "outside/sub");
+        WriteFile(tmp / "outside/canary", "x");
+        WriteFile(tmp / "outside/sub/canary", "y");
+        // Same names as the files of the swapped folder below, so that a
+        // removal by path that passes through the link would hit them.
+        for (int i = 0; i < kFiles; ++i) WriteFile(tmp / ("outside/f" + std::to_string(i)), "c");
+        MakeFolder(tmp / "tree");
+        ASSERT_EQ(symlink("../outside", (tmp / "tree/link").c_str()), 0);
+    }
+    bool OutsideIntact() {
+        for (int i = 0; i < kFiles; ++i)
+            if (!Exists(tmp / ("outside/f" + std::to_string(i)))) return false;
+        return Exists(tmp / "outside/canary") && Exists(tmp / "outside/sub/canary");
+    }
+    static constexpr int kFiles = 64;
+    TempFolder tmp{"padkit-files"};
+};
+
+TEST_F(LinkedTree, RemovalRefusesALinkToAFolderWrittenWithATrailingForm) {
+    const std::string link = tmp / "tree/link";
+    for (const std::string suffix : {"/", "//", "/.", "/./", "/sub/..", "/sub/../"}) {
+        EXPECT_EQ(folder_Remove((link + suffix).c_str()), -1) << suffix;
+        EXPECT_TRUE(OutsideIntact()) << suffix;
+        EXPECT_TRUE(Exists(link)) << suffix;
+    }
+}
+
+TEST_F(LinkedTree, RemovalTakesAFolderWrittenWithTrailingSlashes) {
+    MakeFolder(tmp / "tree/real");
+    WriteFile(tmp / "tree/real/file", "z");
+    EXPECT_EQ(folder_Remove((tmp / "tree/real//").c_str()), 0);
+    EXPECT_FALSE(Exists(tmp / "tree/real"));
+    EXPECT_EQ(folder_Remove((tmp / "tree/").c_str()), 0);
+    EXPECT_FALSE(Exists(tmp / "tree"));
+    EXPECT_TRUE(OutsideIntact());
+}
+
+TEST_F(LinkedTree, SizeOfTheTreeCountsTheLinkNotWhatItNames) {
+    EXPECT_EQ(folder_GetSize((tmp / "tree/").c_str()), LinkSize(tmp / "tree/link"));
+}
+
+// A second thread keeps swapping a folder of the tree for a link to the
+// outside folder while the tree is removed: whichever moment the removal
+// looks, it never enters the link, so the canaries survive every round.
+TEST_F(LinkedTree, RemovalNeverEntersAFolderSwappedForALinkDuringTheWalk) {
+    const std::string tree = tmp / "race";
+    const std::string sub = tree + "/sub";
+    const std::string aside = tmp / "aside";
+    for (int round = 0; round < 100; ++round) {
+        MakeFolder(tree);
+        MakeFolder(sub);
+        for (int i = 0; i < kFiles; ++i) WriteFile(sub + "/f" + std::to_string(i), "f");
+        std::atomic<bool> done{false};
+        std::thread swapper([&] {
+            for (int swap = 0; swap < 4000 && !done; ++swap) {
+                if (rename(sub.c_str(), aside.c_str()) != 0) continue;
+                symlink("../outside", sub.c_str());
+                unlink(sub.c_str());
+                rename(aside.c_str(), sub.c_str());
+            }
+        });
+        folder_Remove(tree.c_str());
+        done = true;
+        swapper.join();
+        ASSERT_TRUE(OutsideIntact()) << "round " << round;
+        // Whatever the race left behind goes before the next round.
+        unlink(sub.c_str());
+        std::string command = "rm -rf '" + tree + "' '" + aside + "'";
+        ASSERT_EQ(system(command.c_str()), 0);
+    }
 }
 
 // ---- configuration files ----

@@ -10,8 +10,9 @@
  * function's limit (PADKIT_ELEMENTS_PATH_MAX, PADKIT_SIZE_PATH_MAX,
  * PADKIT_REMOVE_PATH_MAX in capacity.h) is treated as an error of that entry,
  * as each function below states. The walks through a tree (folder_GetSize,
- * folder_Remove) never follow a symbolic link: a link is an entry of its own,
- * not the folder or file it names. */
+ * folder_Remove) never follow a symbolic link: they descend by open folder
+ * handles, so a link is an entry of its own, not the folder or file it names,
+ * even when a folder is swapped for a link while the walk runs. */
 #ifndef PADKIT_EASYFILES_H
 #define PADKIT_EASYFILES_H
 
@@ -59,8 +60,11 @@ int folder_GetElements(const char *path, const char *pattern, char **names);
 int folder_GetSize(const char *path);
 /* Removes the folder with everything in it. The results of the removals are
  * combined by bitwise OR: 0 when everything was removed, nonzero when
- * anything stays. -1, nothing removed, when `path` is null, empty, not a
- * folder, or a symbolic link (even to a folder). Inside the folder:
+ * anything stays. Trailing slashes are ignored ("a/b/" is "a/b"). -1,
+ * nothing removed, when `path` is null, empty, not a folder, a symbolic link
+ * (even to a folder, and also when written with a trailing "/"), ends in a
+ * "." or ".." element ("a/b/.", "a/b/x/..": name the folder itself), or is
+ * longer than PADKIT_REMOVE_PATH_MAX characters. Inside the folder:
  *   - regular files and sub-folders (recursively) are removed;
  *   - a symbolic link is removed itself: the folder or file it names, which
  *     may lie outside the tree, is never entered and never touched;
