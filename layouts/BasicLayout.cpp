@@ -16,13 +16,15 @@ enum { kLeft = 0, kRight = 1, kDown = 2, kUp = 3 };
 // Room between the layout's edges and its children.
 constexpr int kMargin = 3;
 
-// The record and construct are shared with the layouts built on this one.
+// A stack of children filling the area it is offered; activable only while
+// a drawn child is.
+constexpr KindDescriptor kBasicLayoutKind = {
+    WIDGET_BASIC_LAYOUT, sizeof(LayoutArgs), 1, {80, 25, 160, 190}, 1, 1, 0, 0,
+    DrawBasicLayout, ActivateBasicLayout, CloseBasicLayout, AddBasicLayout, 0,
+};
+
 LayoutArgs *ArgsOf(Widget *layout) {
-    if (!layout) return nullptr;
-    if (layout->type != WIDGET_BASIC_LAYOUT && layout->type != WIDGET_HORIZONTAL_LAYOUT &&
-        layout->type != WIDGET_SCROLLED_LAYOUT)
-        return nullptr;
-    return static_cast<LayoutArgs *>(layout->args);
+    return padkit_ArgsOf<LayoutArgs>(layout, kBasicLayoutKind);
 }
 
 Sint16 ClampToSint16(int value) {
@@ -61,25 +63,9 @@ int Next(Widget *layout, const LayoutArgs *args, int direction) {
 extern "C" {
 
 Widget *wBasicLayout(int displayBounds) {
-    Widget *layout = padkit_NewWidget(WIDGET_BASIC_LAYOUT, sizeof(LayoutArgs));
+    Widget *layout = padkit_NewWidgetOf(&kBasicLayoutKind);
     if (!layout) return nullptr;
-    LayoutArgs *args = static_cast<LayoutArgs *>(layout->args);
-    args->count = 0;
-    args->children = nullptr;
-    args->current = 0;
-
-    layout->rect = {80, 25, 160, 190};
-    layout->widthMode = 1;
-    layout->heightMode = 1;
-    layout->isLayout = 1;
-    layout->dynamism = 0;
     layout->displayBounds = displayBounds;
-    layout->freedArgs = 0;
-
-    layout->drawFn = DrawBasicLayout;
-    layout->activateFn = ActivateBasicLayout;
-    layout->closeFn = CloseBasicLayout;
-    layout->addFn = AddBasicLayout;
     return layout;
 }
 
