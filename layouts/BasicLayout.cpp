@@ -6,8 +6,11 @@
 
 #include <stdlib.h>
 
+#include "core/draw_support.h"
 #include "core/internal.h"
 #include "padkit/keys.h"
+
+using namespace padkit;
 
 namespace {
 
@@ -27,35 +30,13 @@ LayoutArgs *ArgsOf(Widget *layout) {
     return padkit_ArgsOf<LayoutArgs>(layout, kBasicLayoutKind);
 }
 
-Sint16 ClampToSint16(int value) {
-    if (value > 32767) return 32767;
-    if (value < -32768) return -32768;
-    return static_cast<Sint16>(value);
-}
-
-Uint16 ClampToUint16(int value) {
-    if (value < 0) return 0;
-    if (value > 65535) return 65535;
-    return static_cast<Uint16>(value);
-}
-
-bool Focusable(Widget *child) { return child && child->dynamism && wIsActivable(child); }
-
 // The first focusable child from index `from` on, or -1.
 int FirstFocusable(const LayoutArgs *args, int from) {
-    for (int i = from < 0 ? 0 : from; i < args->count; ++i)
-        if (Focusable(args->children[i])) return i;
-    return -1;
-}
-
-// The rectangle of the last leaf whose activation started, read afresh after
-// every child's turn.
-SDL_Rect Reference(Widget *layout) {
-    return layout->construct ? layout->construct->activeRect : layout->rect;
+    return padkit::FirstFocusable(args->children, args->count, from);
 }
 
 int Next(Widget *layout, const LayoutArgs *args, int direction) {
-    return wFindNextWidget(args->children, args->count, direction, Reference(layout));
+    return wFindNextWidget(args->children, args->count, direction, FocusReference(layout));
 }
 
 }  // namespace
@@ -90,8 +71,7 @@ void DrawBasicLayout(Widget *layout) {
             top += step;
             height -= step;
         }
-        SDL_Rect area = {ClampToSint16(X + kMargin), ClampToSint16(top),
-                         ClampToUint16(W - 2 * kMargin), ClampToUint16(height)};
+        SDL_Rect area = MakeRect(X + kMargin, top, W - 2 * kMargin, height);
         wFindBounds(child, area, 1, 0);
         previous = child;
 
