@@ -340,6 +340,11 @@ void wRemoveWidget(Widget *widget) {
         }
     }
     if (at < 0) return;
+    // Slots and cells keep their places: only this one becomes empty.
+    if (padkit_KindHas(parent, KIND_FIXED_SLOTS)) {
+        layout->children[at] = nullptr;
+        return;
+    }
     for (int i = at; i + 1 < layout->count; ++i) layout->children[i] = layout->children[i + 1];
     --layout->count;
     if (layout->count == 0) {
