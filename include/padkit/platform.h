@@ -40,6 +40,14 @@ int touchpad_arrow_pressed(int code);
  * 0xFFFF on grey-scale hardware (no key held), without reading. */
 unsigned short wPlatform_KeypadRow(int offset);
 
+struct SDL_Surface;
+/* Readies a screen surface just made by the video mode: on the desktop an
+ * 8-bit screen gets 256 greys (colour i is grey level i), as the grey-scale
+ * handheld shows, instead of SDL's colour palette; other screens and a null
+ * one are left alone. On the handheld the SDL port's own screen is kept as
+ * it is. */
+void wPlatform_PrepareScreen(struct SDL_Surface *screen);
+
 /* 1 while some key is down (the touchpad counts only when pressed down). One
  * raw read. */
 int any_key_pressed(void);

@@ -14,6 +14,8 @@ unsigned short wPlatform_KeypadRow(int offset) {
     return *reinterpret_cast<volatile const unsigned short *>(RowAddress(offset));
 }
 
+void wPlatform_PrepareScreen(struct SDL_Surface *screen) { (void)screen; }
+
 int wPlatform_TouchpadPressed(int code) {
     const tpad_arrow_t arrow = RuntimeArrow(code);
     if (arrow == TPAD_ARROW_NONE || !_is_touchpad()) return 0;

@@ -21,6 +21,9 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+/* rmdir (0 once the empty folder is removed, else -1): newlib declares it
+ * here but has nothing behind it; the runtime provides it. */
+#include <unistd.h>
 
 #ifdef __cplusplus
 extern "C" {
@@ -161,9 +164,6 @@ DIR *opendir(const char *path);
 struct dirent *readdir(DIR *folder);
 int closedir(DIR *folder);
 
-/* Folder removal: newlib declares rmdir but has no system call behind it.
- * 0 once the empty folder is removed, else -1. */
-int rmdir(const char *path);
 
 #ifdef __cplusplus
 }
