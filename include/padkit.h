@@ -29,6 +29,8 @@
 #include "padkit/BoxList.h"
 #include "padkit/textinput.h"
 #include "padkit/Request.h"
+#include "padkit/Map.h"
+#include "padkit/Table.h"
 #include "padkit/EasyFiles.h"
 #include "padkit/dialogs.h"
 
