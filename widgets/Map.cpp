@@ -270,10 +270,13 @@ Left RunCursor(Widget *map, MapArgs *args, SavedArea &saved, int *result) {
         else if (K_LEFT()) direction = 0;
         else if (K_RIGHT()) direction = 1;
         if (direction >= 0) {
-            // 8. A move within the window only moves the halo.
+            // 8. A move within the window only moves the halo. One press
+            // moves one cell: the loop would otherwise run on while the
+            // arrow is held.
             if (!MoveCursor(args, direction)) {
                 saved.Restore();
                 DrawCursor(map, args);
+                wait_no_key_pressed();
                 continue;
             }
         } else {
@@ -284,8 +287,9 @@ Left RunCursor(Widget *map, MapArgs *args, SavedArea &saved, int *result) {
             }
         }
 
-        // 9. After a scroll or another key.
+        // 9. After a scroll or another key, once per press.
         if (K_ESC()) return Left::kByEsc;
+        wait_no_key_pressed();
         redraw = true;
     }
 }
