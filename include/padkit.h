@@ -17,6 +17,8 @@
 #include "padkit/Button.h"
 #include "padkit/BasicLayout.h"
 #include "padkit/Dialog.h"
+#include "padkit/Window.h"
+#include "padkit/TabLayout.h"
 #include "padkit/menus.h"
 #include "padkit/List.h"
 #include "padkit/BoxList.h"
