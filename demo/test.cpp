@@ -4,7 +4,7 @@
 //   padkit-demo [FOLDER]     browse FOLDER (else $PADKIT_DOCUMENTS, else the
 //                            sample documents shipped beside the demo)
 //   padkit-demo --preview    show the default theme's pictures and faces
-//   padkit-demo --example    show an example dialog
+//   padkit-demo --example    show an example dialog, then an example window
 //
 // Without a display the demo runs headless on SDL's dummy driver; keys then
 // come from PADKIT_KEYS. Like the handheld's programs it ends with status 1.
@@ -13,6 +13,7 @@
 
 #include "padkit.h"
 #include "demo/example_dialog.h"
+#include "demo/example_window.h"
 #include "demo/preview.h"
 
 #ifndef PADKIT_SOURCE_DIR
@@ -47,6 +48,7 @@ int main(int argc, char **argv) {
         padkit_ShowThemePreview();
     } else if (HasOption(argc, argv, "--example")) {
         padkit_ShowExampleDialog();
+        padkit_ShowExampleWindow();
     } else {
         char buffer[PADKIT_BOX_RESULT_SIZE];
         buffer[0] = '\0';
