@@ -119,12 +119,11 @@ void DrawTabs(Widget *tab) {
     wDrawBackground(tab);
     tab->rect = own;
 
-    int e = 1;
-    for (int i = 0; i < args->visibleCount; ++i) {
-        TabEntry &entry = args->tabs[i];
-        // 2. A tab that does not fit ends the strip; the current tab is
-        // among the visible ones.
-        const int f = TabWidth(theme, entry);
+    // 2. A tab that does not fit ends the strip, and the current tab is
+    // among the visible ones. Measured before anything is drawn, so that a
+    // tab that becomes current is drawn so at once.
+    for (int i = 0, e = 1; i < args->visibleCount; ++i) {
+        const int f = TabWidth(theme, args->tabs[i]);
         if (e + f + kTabGap >= W) {
             args->visibleCount = i;
             if (i == 0)
@@ -133,6 +132,13 @@ void DrawTabs(Widget *tab) {
                 args->current = i - 1;
             break;
         }
+        e += f + 4 + kTabGap;
+    }
+
+    int e = 1;
+    for (int i = 0; i < args->visibleCount; ++i) {
+        TabEntry &entry = args->tabs[i];
+        const int f = TabWidth(theme, entry);
 
         // 3. Its look.
         Uint32 fill = theme->tabColor;
