@@ -1,0 +1,38 @@
+// Looks of the open and save boxes, over a fixed folder tree shown by a
+// relative path: the open box's first folder and a sub-folder, the save box
+// with its proposed name and after a click on a file, and on the grey
+// screen.
+#include "tools/gallery/gallery.h"
+
+namespace {
+
+// Listings come in name order in the gallery, so the pictures are the same
+// on every file system.
+#define DOCUMENTS                                                                         \
+    {"docs/", "docs/pics/", "docs/pics/sunset.bmp.tns", "docs/pics/moon.bmp.tns",       \
+     "docs/logo.bmp.tns", "docs/notes.txt.tns", "docs/photo.bmp.tns", "docs/letters/"}
+
+void ShowOpen() {
+    gallery::Tree tree(DOCUMENTS);
+    char result[PADKIT_BOX_RESULT_SIZE] = "";
+    DrawFillRect(SDL_GetVideoSurface(), nullptr, RGB(125, 212, 96));
+    wOpenBox("docs", "*.bmp*", result);
+}
+
+void ShowSave() {
+    gallery::Tree tree(DOCUMENTS);
+    char buffer[PADKIT_BOX_RESULT_SIZE] = "report.txt";
+    DrawFillRect(SDL_GetVideoSurface(), nullptr, RGB(125, 212, 96));
+    wSaveBox("docs", buffer);
+}
+
+const gallery::Look kLooks[] = {
+    {"openbox", ShowOpen, "~50 shot: esc"},
+    {"openbox-subfolder", ShowOpen, "~50 down down down right shot: esc"},
+    {"savebox", ShowSave, "~50 shot: esc"},
+    {"savebox-file-clicked", ShowSave, "~50 up click down click shot: esc"},
+    {"openbox-grey", ShowOpen, "~50 shot: esc", gallery::kGrey},
+};
+PADKIT_GALLERY_LOOKS(kLooks);
+
+}  // namespace
