@@ -29,6 +29,13 @@
 #include "support/padkit_test.h"
 #include "tools/gallery/gallery.h"
 
+namespace gallery {
+// Failure reports name the look rather than its bytes.
+void PrintTo(const Look &look, std::ostream *out) {
+    *out << look.name;
+}
+}  // namespace gallery
+
 namespace {
 
 using gallery::Picture;
@@ -61,25 +68,32 @@ std::vector<std::string> PngNames(const std::string &folder) {
     const std::string reference = references + "/" + name + ".png";
     const std::string unreadable = gallery::ReadPng(reference, &expected);
     const long differing = unreadable.empty() ? gallery::CountDifferences(expected, actual) : -1;
-    if (differing == 0) return ::testing::AssertionSuccess();
-
-    mkdir(failures.c_str(), 0755);
     const std::string drawn = failures + "/" + name + ".png";
     const std::string marked = failures + "/" + name + "-diff.png";
+    if (differing == 0) {
+        // What an earlier failing run left there no longer applies.
+        remove(drawn.c_str());
+        remove(marked.c_str());
+        return ::testing::AssertionSuccess();
+    }
+
+    mkdir(failures.c_str(), 0755);
     std::string written = gallery::WritePng(drawn, actual);
     ::testing::AssertionResult failure = ::testing::AssertionFailure();
     if (!unreadable.empty()) {
         failure << "no reference for the look \"" << name << "\" (" << unreadable << ")";
     } else {
-        if (written.empty()) written = gallery::WritePng(marked, gallery::DifferencePicture(expected, actual));
-        failure << differing << " pixel" << (differing == 1 ? "" : "s") << " of \"" << name
-                << "\" differ from " << reference << " (" << actual.w << " x " << actual.h
-                << " drawn, " << expected.w << " x " << expected.h << " expected); marked in "
-                << marked;
+        if (written.empty())
+            written = gallery::WritePng(marked, gallery::DifferencePicture(expected, actual));
+        failure << differing << (differing == 1 ? " pixel" : " pixels") << " of \"" << name
+                << (differing == 1 ? "\" differs from " : "\" differ from ") << reference << " ("
+                << actual.w << " x " << actual.h << " drawn, " << expected.w << " x " << expected.h
+                << " expected); marked in " << marked;
     }
     failure << "; drawn: " << drawn;
     if (!written.empty()) failure << " (not written: " << written << ")";
-    return failure << ". If the change is intended, run scripts/gallery.sh and commit the pictures.";
+    return failure
+           << ". If the change is intended, run scripts/gallery.sh and commit the pictures.";
 }
 
 // ---- Every look against its reference ----
@@ -109,8 +123,9 @@ TEST(GalleryReferences, EveryReferenceBelongsToALookAndEveryLookHasOne) {
     for (const gallery::Look &look : gallery::Looks()) looks.insert(look.name);
     std::vector<std::string> references = PngNames(kReferences);
     for (const std::string &name : references)
-        EXPECT_TRUE(looks.count(name)) << kReferences << "/" << name
-                                       << ".png is no look's picture any more: run scripts/gallery.sh";
+        EXPECT_TRUE(looks.count(name))
+            << kReferences << "/" << name
+            << ".png is no look's picture any more: run scripts/gallery.sh";
     EXPECT_EQ(references.size(), looks.size());
 }
 
@@ -157,13 +172,16 @@ Picture Checkers(int w, int h) {
     return picture;
 }
 
-bool Exists(const std::string &path) { return access(path.c_str(), F_OK) == 0; }
+bool Exists(const std::string &path) {
+    return access(path.c_str(), F_OK) == 0;
+}
 
 TEST(GalleryFailure, OneChangedPixelFailsWithItsCountAndWritesTheDrawnAndMarkedPictures) {
     TemporaryFolders folders;
     const Picture reference = Checkers(32, 24);
     ASSERT_EQ(gallery::WritePng(folders.references / "look.png", reference), "");
-    EXPECT_TRUE(MatchesReference("look", reference, folders.references.root(), folders.failures.root()));
+    EXPECT_TRUE(
+        MatchesReference("look", reference, folders.references.root(), folders.failures.root()));
     EXPECT_FALSE(Exists(folders.failures / "look.png")) << "nothing written for a match";
 
     Picture changed = reference;
@@ -172,7 +190,9 @@ TEST(GalleryFailure, OneChangedPixelFailsWithItsCountAndWritesTheDrawnAndMarkedP
         MatchesReference("look", changed, folders.references.root(), folders.failures.root());
     ASSERT_FALSE(result);
     const std::string message = result.message();
-    EXPECT_NE(message.find("1 pixel of \"look\" differ"), std::string::npos) << message;
+    EXPECT_NE(message.find("1 pixel of \"look\" differs from " + folders.references / "look.png"),
+              std::string::npos)
+        << message;
     EXPECT_NE(message.find(folders.failures / "look.png"), std::string::npos) << message;
     EXPECT_NE(message.find(folders.failures / "look-diff.png"), std::string::npos) << message;
 
@@ -193,13 +213,28 @@ TEST(GalleryFailure, OneChangedPixelFailsWithItsCountAndWritesTheDrawnAndMarkedP
 
 TEST(GalleryFailure, AMissingReferenceFailsAndStillWritesTheDrawnPicture) {
     TemporaryFolders folders;
-    ::testing::AssertionResult result =
-        MatchesReference("new-look", Checkers(8, 8), folders.references.root(), folders.failures.root());
+    ::testing::AssertionResult result = MatchesReference(
+        "new-look", Checkers(8, 8), folders.references.root(), folders.failures.root());
     ASSERT_FALSE(result);
     EXPECT_NE(std::string(result.message()).find("no reference for the look \"new-look\""),
               std::string::npos)
         << result.message();
     EXPECT_TRUE(Exists(folders.failures / "new-look.png"));
+}
+
+TEST(GalleryFailure, AMatchRemovesWhatAnEarlierFailureWrote) {
+    TemporaryFolders folders;
+    const Picture reference = Checkers(6, 6);
+    ASSERT_EQ(gallery::WritePng(folders.references / "look.png", reference), "");
+    Picture changed = reference;
+    changed.At(0, 0)[2] ^= 8;
+    ASSERT_FALSE(
+        MatchesReference("look", changed, folders.references.root(), folders.failures.root()));
+    ASSERT_TRUE(Exists(folders.failures / "look-diff.png"));
+    EXPECT_TRUE(
+        MatchesReference("look", reference, folders.references.root(), folders.failures.root()));
+    EXPECT_FALSE(Exists(folders.failures / "look.png"));
+    EXPECT_FALSE(Exists(folders.failures / "look-diff.png"));
 }
 
 // ---- Pictures and PNG files ----
@@ -260,7 +295,9 @@ TEST(GalleryPng, PicturesOfDifferentSizesDifferEverywhere) {
 // ---- Shooting ----
 
 void ShowNothing() {}
-void ShowPassiveLabel() { gallery::Run(wLabel("Passive", 1)); }
+void ShowPassiveLabel() {
+    gallery::Run(wLabel("Passive", 1));
+}
 
 TEST(GalleryShoot, ScriptsWithoutExactlyOneBareShotOrEndingBeforeItAreRefused) {
     struct Case {
@@ -285,7 +322,10 @@ TEST(GalleryShoot, ScriptsWithoutExactlyOneBareShotOrEndingBeforeItAreRefused) {
 
 TEST(GalleryShoot, TheGreyScreenIsEightBitsAndTheColourScreenSixteen) {
     static int depth;
-    const auto show = [] { depth = SDL_GetVideoSurface()->format->BitsPerPixel; gallery::Run(wLabel("x", 1)); };
+    const auto show = [] {
+        depth = SDL_GetVideoSurface()->format->BitsPerPixel;
+        gallery::Run(wLabel("x", 1));
+    };
     for (gallery::Screen screen : {gallery::kColour, gallery::kGrey}) {
         depth = 0;
         Picture picture;

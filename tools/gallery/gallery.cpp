@@ -205,4 +205,10 @@ Tree::~Tree() {
     RemoveTree(root_);
 }
 
+Tree Documents() {
+    return Tree({"docs/", "docs/letters/", "docs/letters/a.txt.tns", "docs/logo.bmp.tns",
+                 "docs/notes.txt.tns", "docs/photo.bmp.tns", "docs/pics/", "docs/pics/moon.bmp.tns",
+                 "docs/pics/sunset.bmp.tns"});
+}
+
 }  // namespace gallery

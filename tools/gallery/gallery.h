@@ -47,8 +47,8 @@ struct Look {
 bool Register(const Look *looks, int count);
 #define PADKIT_GALLERY_CAT2(a, b) a##b
 #define PADKIT_GALLERY_CAT(a, b) PADKIT_GALLERY_CAT2(a, b)
-#define PADKIT_GALLERY_LOOKS(table)                                                   \
-    static const bool PADKIT_GALLERY_CAT(registered_, __LINE__) =                     \
+#define PADKIT_GALLERY_LOOKS(table)                               \
+    static const bool PADKIT_GALLERY_CAT(registered_, __LINE__) = \
         gallery::Register(table, static_cast<int>(sizeof(table) / sizeof((table)[0])))
 
 // Every registered look, sorted by name.
@@ -105,6 +105,11 @@ private:
     std::string root_;
     std::string previous_;
 };
+
+// The documents of the file looks, as a Tree: "docs" holding the folder
+// "letters" (a.txt.tns), logo.bmp.tns, notes.txt.tns, photo.bmp.tns and the
+// folder "pics" (moon.bmp.tns, sunset.bmp.tns).
+Tree Documents();
 
 }  // namespace gallery
 

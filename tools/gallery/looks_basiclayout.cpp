@@ -15,8 +15,8 @@ Widget *Framed() {
 
 Widget *Overflowing() {
     Widget *layout = wBasicLayout(1);
-    for (const char *text : {"One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight",
-                             "Nine", "Ten", "Eleven", "Twelve", "Thirteen", "Fourteen"}) {
+    for (const char *text : {"One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine",
+                             "Ten", "Eleven", "Twelve", "Thirteen", "Fourteen"}) {
         gallery::Add(layout, gallery::Sized(wButton(text, 0), 0, 17));
     }
     return layout;

@@ -6,21 +6,15 @@
 
 namespace {
 
-// Listings come in name order in the gallery, so the pictures are the same
-// on every file system.
-#define DOCUMENTS                                                                         \
-    {"docs/", "docs/pics/", "docs/pics/sunset.bmp.tns", "docs/pics/moon.bmp.tns",       \
-     "docs/logo.bmp.tns", "docs/notes.txt.tns", "docs/photo.bmp.tns", "docs/letters/"}
-
 void ShowOpen() {
-    gallery::Tree tree(DOCUMENTS);
+    const gallery::Tree tree = gallery::Documents();
     char result[PADKIT_BOX_RESULT_SIZE] = "";
     DrawFillRect(SDL_GetVideoSurface(), nullptr, RGB(125, 212, 96));
     wOpenBox("docs", "*.bmp*", result);
 }
 
 void ShowSave() {
-    gallery::Tree tree(DOCUMENTS);
+    const gallery::Tree tree = gallery::Documents();
     char buffer[PADKIT_BOX_RESULT_SIZE] = "report.txt";
     DrawFillRect(SDL_GetVideoSurface(), nullptr, RGB(125, 212, 96));
     wSaveBox("docs", buffer);

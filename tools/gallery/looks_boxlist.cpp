@@ -17,14 +17,15 @@ Widget *Box(int maxSelectable) {
     return gallery::DialogOf("Box list", {wLabel("Browse with the arrows", 1), box});
 }
 
-void ShowSingle() { gallery::Run(Box(1)); }
-void ShowMultiple() { gallery::Run(Box(0)); }
+void ShowSingle() {
+    gallery::Run(Box(1));
+}
+void ShowMultiple() {
+    gallery::Run(Box(0));
+}
 
-// A fixed tree: listings come in name order in the gallery.
 void ShowExplorer() {
-    gallery::Tree tree({"docs/", "docs/pics/", "docs/pics/sunset.bmp.tns", "docs/pics/moon.bmp.tns",
-                        "docs/logo.bmp.tns", "docs/notes.txt.tns", "docs/photo.bmp.tns",
-                        "docs/letters/", "docs/letters/a.txt.tns"});
+    const gallery::Tree tree = gallery::Documents();
     Widget *explorer = wBoxExplorer("docs", "*", 8);
     gallery::Run(gallery::DialogOf("Explorer", {wLabel("docs", 1), explorer}));
 }

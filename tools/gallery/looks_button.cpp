@@ -13,7 +13,9 @@ Widget *Buttons() {
                               Sized(wButton("Tall", 0), 0, 60)});
 }
 
-void ShowButtons() { gallery::Run(Buttons()); }
+void ShowButtons() {
+    gallery::Run(Buttons());
+}
 
 const gallery::Look kLooks[] = {
     {"button-idle", [] { gallery::Draw(Buttons()); }, "shot:"},

@@ -18,7 +18,8 @@ Widget *OneButton() {
 }
 
 Widget *LongTitle() {
-    Widget *dialog = wDialog2("A title much longer than the title bar of this small dialog", "Yes", "No");
+    Widget *dialog =
+        wDialog2("A title much longer than the title bar of this small dialog", "Yes", "No");
     wSetSize(dialog, 200, 100);
     gallery::Add(dialog, gallery::LayoutOf({wLabel("Small", 1)}));
     return dialog;

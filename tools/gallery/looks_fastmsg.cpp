@@ -19,9 +19,10 @@ const gallery::Look kLooks[] = {
     {"fastmsg-long",
      [] {
          Ground();
-         wFastMsg("%u files could not be listed in %s: "
-                  "Averyveryveryveryveryveryverylongwordwithoutanyspaceatall is cut.",
-                  3, "/documents/pics");
+         wFastMsg(
+             "%u files could not be listed in %s: "
+             "Averyveryveryveryveryveryverylongwordwithoutanyspaceatall is cut.",
+             3, "/documents/pics");
      },
      "shot: enter"},
     {"fastmsg-grey",

@@ -25,8 +25,9 @@ const gallery::Look kLooks[] = {
     {"label-alignments", [] { gallery::Draw(Alignments()); }, "shot:"},
     {"label-in-dialog",
      [] {
-         gallery::Run(gallery::DialogOf("Labels", {wLabel("A label in a dialog", 1),
-                                                   wLabel("\x82\x85\x87\x81\x94 code page 437", 1)}));
+         gallery::Run(gallery::DialogOf(
+             "Labels",
+             {wLabel("A label in a dialog", 1), wLabel("\x82\x85\x87\x81\x94 code page 437", 1)}));
      },
      "~50 shot: esc"},
     {"label-grey", [] { gallery::Draw(Alignments()); }, "shot:", gallery::kGrey},

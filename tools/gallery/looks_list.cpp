@@ -20,8 +20,12 @@ Widget *Lists(int maxSelectable) {
     return gallery::DialogOf("Lists", {wLabel("Choose a fruit", 1), plain, chosen});
 }
 
-void ShowSingle() { gallery::Run(Lists(1)); }
-void ShowMultiple() { gallery::Run(Lists(0)); }
+void ShowSingle() {
+    gallery::Run(Lists(1));
+}
+void ShowMultiple() {
+    gallery::Run(Lists(0));
+}
 
 const gallery::Look kLooks[] = {
     {"list-idle", [] { gallery::Draw(Lists(1)); }, "shot:"},

@@ -12,7 +12,9 @@ Widget *Fields() {
                      wRequest(nullptr, "No label", 0, 20)});
 }
 
-void ShowFields() { gallery::Run(Fields()); }
+void ShowFields() {
+    gallery::Run(Fields());
+}
 
 const gallery::Look kLooks[] = {
     {"request-idle", [] { gallery::Draw(Fields()); }, "shot:"},

@@ -14,18 +14,23 @@ namespace {
 Uint32 ReadPixel(SDL_Surface *surface, int x, int y) {
     const Uint8 *row = static_cast<const Uint8 *>(surface->pixels) + y * surface->pitch;
     switch (surface->format->BytesPerPixel) {
-    case 1: return row[x];
-    case 2: return reinterpret_cast<const Uint16 *>(row)[x];
-    case 3: {
-        const Uint8 *p = row + 3 * x;
-        return SDL_BYTEORDER == SDL_LIL_ENDIAN ? (p[0] | p[1] << 8 | p[2] << 16)
-                                               : (p[2] | p[1] << 8 | p[0] << 16);
-    }
-    default: return reinterpret_cast<const Uint32 *>(row)[x];
+        case 1:
+            return row[x];
+        case 2:
+            return reinterpret_cast<const Uint16 *>(row)[x];
+        case 3: {
+            const Uint8 *p = row + 3 * x;
+            return SDL_BYTEORDER == SDL_LIL_ENDIAN ? (p[0] | p[1] << 8 | p[2] << 16)
+                                                   : (p[2] | p[1] << 8 | p[0] << 16);
+        }
+        default:
+            return reinterpret_cast<const Uint32 *>(row)[x];
     }
 }
 
-Uint32 Key(const Uint8 *p) { return p[0] << 16 | p[1] << 8 | p[2]; }
+Uint32 Key(const Uint8 *p) {
+    return p[0] << 16 | p[1] << 8 | p[2];
+}
 
 // Closes the file and libpng's records however the reading or writing ends.
 struct PngFile {
@@ -211,9 +216,9 @@ Picture ContactSheet(const std::vector<std::pair<std::string, Picture>> &picture
     const int rows = (n + columns - 1) / columns;
     Picture sheet(kGap + columns * (kCellW + kGap), kGap + rows * (kCellH + kCaption + kGap));
     sheet.rgb.assign(sheet.rgb.size(), 255);
-    SDL_Surface *caption = SDL_CreateRGBSurface(0, kCellW, kCaption, video->format->BitsPerPixel,
-                                                video->format->Rmask, video->format->Gmask,
-                                                video->format->Bmask, 0);
+    SDL_Surface *caption =
+        SDL_CreateRGBSurface(0, kCellW, kCaption, video->format->BitsPerPixel, video->format->Rmask,
+                             video->format->Gmask, video->format->Bmask, 0);
     for (int i = 0; i < n && caption; ++i) {
         const Picture &picture = pictures[i].second;
         const int left = kGap + (i % columns) * (kCellW + kGap);
