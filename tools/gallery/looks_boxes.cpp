@@ -1,7 +1,7 @@
 // Looks of the open and save boxes, over a fixed folder tree shown by a
-// relative path: the open box's first folder and a sub-folder, the save box
-// with its proposed name and after a click on a file, and on the grey
-// screen.
+// relative path: the open box's first folder, a sub-folder and a folder with
+// nothing that matches, the save box with its proposed name and after a
+// click on a file, and on the grey screen.
 #include "tools/gallery/gallery.h"
 
 namespace {
@@ -23,6 +23,7 @@ void ShowSave() {
 const gallery::Look kLooks[] = {
     {"openbox", ShowOpen, "~50 shot: esc"},
     {"openbox-subfolder", ShowOpen, "~50 down down down right shot: esc"},
+    {"openbox-empty-folder", ShowOpen, "~50 right shot: esc"},
     {"savebox", ShowSave, "~50 shot: esc"},
     {"savebox-file-clicked", ShowSave, "~50 up click down click shot: esc"},
     {"openbox-grey", ShowOpen, "~50 shot: esc", gallery::kGrey},

@@ -1,5 +1,6 @@
 // Looks of the box list and the box explorer: idle, browsing, scrolled down a
-// long menu, items chosen, and an explorer inside a folder and a sub-folder.
+// long menu, items chosen, a sub-menu, an empty menu, and an explorer inside
+// a folder and a sub-folder.
 #include "tools/gallery/gallery.h"
 
 namespace {
@@ -24,6 +25,11 @@ void ShowMultiple() {
     gallery::Run(Box(0));
 }
 
+void ShowEmpty() {
+    gallery::Run(gallery::DialogOf("Box list", {wLabel("An empty menu", 1),
+                                                wBoxList(wMenu("Nothing"), 4, 1)}));
+}
+
 void ShowExplorer() {
     const gallery::Tree tree = gallery::Documents();
     Widget *explorer = wBoxExplorer("docs", "*", 8);
@@ -36,6 +42,7 @@ const gallery::Look kLooks[] = {
     {"boxlist-scrolled", ShowSingle, "~50 click up up up shot: esc esc"},
     {"boxlist-chosen", ShowMultiple, "~50 click click down down click down shot: esc esc"},
     {"boxlist-submenu", ShowSingle, "~50 click up right down shot: esc esc esc"},
+    {"boxlist-empty", ShowEmpty, "~50 shot: esc"},
     {"explorer-folder", ShowExplorer, "~50 down shot: esc"},
     {"explorer-subfolder", ShowExplorer, "~50 up right shot: esc"},
     {"boxlist-grey", ShowSingle, "~50 click down down shot: esc esc", gallery::kGrey},
