@@ -6,8 +6,11 @@
 
 #include <stdlib.h>
 
+#include "core/draw_support.h"
 #include "core/internal.h"
 #include "padkit/keys.h"
+
+using namespace padkit;
 
 namespace {
 
@@ -16,44 +19,24 @@ enum { kLeft = 0, kRight = 1, kDown = 2, kUp = 3 };
 // Room between the layout's edges and its children.
 constexpr int kMargin = 3;
 
-// The record and construct are shared with the layouts built on this one.
+// A stack of children filling the area it is offered; activable only while
+// a drawn child is.
+constexpr KindDescriptor kBasicLayoutKind = {
+    WIDGET_BASIC_LAYOUT, sizeof(LayoutArgs), 1, {80, 25, 160, 190}, 1, 1, 0, 0,
+    DrawBasicLayout, ActivateBasicLayout, CloseBasicLayout, AddBasicLayout, 0,
+};
+
 LayoutArgs *ArgsOf(Widget *layout) {
-    if (!layout) return nullptr;
-    if (layout->type != WIDGET_BASIC_LAYOUT && layout->type != WIDGET_HORIZONTAL_LAYOUT &&
-        layout->type != WIDGET_SCROLLED_LAYOUT)
-        return nullptr;
-    return static_cast<LayoutArgs *>(layout->args);
+    return padkit_ArgsOf<LayoutArgs>(layout, kBasicLayoutKind);
 }
-
-Sint16 ClampToSint16(int value) {
-    if (value > 32767) return 32767;
-    if (value < -32768) return -32768;
-    return static_cast<Sint16>(value);
-}
-
-Uint16 ClampToUint16(int value) {
-    if (value < 0) return 0;
-    if (value > 65535) return 65535;
-    return static_cast<Uint16>(value);
-}
-
-bool Focusable(Widget *child) { return child && child->dynamism && wIsActivable(child); }
 
 // The first focusable child from index `from` on, or -1.
 int FirstFocusable(const LayoutArgs *args, int from) {
-    for (int i = from < 0 ? 0 : from; i < args->count; ++i)
-        if (Focusable(args->children[i])) return i;
-    return -1;
-}
-
-// The rectangle of the last leaf whose activation started, read afresh after
-// every child's turn.
-SDL_Rect Reference(Widget *layout) {
-    return layout->construct ? layout->construct->activeRect : layout->rect;
+    return padkit::FirstFocusable(args->children, args->count, from);
 }
 
 int Next(Widget *layout, const LayoutArgs *args, int direction) {
-    return wFindNextWidget(args->children, args->count, direction, Reference(layout));
+    return wFindNextWidget(args->children, args->count, direction, FocusReference(layout));
 }
 
 }  // namespace
@@ -61,25 +44,9 @@ int Next(Widget *layout, const LayoutArgs *args, int direction) {
 extern "C" {
 
 Widget *wBasicLayout(int displayBounds) {
-    Widget *layout = padkit_NewWidget(WIDGET_BASIC_LAYOUT, sizeof(LayoutArgs));
+    Widget *layout = padkit_NewWidgetOf(&kBasicLayoutKind);
     if (!layout) return nullptr;
-    LayoutArgs *args = static_cast<LayoutArgs *>(layout->args);
-    args->count = 0;
-    args->children = nullptr;
-    args->current = 0;
-
-    layout->rect = {80, 25, 160, 190};
-    layout->widthMode = 1;
-    layout->heightMode = 1;
-    layout->isLayout = 1;
-    layout->dynamism = 0;
     layout->displayBounds = displayBounds;
-    layout->freedArgs = 0;
-
-    layout->drawFn = DrawBasicLayout;
-    layout->activateFn = ActivateBasicLayout;
-    layout->closeFn = CloseBasicLayout;
-    layout->addFn = AddBasicLayout;
     return layout;
 }
 
@@ -104,8 +71,7 @@ void DrawBasicLayout(Widget *layout) {
             top += step;
             height -= step;
         }
-        SDL_Rect area = {ClampToSint16(X + kMargin), ClampToSint16(top),
-                         ClampToUint16(W - 2 * kMargin), ClampToUint16(height)};
+        SDL_Rect area = MakeRect(X + kMargin, top, W - 2 * kMargin, height);
         wFindBounds(child, area, 1, 0);
         previous = child;
 
