@@ -299,7 +299,7 @@ void ShowPassiveLabel() {
     gallery::Run(wLabel("Passive", 1));
 }
 
-TEST(GalleryShoot, ScriptsWithoutExactlyOneBareShotOrEndingBeforeItAreRefused) {
+TEST(GalleryShoot, LooksWithoutShowOrExactlyOneBareShotOrEndingBeforeItAreRefused) {
     struct Case {
         gallery::Look look;
         const char *error;
@@ -310,6 +310,7 @@ TEST(GalleryShoot, ScriptsWithoutExactlyOneBareShotOrEndingBeforeItAreRefused) {
         {{"named-shot", ShowPassiveLabel, "shot:/tmp/x.bmp esc"}, "names its own shot file"},
         {{"bad-key", ShowPassiveLabel, "shot: nosuchkey"}, "key script is refused"},
         {{"never-reached", ShowNothing, "shot: esc"}, "never reached its shot:"},
+        {{"no-show", nullptr, "shot: esc"}, "no show function"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.look.name);

@@ -80,6 +80,7 @@ const Look *FindLook(const std::string &name) {
 
 std::string Shoot(const Look &look, Picture *picture) {
     *picture = Picture();
+    if (!look.show) return "the look has no show function";
     const std::string folder = NewTemporaryFolder("padkit-gallery-shot");
     if (folder.empty()) return "no temporary folder for the shot";
     const std::string file = folder + "/" + look.name + ".bmp";

@@ -59,8 +59,8 @@ const Look *FindLook(const std::string &name);
 // Shoots one look: a fresh keypad on the look's hardware, a fresh screen,
 // its script with the picture's file put after `shot:`, its show function.
 // Needs SDL's video stopped before (it starts and stops it). Empty on
-// success, else what went wrong (a script refused, no `shot:` or several, a
-// shot never reached).
+// success, else what went wrong (no show function, a script refused, no
+// `shot:` or several, a shot never reached).
 std::string Shoot(const Look &look, Picture *picture);
 
 // The README's contact sheet of `pictures` (name, picture), four to a row;
@@ -71,7 +71,8 @@ std::string MakeContactSheet(const std::vector<std::pair<std::string, Picture>> 
 
 // ---- Helpers for the looks ----
 
-// Runs the root's construct with the default theme to its end.
+// Runs the root's construct with the default theme to its end; nothing for a
+// null root.
 void Run(Widget *root);
 // Draws the root's screen with the default theme without activating it (no
 // focus anywhere), reads the keypad once so that a `shot:` at the start of
@@ -83,9 +84,11 @@ Widget *Add(Widget *container, Widget *child);
 // The widget with its width and height set (a value of 0 or less keeps that
 // side), returned for nesting in the calls below.
 Widget *Sized(Widget *widget, int width, int height);
-// A dialog "title" ("OK", "Cancel") holding a basic layout of `children`.
+// A dialog "title" ("OK", "Cancel") holding a basic layout of `children`;
+// null when the dialog cannot be made (the children are freed then, and so
+// is any child a container refuses), which Run and Draw ignore.
 Widget *DialogOf(const char *title, std::initializer_list<Widget *> children);
-// A basic layout of `children` (displayBounds 0) covering the whole screen.
+// A basic layout of `children` (displayBounds 0), as DialogOf.
 Widget *LayoutOf(std::initializer_list<Widget *> children);
 
 // A folder tree made for one look in a fresh temporary folder, which becomes
