@@ -141,6 +141,7 @@ SDL_Surface *wInitSDL(void) {
     // The handheld has no pointer: a desktop's mouse cursor must not be drawn
     // into the screen the toolkit paints.
     if (screen) SDL_ShowCursor(SDL_DISABLE);
+    wPlatform_PrepareScreen(screen);
     return screen;
 }
 
