@@ -227,8 +227,10 @@ int AddDialog(Widget *dialog, Widget *widget, int place) {
     DialogArgs *args = ArgsOf(dialog);
     if (!args || !widget || place != -1) return 0;
     // One child at a time: the replaced one is still freed with the construct
-    // (without a construct yet it goes back to the caller).
-    if (args->child && args->child != widget) wAddWidgetToConstruct(dialog->construct, args->child);
+    // (refused, changing nothing, when the registry cannot take it; without a
+    // construct yet it goes back to the caller).
+    if (args->child && args->child != widget && !padkit_KeepWidget(dialog->construct, args->child))
+        return 0;
     args->child = widget;
     return 1;
 }

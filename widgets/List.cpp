@@ -94,13 +94,18 @@ Widget *wList(Menu *menu) { return wExList(menu, 0, 1); }
 
 void wList_SetMenu(Widget *list, Menu *menu) {
     ListArgs *args = padkit_ArgsOf<ListArgs>(list, kListKind, kBoxListKind);
-    if (!args || !menu) return;
+    // A sub-menu belongs to its parent's tree: closing the old tree would
+    // free it, and it would be freed again with the list.
+    if (!args || !menu || menu->parent) return;
     Menu *old = args->menu;
     if (old && old != menu) {
-        if (list->construct)
-            wAddMenuToConstruct(list->construct, old);
-        else
+        // The old menu is handed over first: when the construct cannot take
+        // it, the list keeps it and the new one stays with the caller.
+        if (list->construct) {
+            if (!wAddMenuToConstruct(list->construct, old)) return;
+        } else {
             wMenu_Close(old);
+        }
     }
     args->selectedCount = 0;
     args->menu = menu;
