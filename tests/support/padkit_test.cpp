@@ -138,6 +138,42 @@ long WalkAllocationFailures(const std::function<void(long failing)> &attempt,
     return -1;
 }
 
+long WalkCloseFailures(const std::function<Widget *()> &build, bool draw,
+                       const std::function<void(long failing)> &check) {
+    long clean = -1;
+    for (bool forGood : {false, true}) {
+        for (long n = 1;; ++n) {
+            if (n >= 100000) {
+                ADD_FAILURE() << "close walk did not end";
+                return -1;
+            }
+            Widget *root = build();
+            if (!root) {
+                ADD_FAILURE() << "the tree could not be built";
+                return -1;
+            }
+            if (draw)
+                wDrawConstruct(root, nullptr);
+            else
+                wNewConstruct(root);
+            if (forGood)
+                padkit_FailAllocationsFrom(n);
+            else
+                padkit_FailAllocation(n);
+            wCloseConstruct(root);
+            const bool reached = padkit_AllocationFailed();
+            const long made = padkit_AllocationCount();
+            padkit_FailAllocation(0);
+            check(n);
+            if (!reached) {
+                clean = made;
+                break;
+            }
+        }
+    }
+    return clean;
+}
+
 namespace {
 int RemoveOne(const char *path, const struct stat *, int, struct FTW *) {
     remove(path);
