@@ -7,6 +7,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "core/draw_support.h"
 #include "core/internal.h"
 #include "padkit/Button.h"
 #include "padkit/general.h"
@@ -46,6 +47,8 @@ void DestroyButton(Widget *dialog, Widget *button) {
 // Shows a button pressed (when there is one), waits while `held` answers 1,
 // then shows it released.
 void ShowPressed(Widget *button, SDL_Surface *screen, int (*held)(void)) {
+    // A dialog too small for its buttons shows none of them outside itself.
+    padkit::ClipScope inside(screen, button && button->parent ? button->parent->rect : SDL_Rect{0, 0, 0, 0});
     if (button) {
         wButton_SetMode(button, kPressedMode);
         DrawButton(button);
@@ -140,7 +143,7 @@ void DrawDialog(Widget *dialog) {
         wBG_Draw(fill, &strip);
         if (theme && theme->titleFont) {
             const int width = nSDL_GetStringWidth(theme->titleFont, args->title);
-            DrawClippedStr(screen, theme->titleFont, X + (W - width) / 2, Y + 3, args->title);
+            padkit::DrawTextIn(screen, strip, theme->titleFont, X + (W - width) / 2, Y + 3, args->title);
         }
         contentTop = Y + kTitleLine + 1;
     }

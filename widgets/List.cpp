@@ -4,6 +4,7 @@
 
 #include <stdlib.h>
 
+#include "core/draw_support.h"
 #include "core/internal.h"
 #include "padkit/capacity.h"
 #include "padkit/general.h"
@@ -135,7 +136,7 @@ void DrawList(Widget *list) {
 
     // 2. Title.
     if (args->menu && args->menu->title && theme->font)
-        DrawClippedStr(screen, theme->font, x + 3, y + 6, args->menu->title);
+        DrawTextIn(screen, list->rect, theme->font, x + 3, y + 6, args->menu->title);
 
     // 3. Value box.
     int left, box;
