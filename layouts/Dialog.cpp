@@ -117,6 +117,9 @@ void DrawDialog(Widget *dialog) {
     SDL_Surface *screen = padkit_Screen(dialog);
     Theme *theme = padkit_Theme(dialog);
     const int X = dialog->rect.x, Y = dialog->rect.y, W = dialog->rect.w, H = dialog->rect.h;
+    // Its own key loop redraws it too: a dialog too small for its title
+    // strip and buttons paints nothing outside itself either way.
+    padkit::ClipScope inside(screen, dialog->rect);
 
     // 1. The buttons wear the theme's dialog-button fills.
     if (theme) {

@@ -527,6 +527,37 @@ TEST_F(DialogTest, ReplacingTheChildWhenTheRegistryCannotGrowChangesNothing) {
     wCloseConstruct(dialog);
 }
 
+TEST_F(DialogTest, NothingIsPaintedOutsideADialogTooSmallForItsParts) {
+    struct Case {
+        const char *title;
+        int buttons, w, h;
+    } cases[] = {
+        {"A title far too long for the dialog that shows it", 2, 120, 80},
+        {"Title", 2, 100, 10},
+        {"Title", 1, 100, 10},
+        {nullptr, 2, 60, 4},
+    };
+    for (const Case &c : cases) {
+        Widget *dialog = Dialog(c.buttons, c.title);
+        wSetPosition(dialog, 100, 100, c.w, c.h);
+        long afterClose = -1;
+        EXPECT_EQ(InkOutsideWidget(dialog, Rgb{10, 200, 10}, &afterClose), 0) << c.w << "x" << c.h;
+        EXPECT_EQ(afterClose, 0) << c.w << "x" << c.h;
+    }
+}
+
+TEST_F(DialogTest, PressedButtonOfADialogTooSmallForItStaysInsideTheDialog) {
+    Widget *dialog = Dialog(2);
+    wSetPosition(dialog, 100, 100, 100, 10);
+    SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 10, 200, 10));
+    const Rgb ground = ScreenPixel(0, 0);
+    wDrawConstruct(dialog, nullptr);
+    ASSERT_EQ(wKeys_Script("~50 +esc ~3000 -esc"), 1);
+    EXPECT_EQ(ActivateDialog(dialog), 0);
+    EXPECT_EQ(PixelsOutside(dialog->rect, ground), 0);
+    wCloseConstruct(dialog);
+}
+
 TEST_F(DialogTest, ExampleDialogRunsToOkOrCancel) {
     struct Case {
         const char *script;

@@ -617,6 +617,15 @@ TEST_F(ListTest, ClosingLosesNoMenuWhateverAllocationFails) {
     for (bool draw : {true, false}) EXPECT_GT(WalkCloseFailures(ListsScreen, draw), 0) << draw;
 }
 
+TEST_F(ListTest, TitleTooLongForTheListStaysInsideIt) {
+    Widget *list = wList(Numbered("A title far too long for the list that shows it", 2));
+    ASSERT_NE(list, nullptr);
+    wSetPosition(list, 120, 100, 60, 20);
+    long afterClose = -1;
+    EXPECT_EQ(InkOutsideWidget(list, Rgb{10, 200, 10}, &afterClose), 0);
+    EXPECT_EQ(afterClose, 0);
+}
+
 // ---- Construction ----
 
 TEST_F(ListTest, ConstructorGivesTheListItsFieldsAndRefusesANullMenu) {

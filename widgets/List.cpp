@@ -128,6 +128,8 @@ void DrawList(Widget *list) {
     SDL_Surface *screen = padkit_Screen(list);
     if (!args || !theme || !screen) return;
     int x = list->rect.x, y = list->rect.y, h = list->rect.h;
+    // Also when its key loop redraws it: nothing outside the list.
+    ClipScope inside(screen, list->rect);
 
     // 1. Colours.
     Uint32 fill = args->state == 1 ? theme->activeFillColor : theme->idleFillColor;

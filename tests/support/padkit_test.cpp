@@ -138,6 +138,29 @@ long WalkAllocationFailures(const std::function<void(long failing)> &attempt,
     return -1;
 }
 
+long PixelsOutside(SDL_Rect rect, Rgb ground) {
+    long count = 0;
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 320; ++x) {
+            const bool inside = x >= rect.x && x < rect.x + rect.w && y >= rect.y && y < rect.y + rect.h;
+            if (!inside && !(ScreenPixel(x, y) == ground)) ++count;
+        }
+    return count;
+}
+
+long InkOutsideWidget(Widget *root, Rgb ground, long *afterClose) {
+    SDL_Surface *video = SDL_GetVideoSurface();
+    SDL_FillRect(video, nullptr, SDL_MapRGB(video->format, ground.r, ground.g, ground.b));
+    ground = ScreenPixel(0, 0);
+    const SDL_Rect rect = root->rect;
+    wDrawConstruct(root, nullptr);
+    if (root->drawFn) root->drawFn(root);
+    const long outside = PixelsOutside(rect, ground);
+    wCloseConstruct(root);
+    if (afterClose) *afterClose = PixelsOutside(SDL_Rect{0, 0, 0, 0}, ground);
+    return outside;
+}
+
 long WalkCloseFailures(const std::function<Widget *()> &build, bool draw,
                        const std::function<void(long failing)> &check) {
     long clean = -1;

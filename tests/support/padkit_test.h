@@ -75,6 +75,14 @@ long WalkAllocationFailures(const std::function<void(long failing)> &attempt,
 long WalkCloseFailures(const std::function<Widget *()> &build, bool draw,
                        const std::function<void(long failing)> &check = [](long) {});
 
+// Pixels of the screen outside `rect` that are not `ground`.
+long PixelsOutside(SDL_Rect rect, Rgb ground);
+// Paints the screen `ground`, shows `root` with the default theme, calls its
+// draw slot once more directly (as the kinds' own key loops redraw), and
+// gives the pixels outside the root's rectangle that changed; `afterClose`,
+// when given, receives those that are not `ground` after wCloseConstruct.
+long InkOutsideWidget(Widget *root, Rgb ground, long *afterClose = nullptr);
+
 // Times SDL_Flip was called since the test began (the call still goes on to
 // SDL: the tests' programs count flips on their way through).
 long FlipCount();
