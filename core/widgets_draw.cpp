@@ -2,7 +2,6 @@
 // widget with what lies behind it, and showing or moving a whole construct.
 #include <stdlib.h>
 
-#include "core/draw_support.h"
 #include "core/internal.h"
 #include "padkit/general.h"
 
@@ -131,10 +130,7 @@ void wDrawWidget(Widget *widget) {
     if (!widget->construct->theme) return;
     // 3. The root's drawing starts a new count of activable children.
     if (padkit_RegistryRoot(widget->construct) == widget) widget->construct->singleActivable = 1;
-    // 4. to 6. Background, content, frame, all inside the widget's
-    //    rectangle: a kind too small for its own parts (a dialog lower than
-    //    its title strip and buttons) paints nothing outside itself.
-    padkit::ClipScope inside(padkit_Screen(widget), widget->rect);
+    // 4. to 6. Background, content, frame.
     wDrawBackground(widget);
     if (widget->drawFn) widget->drawFn(widget);
     if (widget->displayBounds == 1) wDrawBounds(widget);
