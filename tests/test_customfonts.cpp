@@ -3,7 +3,10 @@
 // loader, long and far texts, and a load that runs out of memory.
 #include <string.h>
 
+#include <fstream>
 #include <functional>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -244,6 +247,90 @@ TEST_F(CustomFontTest, WidgetsMeasureAndDrawWithACustomFont) {
     EXPECT_EQ(label->rect.w, 4 + 4 + 6);
     wSetFreedArgs(label, 0);
     Dispose(label);  // the construct frees the font with the label
+}
+
+// The glyphs of a BDF file: for each encoding, the inked pixels relative to
+// the origin on the baseline (x right, y down from the baseline's row above).
+struct BdfGlyphs {
+    int ascent = 0;
+    std::map<int, std::vector<std::pair<int, int>>> inked;  // (x, rows above the baseline)
+};
+
+BdfGlyphs ReadBdf(const std::string &path) {
+    BdfGlyphs font;
+    std::ifstream in(path);
+    EXPECT_TRUE(in.good()) << path;
+    std::string line;
+    int encoding = -1, w = 0, h = 0, xoff = 0, yoff = 0;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string key;
+        words >> key;
+        if (key == "FONT_ASCENT") words >> font.ascent;
+        if (key == "ENCODING") words >> encoding;
+        if (key == "BBX") words >> w >> h >> xoff >> yoff;
+        if (key != "BITMAP") continue;
+        auto &pixels = font.inked[encoding];
+        for (int row = 0; row < h && std::getline(in, line); ++row) {
+            const unsigned long bits = std::stoul(line, nullptr, 16);
+            const int padded = 4 * static_cast<int>(line.size());
+            for (int x = 0; x < w; ++x)
+                if ((bits >> (padded - 1 - x)) & 1) pixels.push_back({xoff + x, h + yoff - 1 - row});
+        }
+    }
+    return font;
+}
+
+TEST_F(CustomFontTest, TheConvertedFacesDrawTheirSourceFontsPixelForPixel) {
+    // The test text, and the Unicode character of each of its codes.
+    const std::string text = "Hello, padkit! 0123 gjy\x82\xB0\x03";
+    const std::map<int, int> unicode = {{0x82, 0xE9}, {0xB0, 0x2591}, {0x03, 0x2665}};
+    struct Case {
+        const char *source;
+        const unsigned char *data;
+        unsigned long size;
+        int w, h;
+    } cases[] = {
+        {"9x15-sample.bdf", padkit_Fixed9x15, padkit_Fixed9x15_size, 9, 15},
+        {"5x7-sample.bdf", padkit_Fixed5x7, padkit_Fixed5x7_size, 5, 7},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.source);
+        const BdfGlyphs source = ReadBdf(std::string(PADKIT_SOURCE_DIR) + "/tests/data/" + c.source);
+        ASSERT_EQ(source.inked.size(), 23u);
+        EXPECT_EQ(c.data[0], c.w);
+        EXPECT_EQ(c.data[1], c.h);
+        nSDL_Font *font = nSDL_LoadCustomFontChecked(c.data, c.size, 0, 0, 0);
+        ASSERT_NE(font, nullptr);
+        Fill(screen, 255, 255, 255);
+        const int x0 = 4, y0 = 20;
+        ASSERT_EQ(nSDL_DrawStringCF(screen, font, x0, y0, "%s", text.c_str()), 0);
+
+        // Where the source font's pixels fall, glyph after glyph.
+        std::vector<std::vector<bool>> expected(240, std::vector<bool>(320, false));
+        int penX = x0;
+        for (unsigned char code : text) {
+            const int u = unicode.count(code) ? unicode.at(code) : code;
+            ASSERT_TRUE(source.inked.count(u)) << u;
+            int right = 0;
+            for (const auto &pixel : source.inked.at(u)) {
+                const int x = penX + pixel.first, y = y0 + source.ascent - 1 - pixel.second;
+                if (x < 320 && y < 240) expected[y][x] = true;
+                right = std::max(right, pixel.first);
+            }
+            penX += right >= 1 ? right + 1 : c.w;
+        }
+        EXPECT_EQ(nSDL_GetStringWidth(font, text.c_str()), penX - x0);
+        int inked = 0;
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 320; ++x) {
+                const bool isInk = ScreenPixel(x, y) == Stored(0, 0, 0);
+                inked += isInk;
+                ASSERT_EQ(isInk, expected[y][x]) << x << ", " << y;
+            }
+        EXPECT_GT(inked, 100);
+        nSDL_FreeFont(font);
+    }
 }
 
 }  // namespace

@@ -61,6 +61,15 @@ int nSDL_DrawStringCF(SDL_Surface *surface, nSDL_Font *font, int x, int y, const
  * Never negative, INT_MAX at most; 0 for a null font or text. */
 int nSDL_GetStringHeightCF(nSDL_Font *font, const char *str);
 
+/* Two faces of the X11 misc-fixed family converted to font data, code page
+ * 437, with their lengths for nSDL_LoadCustomFontChecked: a larger one in
+ * 9 x 15 cells and a smaller one in 5 x 7 cells. Their source fonts are in
+ * the public domain ("Public domain font.  Share and enjoy."). */
+extern const unsigned char padkit_Fixed9x15[];
+extern const unsigned long padkit_Fixed9x15_size;
+extern const unsigned char padkit_Fixed5x7[];
+extern const unsigned long padkit_Fixed5x7_size;
+
 #ifdef __cplusplus
 }
 #endif
