@@ -232,7 +232,8 @@ void ExplorerStepSetUp() {
 
 Widget *textWidget;
 
-// A 4-row text of `length` characters of words of 1 to 9 letters, the
+// A 4-row text of `length` characters of words of 1 to 9 letters, being
+// edited (the state the editor draws it in at every key press) with the
 // cursor at its end.
 void TextSetUp(int length) {
     std::string text;
@@ -242,9 +243,11 @@ void TextSetUp(int length) {
     }
     text.resize(length);
     textWidget = wText(text.c_str(), 4, length);
-    static_cast<TextArgs *>(textWidget->args)->cursor = length;
     Screen();
     wDrawConstruct(textWidget, nullptr);
+    TextArgs *args = static_cast<TextArgs *>(textWidget->args);
+    args->cursor = length;
+    args->state = 2;
 }
 void Text200SetUp() { TextSetUp(200); }
 void Text2000SetUp() { TextSetUp(2000); }
@@ -271,11 +274,11 @@ const Scenario kScenarios[] = {
      ExplorerRedrawSetUp, ExplorerRedrawFrames, ExplorerRedrawTearDown},
     {"explorer-step", "a cursor move as the open box's loop makes it (Down, event 2, redraw)",
      ExplorerStepSetUp, ExplorerStepFrames, OpenBoxTearDown},
-    {"text-200", "a 4-row text of 200 characters laid out and drawn", Text200SetUp, TextFrames,
+    {"text-200", "a 4-row text of 200 characters laid out and drawn while editing", Text200SetUp, TextFrames,
      TextTearDown},
-    {"text-2000", "a 4-row text of 2,000 characters laid out and drawn", Text2000SetUp, TextFrames,
+    {"text-2000", "a 4-row text of 2,000 characters laid out and drawn while editing", Text2000SetUp, TextFrames,
      TextTearDown},
-    {"text-20000", "a 4-row text of 20,000 characters laid out and drawn", Text20000SetUp,
+    {"text-20000", "a 4-row text of 20,000 characters laid out and drawn while editing", Text20000SetUp,
      TextFrames, TextTearDown},
     {nullptr, nullptr, nullptr, nullptr, nullptr},
 };
