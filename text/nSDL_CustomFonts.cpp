@@ -38,12 +38,15 @@ void PutPixel(SDL_Surface *s, int x, int y, Uint32 value) {
     switch (s->format->BytesPerPixel) {
     case 1: row[x] = static_cast<Uint8>(value); break;
     case 2: reinterpret_cast<Uint16 *>(row)[x] = static_cast<Uint16>(value); break;
-    case 3:
-        for (int i = 0; i < 3; ++i) {
-            const int shift = SDL_BYTEORDER == SDL_LIL_ENDIAN ? 8 * i : 8 * (2 - i);
-            row[3 * x + i] = static_cast<Uint8>(value >> shift);
-        }
+    case 3: {
+        // The three bytes of the value as memory holds them: the low ones on
+        // a little-endian machine, the high ones on a big-endian one.
+        const Uint16 probe = 1;
+        const bool little = *reinterpret_cast<const Uint8 *>(&probe) == 1;
+        for (int i = 0; i < 3; ++i)
+            row[3 * x + i] = static_cast<Uint8>(value >> (little ? 8 * i : 8 * (2 - i)));
         break;
+    }
     case 4: reinterpret_cast<Uint32 *>(row)[x] = value; break;
     default: break;
     }
