@@ -238,6 +238,24 @@ TEST_F(CustomFontTest, ALoadThatRunsOutOfMemoryReportsItAndKeepsNothing) {
     EXPECT_EQ(made, 257);  // the record and 256 glyphs
 }
 
+TEST_F(CustomFontTest, AWideCustomFontIsLaidOutOneCharacterARow) {
+    // Glyphs inked to their last column: 32 pixels wide, wider than a row.
+    const std::vector<Uint8> data = FontData(32, 4, [](int, int x, int) { return x == 31; });
+    nSDL_Font *font = nSDL_LoadCustomFont(data.data(), 0, 0, 0);
+    ASSERT_NE(font, nullptr);
+    ASSERT_EQ(nSDL_GetStringWidth(font, "a"), 32);
+    const char *text = "ab cd";
+    TextBody body = getTextBody(font, 20, text);
+    ASSERT_EQ(body.count, 4);
+    const int starts[] = {0, 1, 3, 4};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(body.rows[i].start - text, starts[i]);
+        EXPECT_EQ(body.rows[i].length, 1);
+    }
+    free(body.rows);
+    nSDL_FreeFont(font);
+}
+
 TEST_F(CustomFontTest, WidgetsMeasureAndDrawWithACustomFont) {
     const std::vector<Uint8> data = BlockZ();
     nSDL_Font *font = nSDL_LoadCustomFont(data.data(), 0, 0, 0);
