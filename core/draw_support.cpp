@@ -65,7 +65,7 @@ void SavedArea::RestoreBlended(Uint8 alpha) {
     SDL_SetAlpha(copy_, SDL_SRCALPHA, alpha);
     SDL_Rect to = rect_;
     SDL_BlitSurface(copy_, nullptr, screen_, &to);
-    SDL_SetAlpha(copy_, 0, SDL_ALPHA_OPAQUE);
+    SDL_SetAlpha(copy_, 0, 255);
 }
 
 bool Focusable(Widget *child) { return child && child->dynamism && wIsActivable(child); }
