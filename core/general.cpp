@@ -2,7 +2,7 @@
 // and fills, one-line gradients, halos, clipped text, intersection, Rand.
 #include "padkit/general.h"
 
-#include "core/alloc.h"
+#include "base/alloc.h"
 
 namespace {
 

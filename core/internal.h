@@ -4,7 +4,7 @@
 
 #include "padkit/capacity.h"
 #include "padkit/widgets.h"
-#include "core/alloc.h"
+#include "base/alloc.h"
 #include "core/kind.h"
 
 #ifdef __cplusplus

@@ -5,7 +5,7 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "core/alloc.h"
+#include "base/alloc.h"
 #include "dialogs/fastmsg.h"
 #include "padkit/capacity.h"
 #include "padkit/general.h"

@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/alloc.h"
+#include "base/alloc.h"
 #include "files/EasyFiles_internal.h"
 #include "padkit/capacity.h"
 

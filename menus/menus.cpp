@@ -5,7 +5,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "core/alloc.h"
+#include "base/alloc.h"
 #include "files/EasyFiles_internal.h"
 #include "padkit/EasyFiles.h"
 #include "padkit/capacity.h"

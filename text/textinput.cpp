@@ -2,7 +2,7 @@
 // forms, the character chooser and the typed-character rule.
 #include "padkit/textinput.h"
 
-#include "core/alloc.h"
+#include "base/alloc.h"
 #include "core/keyread.h"
 #include "padkit/general.h"
 #include "padkit/keys.h"

@@ -1,8 +1,8 @@
 // The toolkit's one allocation path. Every block it hands out comes from
 // malloc/realloc, so clients may free records with free(); tests arm a
 // failure to walk every allocation of a constructor.
-#ifndef PADKIT_CORE_ALLOC_H
-#define PADKIT_CORE_ALLOC_H
+#ifndef PADKIT_BASE_ALLOC_H
+#define PADKIT_BASE_ALLOC_H
 
 #include <stddef.h>
 #include <SDL/SDL.h>
