@@ -17,6 +17,7 @@
 #include "padkit/Button.h"
 #include "padkit/BasicLayout.h"
 #include "padkit/Dialog.h"
+#include "padkit/fastmsg.h"
 #include "padkit/menus.h"
 #include "padkit/List.h"
 #include "padkit/BoxList.h"

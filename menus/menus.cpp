@@ -9,7 +9,7 @@
 #include "files/EasyFiles_internal.h"
 #include "padkit/EasyFiles.h"
 #include "padkit/capacity.h"
-#include "padkit/dialogs.h"
+#include "padkit/fastmsg.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "core/internal.h"
 #include "files/EasyFiles_internal.h"
 #include "padkit/EasyFiles.h"
-#include "padkit/dialogs.h"
+#include "padkit/fastmsg.h"
 #include "padkit/general.h"
 #include "padkit/keys.h"
 #include "padkit/capacity.h"
