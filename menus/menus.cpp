@@ -18,12 +18,15 @@ constexpr int kItemKind = 2;
 
 // Longest label of an item-list segment that a "|" ends (the last segment is
 // taken whole).
-constexpr size_t kSegmentMax = 127;
+constexpr size_t kSegmentMax = PADKIT_MENU_SEGMENT_MAX;
 
-// Folder listings.
+// Folder listings. The menu constructors and the explorer each word their
+// report of an entry that is neither a file nor a folder in their own way.
 constexpr char kDefaultFolder[] = "/documents";
-constexpr size_t kPathSize = 512;
+constexpr size_t kPathSize = PADKIT_MENU_PATH_SIZE;
 constexpr char kNeitherMessage[] = "ERREUR\nL'element n'est ni un fichier ni un dossier :\n%s";
+constexpr char kExplorerNeitherMessage[] =
+    "ERREUR\nLe chemin n'est ni un dossier ni un fichier :\n%s";
 
 bool IsSubMenu(const void *entry) { return *static_cast<const int *>(entry) == kMenuKind; }
 
@@ -137,12 +140,15 @@ enum class EntryKind { File, Folder };
 
 // Lists `folder` (a path that fits kPathSize) through the bounded listing and
 // hands each file and folder to `visit(name, fullPath, kind)` in listing order.
-// An entry that is neither is reported and left out. An entry whose full path
-// does not fit kPathSize is left out: it is never shortened.
+// An entry that is neither is reported with `neither` (a wFastMsg format
+// taking the full path) and left out. An entry whose full path does not fit
+// kPathSize is left out: it is never shortened. False when the array of names
+// cannot be allocated (nothing is then listed); an unreadable folder lists
+// nothing and is no failure.
 template <typename Visit>
-void VisitFolder(const char *folder, const char *pattern, Visit visit) {
+bool VisitFolder(const char *folder, const char *pattern, const char *neither, Visit visit) {
     char **names = static_cast<char **>(padkit_calloc(PADKIT_LISTING_MAX, sizeof(char *)));
-    if (!names) return;
+    if (!names) return false;
     const int count = padkit_ListFolder(folder, pattern, names, PADKIT_LISTING_MAX, nullptr);
     char full[kPathSize];
     for (int i = 0; i < count; ++i) {
@@ -152,11 +158,12 @@ void VisitFolder(const char *folder, const char *pattern, Visit visit) {
             else if (isFolder(full))
                 visit(names[i], full, EntryKind::Folder);
             else
-                wFastMsg(kNeitherMessage, full);
+                wFastMsg(neither, full);
         }
         free(names[i]);
     }
     free(names);
+    return true;
 }
 
 // The folder path of a listing: `folder`, or the documents folder when it is
@@ -169,7 +176,7 @@ const char *ListingFolder(const char *folder) {
 // Fills `menu` from the folder at `path`, which stands `level` folders below
 // the listing's top: files become items, folders within `depth` sub-menus.
 void AddFolderToMenu(Menu *menu, const char *path, const char *pattern, int depth, int level) {
-    VisitFolder(path, pattern, [&](const char *name, const char *full, EntryKind kind) {
+    VisitFolder(path, pattern, kNeitherMessage, [&](const char *name, const char *full, EntryKind kind) {
         if (kind == EntryKind::File) {
             wMenu_AddItem(menu, name);
             return;
@@ -291,9 +298,35 @@ Menu *wMenu_FolderList(const char *title, const char *folder, const char *patter
     if (!menu) return nullptr;
     const char *path = ListingFolder(folder);
     if (!path) return menu;
-    VisitFolder(path, pattern, [&](const char *name, const char *, EntryKind kind) {
+    VisitFolder(path, pattern, kNeitherMessage, [&](const char *name, const char *, EntryKind kind) {
         if (kind == EntryKind::Folder) wMenu_AddItem(menu, name);
     });
+    return menu;
+}
+
+Menu *explorerMenu(const char *folder, const char *pattern) {
+    // 1. The title keeps the pattern, so that every folder is listed alike.
+    Menu *menu = wMenu(pattern);
+    if (!menu) return nullptr;
+    if (!folder) return menu;
+
+    // 2. Matching files and every sub-folder, in listing order: files become
+    //    items, folders empty sub-menus (markers).
+    bool listed = VisitFolder(folder, pattern, kExplorerNeitherMessage,
+                              [&](const char *name, const char *, EntryKind kind) {
+                                  if (kind == EntryKind::File) {
+                                      wMenu_AddItem(menu, name);
+                                      return;
+                                  }
+                                  Menu *marker = wMenu(name);
+                                  if (!marker) return;
+                                  wMenu_AddMenu(menu, marker);
+                                  if (marker->parent != menu) wMenu_Close(marker);
+                              });
+    if (!listed) {
+        wMenu_Close(menu);
+        return nullptr;
+    }
     return menu;
 }
 

@@ -7,9 +7,6 @@
 #include <string.h>
 
 #include "core/internal.h"
-#include "files/EasyFiles_internal.h"
-#include "padkit/EasyFiles.h"
-#include "padkit/fastmsg.h"
 #include "padkit/general.h"
 #include "padkit/keys.h"
 #include "padkit/capacity.h"
@@ -193,35 +190,6 @@ Widget *wBoxExplorer(const char *folder, const char *pattern, int rows) {
     }
     static_cast<ListArgs *>(list->args)->path = path;
     return list;
-}
-
-Menu *explorerMenu(const char *folder, const char *pattern) {
-    // 1. The title keeps the pattern, so that every folder is listed alike.
-    Menu *menu = wMenu(pattern);
-    if (!menu) return nullptr;
-
-    // 2. Matching files and every sub-folder, in listing order.
-    char *names[PADKIT_LISTING_MAX];
-    int count = padkit_ListFolder(folder, pattern, names, PADKIT_LISTING_MAX, nullptr);
-
-    // 3. Files become items, folders empty sub-menus; anything else is reported.
-    for (int i = 0; i < count; ++i) {
-        char full[PADKIT_ELEMENTS_PATH_MAX + 1];
-        if (padkit_JoinPath(full, sizeof full, folder, names[i])) {
-            if (isFile(full)) {
-                wMenu_AddItem(menu, names[i]);
-            } else if (isFolder(full)) {
-                Menu *marker = wMenu(names[i]);
-                int before = menu->count;
-                if (marker) wMenu_AddMenu(menu, marker);
-                if (marker && menu->count == before) wMenu_Close(marker);
-            } else {
-                wFastMsg("ERREUR\nLe chemin n'est ni un dossier ni un fichier :\n%s", full);
-            }
-        }
-        free(names[i]);
-    }
-    return menu;
 }
 
 // ---- Slot functions ----

@@ -27,12 +27,6 @@ Widget *wBoxList(Menu *menu, int rows, int maxSelectable);
  * kept). Entries that are neither files nor folders are reported with
  * wFastMsg, which waits for a key, and left out. */
 Widget *wBoxExplorer(const char *folder, const char *pattern, int rows);
-/* A new menu titled `pattern` listing one folder: files as items, folders as
- * empty sub-menus (markers), in listing order; at most PADKIT_LISTING_MAX
- * entries, and entries whose full path passes PADKIT_ELEMENTS_PATH_MAX
- * characters are left out. An unreadable folder gives an empty menu; null
- * only when the menu itself cannot be made. */
-Menu *explorerMenu(const char *folder, const char *pattern);
 
 /* ---- Slot functions ---- */
 

@@ -15,6 +15,12 @@
 #define PADKIT_REMOVE_PATH_MAX 127
 /* Names a folder listing stores at the most (the menu constructors' arrays). */
 #define PADKIT_LISTING_MAX 512
+/* Size of the full-path buffer of the menu folder listings
+ * (wMenu_FileList, wMenu_FolderList, explorerMenu). */
+#define PADKIT_MENU_PATH_SIZE 512
+/* Longest label of an item-list segment that a "|" ends (wMenu_AddItemList;
+ * the last segment is taken whole). */
+#define PADKIT_MENU_SEGMENT_MAX 127
 /* Longest key of a configuration lookup. */
 #define PADKIT_CFG_KEY_MAX 30
 
