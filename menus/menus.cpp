@@ -7,14 +7,17 @@
 
 #include "base/alloc.h"
 #include "files/EasyFiles_internal.h"
+#include "menus/entries.h"
 #include "padkit/EasyFiles.h"
 #include "padkit/capacity.h"
 #include "padkit/fastmsg.h"
 
 namespace {
 
-constexpr int kMenuKind = 1;
-constexpr int kItemKind = 2;
+using padkit::AsItem;
+using padkit::AsMenu;
+using padkit::EntryAt;
+using padkit::LabelSlot;
 
 // Longest label of an item-list segment that a "|" ends (the last segment is
 // taken whole).
@@ -28,22 +31,7 @@ constexpr char kNeitherMessage[] = "ERREUR\nL'element n'est ni un fichier ni un 
 constexpr char kExplorerNeitherMessage[] =
     "ERREUR\nLe chemin n'est ni un dossier ni un fichier :\n%s";
 
-bool IsSubMenu(const void *entry) { return *static_cast<const int *>(entry) == kMenuKind; }
-
-Menu *AsMenu(void *entry) { return IsSubMenu(entry) ? static_cast<Menu *>(entry) : nullptr; }
-
-MenuItem *AsItem(void *entry) { return IsSubMenu(entry) ? nullptr : static_cast<MenuItem *>(entry); }
-
-// The label of an entry, whatever its kind: a sub-menu's title or an item's text.
-char **LabelOf(void *entry) {
-    if (Menu *sub = AsMenu(entry)) return &sub->title;
-    return &AsItem(entry)->text;
-}
-
-MenuItem *EntryItem(Menu *menu, int index) {
-    if (!menu || index < 0 || index >= menu->count) return nullptr;
-    return AsItem(menu->items[index]);
-}
+MenuItem *EntryItem(Menu *menu, int index) { return AsItem(EntryAt(menu, index)); }
 
 // Grows `items` by one slot and appends `entry`; false (menu unchanged) when
 // the array cannot grow.
@@ -68,7 +56,7 @@ bool AddItemOf(Menu *menu, const char *text, size_t length) {
         free(label);
         return false;
     }
-    item->kind = kItemKind;
+    item->kind = padkit::kItemEntry;
     item->text = label;
     item->selected = 0;
     if (!Append(menu, item)) {
@@ -84,9 +72,10 @@ void CloseEntry(void *entry) {
         wMenu_Close(sub);
         return;
     }
-    MenuItem *item = AsItem(entry);
-    free(item->text);
-    free(item);
+    if (MenuItem *item = AsItem(entry)) {
+        free(item->text);
+        free(item);
+    }
 }
 
 // Takes back the entries appended after the first `count`; the menu is then
@@ -126,8 +115,7 @@ void ForEachBlock(Menu *menu, Act act) {
     for (int i = 0; i < menu->count; ++i) {
         if (Menu *sub = AsMenu(menu->items[i])) {
             ForEachBlock(sub, act);
-        } else {
-            MenuItem *item = AsItem(menu->items[i]);
+        } else if (MenuItem *item = AsItem(menu->items[i])) {
             act(item);
             act(item->text);
         }
@@ -200,7 +188,7 @@ extern "C" {
 Menu *wMenu(const char *title) {
     Menu *menu = static_cast<Menu *>(padkit_malloc(sizeof(Menu)));
     if (!menu) return nullptr;
-    menu->kind = kMenuKind;
+    menu->kind = padkit::kSubMenuEntry;
     menu->title = nullptr;
     if (title) {
         menu->title = padkit_strdup(title);
@@ -271,7 +259,11 @@ void wMenu_SetItem(Menu *menu, const char *text, int index) {
     }
     char *copy = padkit_strdup(text);
     if (!copy) return;
-    char **label = LabelOf(menu->items[index]);
+    char **label = LabelSlot(menu->items[index]);
+    if (!label) {
+        free(copy);
+        return;
+    }
     free(*label);
     *label = copy;
 }

@@ -1,10 +1,12 @@
 // What the list, the box list and the explorer share besides ListArgs and
-// CloseList: reading menu entries, the cursor step, the key wait of the
-// browsing loops and the drawing of one row. Not part of the public API.
+// CloseList: the selection rule, the cursor step, the key wait of the
+// browsing loops and the drawing of one row (menu entries are read with
+// menus/entries.h). Not part of the public API.
 #ifndef PADKIT_WIDGETS_LISTSHARED_H
 #define PADKIT_WIDGETS_LISTSHARED_H
 
 #include "core/kind.h"
+#include "menus/entries.h"
 #include "padkit/List.h"
 #include "padkit/theme.h"
 
@@ -23,33 +25,6 @@ inline ListArgs *AnyListArgs(Widget *list) {
 // A new list of `kind` showing `menu` (not null), with its cursor on the
 // first entry; null when memory runs out (the menu stays the caller's).
 Widget *NewList(const KindDescriptor &kind, Menu *menu, int visibleRows, int maxSelectable);
-
-// Entries start with their kind: 1 sub-menu, 2 item.
-inline bool IsSubMenu(const void *entry) {
-    return entry && *static_cast<const int *>(entry) == 1;
-}
-inline bool IsItem(const void *entry) {
-    return entry && *static_cast<const int *>(entry) == 2;
-}
-
-// The label of an entry: an item's text or a sub-menu's title (may be null).
-inline char *EntryLabel(void *entry) {
-    if (IsSubMenu(entry)) return static_cast<Menu *>(entry)->title;
-    if (IsItem(entry)) return static_cast<MenuItem *>(entry)->text;
-    return nullptr;
-}
-
-// The same, with the empty text for an untitled sub-menu.
-inline const char *LabelText(void *entry) {
-    const char *label = EntryLabel(entry);
-    return label ? label : "";
-}
-
-// Entry `index` of `menu`, or null when there is none.
-inline void *EntryAt(Menu *menu, int index) {
-    if (!menu || !menu->items || index < 0 || index >= menu->count) return nullptr;
-    return menu->items[index];
-}
 
 // The menu a list or box list shows: its current menu, an explorer's top menu.
 Menu *ShownMenu(Widget *list);
