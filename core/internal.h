@@ -33,6 +33,12 @@ Widget *padkit_RegistryRoot(Construct *construct);
 // copy or default theme that could not be allocated is tried again next time.
 Construct *padkit_PrepareConstruct(Widget *root, Theme *theme);
 
+// wExecCallback that also tells, through `drew` (when not null), whether its
+// last step drew the widget again (and framed an activable leaf): 1 when it
+// did, 0 when the callback was skipped or the widget is hidden. A loop that
+// is about to draw the same widget can then only show the screen.
+int padkit_ExecCallback(Widget *widget, int event, int *drew);
+
 // 1 for the kinds whose args record starts with a single `child` (window and
 // dialog) instead of the container header.
 int padkit_HasSingleChild(Widget *widget);

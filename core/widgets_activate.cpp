@@ -72,7 +72,10 @@ void wSetDynamism(Widget *widget, int value) {
     if (!widget->isLayout && value) widget->displayBounds = 0;
 }
 
-int wExecCallback(Widget *widget, int event) {
+int wExecCallback(Widget *widget, int event) { return padkit_ExecCallback(widget, event, nullptr); }
+
+int padkit_ExecCallback(Widget *widget, int event, int *drew) {
+    if (drew) *drew = 0;
     // 1. No widget, nothing to refuse.
     if (!widget) return 1;
     // 2. The widget's own callback.
@@ -99,6 +102,7 @@ int wExecCallback(Widget *widget, int event) {
     if (!hidden) {
         wDrawWidget(widget);
         if (event != EVENT_LEAVE && widget->dynamism && !widget->isLayout) wDrawBounds(widget);
+        if (drew) *drew = 1;
     }
     // 5.
     return result;

@@ -263,30 +263,10 @@ int wList_SelectItem(Widget *list, Menu *menu, int index) {
     if (index < 0 || index >= menu->count || !InTree(args->menu, menu)) return -1;
     void *entry = EntryAt(menu, index);
     if (args->maxSelectable < 0 || !IsItem(entry)) return 0;
-    MenuItem *item = static_cast<MenuItem *>(entry);
 
-    // 2. Single choice: this item and no other, even when it already was.
-    if (args->maxSelectable == 1) {
-        wList_DeselectAll(list);
-        item->selected = 1;
-        menu->selectedCount = 1;
-        args->selectedCount = 1;
-        return 1;
-    }
-
-    // 3. At the limit only deselecting is allowed.
-    if (args->maxSelectable != 0 && args->selectedCount >= args->maxSelectable) {
-        if (!item->selected) return 0;
-        wMenu_SelectItem(menu, index);
-        args->selectedCount--;
-        return 1;
-    }
-
-    // 4. Toggle.
-    bool was = item->selected != 0;
-    wMenu_SelectItem(menu, index);
-    args->selectedCount += was ? -1 : 1;
-    return 1;
+    // 2. Single choice takes this item and no other, even when it already
+    //    was; otherwise a toggle, refused past the limit.
+    return ChooseItem(args, menu, index, kProgramSelection) == Choice::kChanged ? 1 : 0;
 }
 
 int wList_SelectItemStr(Widget *list, const char *text) {

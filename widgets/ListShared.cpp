@@ -19,6 +19,31 @@ bool EntryMarked(void *entry) {
     return false;
 }
 
+Choice ChooseItem(ListArgs *args, Menu *menu, int index, const SelectionPolicy &policy) {
+    MenuItem *item = AsItem(EntryAt(menu, index));
+    if (!item) return Choice::kNone;
+    const int max = args->maxSelectable;
+    // 1. Single choice.
+    if (max == 1) {
+        if (policy.singleAlwaysClears || args->selectedCount != 0) wMenu_DeselectAll(args->menu);
+        if (!item->selected) wMenu_SelectItem(menu, index);
+        args->selectedCount = 1;
+        return Choice::kChanged;
+    }
+    // 2. Modes that select nothing.
+    if (max < 0 || (max == 0 && !policy.zeroIsUnlimited)) return Choice::kNone;
+    // 3. Deselecting is always allowed; selecting up to the limit.
+    if (item->selected) {
+        wMenu_SelectItem(menu, index);
+        args->selectedCount--;
+        return Choice::kChanged;
+    }
+    if (max > 0 && args->selectedCount >= max) return Choice::kRefused;
+    wMenu_SelectItem(menu, index);
+    args->selectedCount++;
+    return Choice::kChanged;
+}
+
 bool StepCursor(ListArgs *args, int count, int rows, bool up, bool ctrl) {
     if (up) {
         if (args->first > 0) {

@@ -33,6 +33,33 @@ Menu *ShownMenu(Widget *list);
 // such entries are drawn in the marked font.
 bool EntryMarked(void *entry);
 
+// How a kind reads maxSelectable when an item is chosen: 1 is single choice
+// everywhere and a negative value selects nothing; 0 is no limit for the
+// popup and for a program, and selects nothing in a box list.
+struct SelectionPolicy {
+    bool zeroIsUnlimited;
+    // Single choice clears the whole tree even when the list counts no
+    // selection (a program's choice); otherwise only when it counts one.
+    bool singleAlwaysClears;
+};
+constexpr SelectionPolicy kPopupSelection = {true, false};
+constexpr SelectionPolicy kBoxSelection = {false, false};
+constexpr SelectionPolicy kProgramSelection = {true, true};
+
+// What choosing an item did.
+enum class Choice {
+    kNone,     // not an item, or a mode that selects nothing
+    kRefused,  // the limit is reached: nothing changed, no event is due
+    kChanged,  // selected, deselected or made the single choice
+};
+
+// The one selection rule of the list family: item `index` of `menu` (a menu
+// of the list's tree) is chosen under `policy`. Single choice makes it the
+// only selected item (it stays selected when it already was); otherwise it
+// is toggled, and selecting past maxSelectable is refused. The list's
+// selectedCount follows.
+Choice ChooseItem(ListArgs *args, Menu *menu, int index, const SelectionPolicy &policy);
+
 // Moves the cursor one entry up or down over `count` entries shown in `rows`
 // rows, scrolling at the window's edges and wrapping around at the menu's
 // ends. With Ctrl down the ends do not wrap: false, nothing moved.
