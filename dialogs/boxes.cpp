@@ -5,6 +5,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "files/EasyFiles_internal.h"
 #include "padkit/capacity.h"
 #include "padkit/BasicLayout.h"
 #include "padkit/BoxList.h"
@@ -55,16 +56,22 @@ void ShowFolder(FileBox *box) {
     wLabel_SetText(box->label, text);
 }
 
-// result = folder + "/" (unless the folder is empty or ends with "/") + name.
-// When that does not fit in the result buffer the result is empty and false
-// returned: a path cut short would name another file.
+// result = the full path of `name` in `folder` (padkit_JoinPath), or the
+// name alone when the folder is empty. When that does not fit in the result
+// buffer the result is empty and false returned: a path cut short would name
+// another file.
 bool JoinResult(char *result, const char *folder, const char *name) {
-    size_t n = strlen(folder);
-    const char *slash = (n == 0 || folder[n - 1] == '/') ? "" : "/";
-    int length = snprintf(result, PADKIT_BOX_RESULT_SIZE, "%s%s%s", folder, slash, name ? name : "");
-    if (length >= 0 && length < PADKIT_BOX_RESULT_SIZE) return true;
-    result[0] = '\0';
-    return false;
+    if (!name) name = "";
+    if (!folder[0]) {
+        size_t n = strlen(name);
+        if (n >= PADKIT_BOX_RESULT_SIZE) {
+            result[0] = '\0';
+            return false;
+        }
+        memcpy(result, name, n + 1);
+        return true;
+    }
+    return padkit_JoinPath(result, PADKIT_BOX_RESULT_SIZE, folder, name) == 1;
 }
 
 // Whether the explorer's folder queries can report `folder`: a longer path

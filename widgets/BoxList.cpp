@@ -8,6 +8,7 @@
 
 #include "core/draw_support.h"
 #include "core/internal.h"
+#include "files/EasyFiles_internal.h"
 #include "padkit/general.h"
 #include "padkit/keys.h"
 #include "padkit/capacity.h"
@@ -29,19 +30,17 @@ int RowsShown(ListArgs *args, Menu *menu) {
     return args->visibleRows < count ? args->visibleRows : count;
 }
 
-// The explorer's path after opening `name`: "/" and the name appended, the
-// "/" left out when the path ends with one or the name starts with one. Null
-// when the result would pass PADKIT_EXPLORER_PATH_MAX or memory runs out.
+// The explorer's path after opening `name`: the full path of the entry
+// (padkit_JoinPath). Null when it would pass PADKIT_EXPLORER_PATH_MAX or
+// memory runs out.
 char *EnteredPath(const char *path, const char *name) {
-    size_t pathLength = strlen(path), nameLength = strlen(name);
-    bool slash = !(pathLength > 0 && path[pathLength - 1] == '/') && name[0] != '/';
-    size_t length = pathLength + (slash ? 1 : 0) + nameLength;
-    if (length > PADKIT_EXPLORER_PATH_MAX) return nullptr;
-    char *out = static_cast<char *>(padkit_malloc(length + 1));
+    const size_t size = strlen(path) + 1 + strlen(name) + 1;
+    char *out = static_cast<char *>(padkit_malloc(size));
     if (!out) return nullptr;
-    memcpy(out, path, pathLength);
-    if (slash) out[pathLength] = '/';
-    memcpy(out + pathLength + (slash ? 1 : 0), name, nameLength + 1);
+    if (!padkit_JoinPath(out, size, path, name) || strlen(out) > PADKIT_EXPLORER_PATH_MAX) {
+        free(out);
+        return nullptr;
+    }
     return out;
 }
 

@@ -69,6 +69,16 @@ Menu *SingleChoice(ListArgs *args, int *index) {
     return nullptr;
 }
 
+// `prefix` + "/" + `label` into `out` (PADKIT_LIST_PATH_SIZE bytes): a menu
+// path always separates its components, even after an empty one. False,
+// with the empty text, when it does not fit.
+bool JoinMenuPath(char *out, const char *prefix, const char *label) {
+    int n = snprintf(out, PADKIT_LIST_PATH_SIZE, "%s/%s", prefix, label);
+    if (n >= 0 && n < PADKIT_LIST_PATH_SIZE) return true;
+    out[0] = '\0';
+    return false;
+}
+
 // What the three array queries fill, and how far.
 struct Collect {
     Menu **menus;
@@ -93,8 +103,7 @@ void CollectSelected(Menu *menu, const char *prefix, Collect *c) {
         if (c->strings) c->strings[c->found] = item->text;
         if (c->paths && c->paths[c->found]) {
             char *out = c->paths[c->found];
-            int n = prefix ? snprintf(out, PADKIT_LIST_PATH_SIZE, "%s/%s", prefix, item->text) : -1;
-            if (n < 0 || n >= PADKIT_LIST_PATH_SIZE) out[0] = '\0';
+            if (!prefix || !JoinMenuPath(out, prefix, item->text)) out[0] = '\0';
         }
         c->found++;
     }
@@ -104,10 +113,7 @@ void CollectSelected(Menu *menu, const char *prefix, Collect *c) {
         Menu *sub = static_cast<Menu *>(entry);
         char subPrefix[PADKIT_LIST_PATH_SIZE];
         const char *next = nullptr;
-        if (c->paths && prefix) {
-            int n = snprintf(subPrefix, sizeof subPrefix, "%s/%s", prefix, LabelText(sub));
-            if (n >= 0 && n < PADKIT_LIST_PATH_SIZE) next = subPrefix;
-        }
+        if (c->paths && prefix && JoinMenuPath(subPrefix, prefix, LabelText(sub))) next = subPrefix;
         CollectSelected(sub, next, c);
         if (c->found >= c->limit) return;
     }
