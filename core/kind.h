@@ -29,6 +29,9 @@ enum {
     KIND_ANY_SIZE = 1 << 3,
     // Its descendants are "inside a dialog" (wHasDialogParent).
     KIND_DIALOG = 1 << 4,
+    // Its children sit in fixed slots or cells: a removed child leaves its
+    // slot empty and the others where they are (cardinal and grid layouts).
+    KIND_FIXED_SLOTS = 1 << 5,
 };
 
 // One kind of widget: the record every new widget of the kind starts from.

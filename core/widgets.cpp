@@ -141,6 +141,7 @@ SDL_Surface *wInitSDL(void) {
     // The handheld has no pointer: a desktop's mouse cursor must not be drawn
     // into the screen the toolkit paints.
     if (screen) SDL_ShowCursor(SDL_DISABLE);
+    wPlatform_PrepareScreen(screen);
     return screen;
 }
 
@@ -340,6 +341,11 @@ void wRemoveWidget(Widget *widget) {
         }
     }
     if (at < 0) return;
+    // Slots and cells keep their places: only this one becomes empty.
+    if (padkit_KindHas(parent, KIND_FIXED_SLOTS)) {
+        layout->children[at] = nullptr;
+        return;
+    }
     for (int i = at; i + 1 < layout->count; ++i) layout->children[i] = layout->children[i + 1];
     --layout->count;
     if (layout->count == 0) {

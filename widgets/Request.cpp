@@ -67,7 +67,11 @@ void ReplaceCopy(char **field, const char *str) {
 
 // Copies at most `capacity` characters of `str` (none for null) into `text`.
 void FillBuffer(char *text, size_t capacity, const char *str) {
-    size_t n = str ? strnlen(str, capacity) : 0;
+    // A bounded scan rather than strnlen, which strict C++17 does not declare
+    // on every C library (the handheld's among them).
+    size_t n = 0;
+    if (str)
+        while (n < capacity && str[n]) ++n;
     memmove(text, str ? str : "", n);
     text[n] = 0;
 }
