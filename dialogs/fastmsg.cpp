@@ -8,6 +8,7 @@
 #include <string.h>
 
 #include "base/alloc.h"
+#include "core/draw_support.h"
 #include "dialogs/fastmsg.h"
 #include "padkit/capacity.h"
 #include "padkit/general.h"
@@ -219,24 +220,18 @@ extern "C" void wFastMsg(const char *format, ...) {
     const int height = kLineHeight * count + 6;
     const int x = (screen->w - kBoxWidth) / 2;
     const int y = (screen->h - height) / 2;
-    SDL_Rect box = {static_cast<Sint16>(x), static_cast<Sint16>(y), kBoxWidth,
-                    static_cast<Uint16>(height)};
-    SDL_Surface *saved = padkit_NewSurface(kBoxWidth, height);
+    SDL_Rect box = padkit::MakeRect(x, y, kBoxWidth, height);
+    padkit::SavedArea saved(screen, box);
 
     // 4. Drawing, only when what it covers can be put back.
-    if (saved) {
-        DrawSurface(screen, &box, saved, nullptr);
-        SDL_Rect clip;
-        SDL_GetClipRect(screen, &clip);
-        SDL_SetClipRect(screen, &box);
+    if (saved.ok()) {
+        padkit::ClipScope boxClip(screen, box);
         DrawFillRect(screen, &box, RGB(250, 190, 146));
         DrawRect(screen, &box, RGB(136, 0, 21));
         DrawRectXY(screen, x + 1, y + 1, kBoxWidth - 2, height - 2, RGB(207, 22, 22));
         // A word wider than the box is cut at the frames rather than drawn
         // over them.
-        SDL_Rect inside = {static_cast<Sint16>(x + 2), static_cast<Sint16>(y + 2), kBoxWidth - 4,
-                           static_cast<Uint16>(height - 4)};
-        SDL_SetClipRect(screen, &inside);
+        padkit::ClipScope insideClip(screen, padkit::MakeRect(x + 2, y + 2, kBoxWidth - 4, height - 4));
         for (int i = 0; font && i < drawn; ++i) {
             char *line = shown + spans[i].start;
             char kept = line[spans[i].length];
@@ -245,7 +240,6 @@ extern "C" void wFastMsg(const char *format, ...) {
             DrawClippedStr(screen, font, (screen->w - width) / 2, y + 4 + kLineHeight * i, line);
             line[spans[i].length] = kept;
         }
-        SDL_SetClipRect(screen, &clip);
     }
     SDL_Flip(screen);
     free(lines);
@@ -261,9 +255,6 @@ extern "C" void wFastMsg(const char *format, ...) {
     // 6. Restoring. The covered area is put back only now, so the surface
     // holds the message for as long as it is on show; the next flip shows the
     // restored picture.
-    if (saved) {
-        DrawSurface(saved, nullptr, screen, &box);
-        SDL_FreeSurface(saved);
-    }
+    saved.Restore();
     SDL_Flip(screen);
 }

@@ -86,6 +86,23 @@ TEST_F(ListTest, ValueBoxShowsDashTheLabelOrTheFirstLabelFollowedByEllipsis) {
     }
 }
 
+TEST_F(ListTest, ListDrawnUnderANarrowerClipStaysInsideIt) {
+    // The value text is drawn under its own clip, which must narrow the clip
+    // in force rather than replace it. Clips cut through the title, through
+    // the value and along the value box's top.
+    const SDL_Rect clips[] = {Rect(120, 110, 40, 20), Rect(150, 110, 60, 20), Rect(0, 0, 320, 116)};
+    for (const SDL_Rect &clip : clips) {
+        SCOPED_TRACE(testing::Message() << clip.x << "," << clip.y << " " << clip.w << "x" << clip.h);
+        Widget *list = wExList(Items("Fruit", {"Apple", "Pear"}), 0, 1);
+        ASSERT_EQ(wList_SelectPath(list, "/Pear"), 1);
+        wDrawConstruct(list, nullptr);
+        int inside = 0;
+        EXPECT_EQ(DrawnOutsideClip(list, clip, &inside), 0);
+        EXPECT_GT(inside, 0);
+        wCloseConstruct(list);
+    }
+}
+
 struct BoxCase {
     const char *title;
     int width;

@@ -3,6 +3,7 @@
 #include "padkit/textinput.h"
 
 #include "base/alloc.h"
+#include "core/draw_support.h"
 #include "core/keyread.h"
 #include "padkit/general.h"
 #include "padkit/keys.h"
@@ -98,23 +99,18 @@ int RunChooser(Construct *construct, const ChoiceList &list) {
     Theme *theme = construct->theme;
 
     // 1. Geometry.
-    const SDL_Rect box{static_cast<Sint16>(BoxX(n)), kBoxY, static_cast<Uint16>(10 * n + 2), 13};
+    const SDL_Rect box = padkit::MakeRect(BoxX(n), kBoxY, 10 * n + 2, 13);
 
     // 2. Save what lies under the box.
-    SDL_Surface *saved = padkit_NewSurface(box.w, box.h);
-    if (!saved) return list.codes[0];
-    SDL_Rect from = box;
-    SDL_UpperBlit(screen, &from, saved, nullptr);
+    padkit::SavedArea saved(screen, box);
+    if (!saved.ok()) return list.codes[0];
 
     // 3. Colours and the chooser's own black font.
     const Uint32 black = SDL_MapRGB(screen->format, 0, 0, 0);
     const Uint32 white = SDL_MapRGB(screen->format, 255, 255, 255);
     const Uint32 highlight = Darker(theme->fillColor, 10);
     nSDL_Font *font = nSDL_LoadFont(theme->symbolFontId, 0, 0, 0);
-    if (!font) {
-        SDL_FreeSurface(saved);
-        return list.codes[0];
-    }
+    if (!font) return list.codes[0];
 
     // 4. The box and every choice.
     SDL_Rect fill = box;
@@ -143,9 +139,7 @@ int RunChooser(Construct *construct, const ChoiceList &list) {
     }
 
     // 7. Put the screen back.
-    SDL_Rect to = box;
-    SDL_UpperBlit(saved, nullptr, screen, &to);
-    SDL_FreeSurface(saved);
+    saved.Restore();
     nSDL_FreeFont(font);
     SDL_Flip(screen);
     return list.codes[index];

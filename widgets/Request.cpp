@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "core/draw_support.h"
 #include "core/internal.h"
 #include "padkit/general.h"
 #include "padkit/keys.h"
@@ -119,15 +120,8 @@ void FillXY(SDL_Surface *screen, int x, int y, int w, int h, Uint32 colour) {
 void DrawInBox(SDL_Surface *screen, nSDL_Font *font, int x, int y, const char *text,
                const BoxPlace &box, int top) {
     if (!font || !text[0] || box.width <= 0) return;
-    SDL_Rect old;
-    SDL_GetClipRect(screen, &old);
-    SDL_Rect area{static_cast<Sint16>(box.left), static_cast<Sint16>(top),
-                  static_cast<Uint16>(box.width), kBoxHeight};
-    SDL_Rect clip;
-    IntersectRects(&clip, &old, &area);
-    SDL_SetClipRect(screen, &clip);
+    padkit::ClipScope clip(screen, padkit::MakeRect(box.left, top, box.width, kBoxHeight));
     DrawClippedStr(screen, font, x, y, text);
-    SDL_SetClipRect(screen, &old);
 }
 
 void DrawImage(SDL_Surface *screen, SDL_Surface *image, int x, int y) {
