@@ -2,6 +2,7 @@
 // dies with a screen, and the closing order.
 #include <stdlib.h>
 
+#include "core/draw_support.h"
 #include "core/internal.h"
 #include "core/kind.h"
 #include "padkit/keys.h"
@@ -315,8 +316,7 @@ void wCloseConstruct(Widget *root) {
     // 10. The record.
     free(construct);
     // 11. The key that closed this screen must not act on the next one.
-    while (K_ENTER() || K_UP() || K_DOWN()) {
-    }
+    padkit::WaitWhile([] { return K_ENTER() || K_UP() || K_DOWN(); });
 }
 
 void wRemoveWidget(Widget *widget) {

@@ -7,6 +7,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "core/draw_support.h"
 #include "core/internal.h"
 #include "padkit/Button.h"
 #include "padkit/general.h"
@@ -51,8 +52,7 @@ void ShowPressed(Widget *button, SDL_Surface *screen, int (*held)(void)) {
         DrawButton(button);
         SDL_Flip(screen);
     }
-    while (held()) {
-    }
+    padkit::WaitWhile(held);
     if (button) {
         wButton_SetMode(button, kReleasedMode);
         DrawButton(button);
@@ -179,8 +179,7 @@ int ActivateDialog(Widget *dialog) {
     // must not confirm it at once.
     if (!args->child || !args->child->dynamism) {
         SDL_Flip(screen);
-        while (K_ENTER()) {
-        }
+        padkit::WaitWhile(K_ENTER);
     }
 
     // 2. The child's turns, until Esc or Enter or a result of 1 or less.

@@ -134,8 +134,7 @@ int RunChooser(Construct *construct, const ChoiceList &list) {
         index = (index + 1) % n;
         PaintCell(screen, font, list, index, highlight);
         SDL_Flip(screen);
-        while (ChooserKey() == list.input) {
-        }
+        padkit::WaitWhile([&] { return ChooserKey() == list.input; });
     }
 
     // 7. Put the screen back.

@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "core/draw_support.h"
 #include "core/internal.h"
 #include "padkit/capacity.h"
 #include "padkit/general.h"
@@ -152,16 +153,14 @@ int ActivateButton(Widget *button) {
                 int result = wExecCallback(button, EVENT_ACTION);
                 if (result != 1) return result;
                 SDL_Flip(screen);
-                while (K_CLICK()) {
-                }
+                padkit::WaitWhile(K_CLICK);
                 if (K_ESC()) return 1;
             } else {
                 // Push: pressed while held, the action on release.
                 args->mode = kHeldMode;
                 DrawButton(button);
                 SDL_Flip(screen);
-                while (K_CLICK()) {
-                }
+                padkit::WaitWhile(K_CLICK);
                 args->mode = -1;
                 int result = wExecCallback(button, EVENT_ACTION);
                 if (result != 1) return result;

@@ -368,8 +368,7 @@ int ActivateList(Widget *list) {
             }
             // The click that made a choice is still down: it must not open
             // the popup again.
-            while (K_ESC() || K_LEFT() || K_ENTER() || K_CLICK()) {
-            }
+            WaitWhile([] { return K_ESC() || K_LEFT() || K_ENTER() || K_CLICK(); });
         } else if (K_UP() || K_DOWN() || K_LEFT() || K_RIGHT() || K_MENU() || K_TAB() ||
                    K_SCRATCHPAD() || K_ENTER()) {
             // b. The generic loop moves the focus or confirms.

@@ -2,6 +2,7 @@
 // and CloseList.
 #include "widgets/ListShared.h"
 
+#include "core/draw_support.h"
 #include "padkit/general.h"
 #include "padkit/keys.h"
 #include "padkit/platform.h"
@@ -81,8 +82,7 @@ bool ReadArrow(Arrow *arrow) {
 }
 
 void WaitNextKey() {
-    while (K_CLICK() || (any_key_pressed() && !K_CTRL())) {
-    }
+    WaitWhile([] { return K_CLICK() || (any_key_pressed() && !K_CTRL()); });
     wait_key_pressed();
 }
 

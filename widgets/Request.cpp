@@ -362,19 +362,12 @@ int ActivateRequest(Widget *widget) {
         //    anything else waits until every key is up. Del and Click act
         //    once per press even under a modifier.
         if (seen && ModifierHeld()) {
-            if (last.letter)
-                while (K_getAlphaKey() == lastRaw) {
-                }
-            if (last.digit)
-                while (K_getNumericKey() == lastRaw) {
-                }
-            if (last.punctuation)
-                while (K_getPuncKey() == lastRaw) {
-                }
+            if (last.letter) padkit::WaitWhile([&] { return K_getAlphaKey() == lastRaw; });
+            if (last.digit) padkit::WaitWhile([&] { return K_getNumericKey() == lastRaw; });
+            if (last.punctuation) padkit::WaitWhile([&] { return K_getPuncKey() == lastRaw; });
         }
         if (actionKey) {
-            while (actionKey()) {
-            }
+            padkit::WaitWhile(actionKey);
             actionKey = nullptr;
         }
         if (!ModifierHeld() && any_key_pressed()) wait_no_key_pressed();
