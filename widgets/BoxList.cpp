@@ -7,6 +7,7 @@
 #include <string.h>
 
 #include "core/draw_support.h"
+#include "core/keysets.h"
 #include "core/internal.h"
 #include "files/EasyFiles_internal.h"
 #include "padkit/general.h"
@@ -114,12 +115,6 @@ int Notify(Widget *list, int event, Show *show) {
 
 bool SingleActivable(Widget *list) { return list->construct && list->construct->singleActivable; }
 
-// Keys that end the box's turn in outer mode.
-bool EndsOuterTurn() {
-    return K_UP() || K_DOWN() || K_LEFT() || K_RIGHT() || K_MENU() || K_TAB() || K_SCRATCHPAD() ||
-           K_ENTER() || K_ESC();
-}
-
 // Where a turn goes next.
 enum class Next {
     kGoOn,    // the pass goes on to its next step
@@ -160,7 +155,7 @@ Pass OuterTurn(Widget *list, ListArgs *args) {
     DrawFocused(list);
     wait_key_pressed();
     // 3. Navigation, Enter and Esc leave; Click enters the box.
-    if (EndsOuterTurn()) return LeaveWith(1);
+    if (TurnEndingKeyHeld()) return LeaveWith(1);
     if (K_CLICK()) return kGoOn;
     int result = wExecCallback(list, EVENT_KEY);
     if (result != 1) return LeaveWith(result);
@@ -254,7 +249,7 @@ Pass ChangedStep(Widget *list) {
 Pass BrowseKey(Widget *list, ListArgs *args) {
     const Cursor at = ReadCursor(list, args);
     // c. Keys that leave the box at once.
-    if (K_MENU() || K_TAB() || K_SCRATCHPAD()) return LeaveWith(1);
+    if (LeavingKeyHeld()) return LeaveWith(1);
     bool open = false, up = false, changed = false;
     Pass pass = ChooseStep(list, args, at, &open);
     if (pass.next == Next::kGoOn && !open) pass = KeyStep(list, args, at, &open, &up, &changed);

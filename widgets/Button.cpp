@@ -7,6 +7,7 @@
 #include <string.h>
 
 #include "core/draw_support.h"
+#include "core/keysets.h"
 #include "core/internal.h"
 #include "padkit/capacity.h"
 #include "padkit/general.h"
@@ -142,8 +143,9 @@ int ActivateButton(Widget *button) {
     SDL_Flip(screen);
     for (;;) {
         // Enter, Esc and the focus keys end the turn: the generic loop reads
-        // them again and makes 1, 0 or 2.
-        if (K_ESC() || K_NAVIGATION() || K_ENTER()) return 1;
+        // them again and makes 1, 0 or 2. Doc is not one of them: it is an
+        // unhandled key, and the button keeps the focus.
+        if (padkit::TurnEndingKeyHeld()) return 1;
 
         if (K_CLICK()) {
             if (args->mode >= 0) {
@@ -173,7 +175,7 @@ int ActivateButton(Widget *button) {
         if (any_key_pressed()) {
             // A key that ends the turn or clicks may have come down since the
             // tests above: the next pass takes it.
-            if (K_ESC() || K_NAVIGATION() || K_ENTER() || K_CLICK()) continue;
+            if (padkit::TurnEndingKeyHeld() || K_CLICK()) continue;
             // Sent again on each pass while the key stays down.
             int result = wExecCallback(button, EVENT_KEY);
             if (result != 1) return result;

@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include "core/draw_support.h"
+#include "core/keysets.h"
 #include "core/internal.h"
 #include "padkit/capacity.h"
 #include "padkit/general.h"
@@ -369,8 +370,7 @@ int ActivateList(Widget *list) {
             // The click that made a choice is still down: it must not open
             // the popup again.
             WaitWhile([] { return K_ESC() || K_LEFT() || K_ENTER() || K_CLICK(); });
-        } else if (K_UP() || K_DOWN() || K_LEFT() || K_RIGHT() || K_MENU() || K_TAB() ||
-                   K_SCRATCHPAD() || K_ENTER()) {
+        } else if (FocusOrEnterHeld()) {
             // b. The generic loop moves the focus or confirms.
             args->state = 0;
             return 1;

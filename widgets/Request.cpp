@@ -7,6 +7,7 @@
 #include <string.h>
 
 #include "core/draw_support.h"
+#include "core/keysets.h"
 #include "core/internal.h"
 #include "padkit/general.h"
 #include "padkit/keys.h"
@@ -175,14 +176,6 @@ int Finish(Widget *widget, int r) {
     return r;
 }
 
-int (*const kLeaveKeys[])(void) = {K_UP,  K_DOWN, K_LEFT,       K_RIGHT, K_MENU,
-                                    K_TAB, K_SCRATCHPAD, K_ENTER, K_ESC};
-
-bool LeaveKeyHeld() {
-    for (int (*key)(void) : kLeaveKeys)
-        if (key()) return true;
-    return false;
-}
 
 bool ModifierHeld() { return K_CTRL() || K_SHIFT(); }
 
@@ -374,7 +367,7 @@ int ActivateRequest(Widget *widget) {
         wait_key_pressed();
 
         // 3. Keys that end the field's turn.
-        if (LeaveKeyHeld()) return Finish(widget, 1);
+        if (padkit::TurnEndingKeyHeld()) return Finish(widget, 1);
 
         // 4. The key pressed.
         last = padkit::ReadCharacterKeys(false);
