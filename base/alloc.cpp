@@ -44,6 +44,8 @@ char *padkit_strdup(const char *text) {
 }
 
 SDL_Surface *padkit_NewSurface(int w, int h) {
+    // SDL would make a surface without pixels, which its calls then read.
+    if (w <= 0 || h <= 0) return nullptr;
     if (padkit_AllocationFails()) return nullptr;
     return SDL_CreateRGBSurface(0, w, h, 16, 0, 0, 0, 0);
 }

@@ -19,6 +19,9 @@ void *padkit_realloc(void *block, size_t size);
 // Copy of a text, or null for a null text or when memory runs out.
 char *padkit_strdup(const char *text);
 // 16-bit surface of w x h with default masks, through the same failure hook.
+// Null when it cannot be made, and for a width or height of 0 or less (no
+// allocation is then counted): callers test for null before setting alpha or
+// a colour key or locking it, which SDL 1.2 does not check.
 SDL_Surface *padkit_NewSurface(int w, int h);
 // Counts one allocation and answers whether it must fail. For allocations
 // made by other libraries (fonts, surfaces) on the toolkit's behalf.
