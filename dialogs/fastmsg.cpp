@@ -185,9 +185,7 @@ namespace {
 
 constexpr int kBoxWidth = 226;
 constexpr int kLineHeight = 10;
-// More lines than this cannot be seen anyway; the box stays within the
-// 16-bit coordinates of a rectangle.
-constexpr int kMostLines = 3000;
+constexpr int kMostLines = PADKIT_FASTMSG_MAX_LINES;
 
 }  // namespace
 

@@ -3,16 +3,12 @@
 #define PADKIT_BOXLIST_H
 
 #include "List.h"
+#include "capacity.h"
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-/* Longest folder path a box explorer enters: the full path of an entry inside
- * it ("/" and at least one character more) must still fit the 255 characters
- * the file utilities list. A folder whose path would be longer is not
- * entered; the explorer stays where it is. */
-#define PADKIT_EXPLORER_PATH_MAX (PADKIT_ELEMENTS_PATH_MAX - 2)
 
 /* ---- Constructors ---- */
 
