@@ -50,10 +50,12 @@ int RunPassive(Widget *root) {
         wait_key_pressed();
         if (K_ESC()) return 0;
         if (K_ENTER()) return 1;
+        // Sent again on each pass while the key stays down, as every leaf
+        // does: a client may move something for as long as a key is held.
+        // Esc or Enter pressed meanwhile still ends the screen at the next
+        // pass.
         wExecCallback(root, EVENT_KEY);
         wDrawWidget(root);
-        // One press is one event, however long the key is held.
-        wait_no_key_pressed();
     }
 }
 

@@ -381,10 +381,8 @@ int ActivateList(Widget *list) {
                 args->state = 0;
                 return result;
             }
+            // Sent again on each pass while the key stays down.
             SDL_Flip(screen);
-            // One press is one event: the key must be let go before the next
-            // one counts (Esc is still seen by step 3).
-            if (!K_ESC()) wait_no_key_pressed();
         }
         // 3. Esc hands over to the generic loop, which cancels.
         if (K_ESC()) {
