@@ -56,6 +56,10 @@ const ChoiceList *ChoicesFor(int ch) {
     return nullptr;
 }
 
+// The code modulo 256: a plain char of 0x80 or more, signed on most
+// desktops, comes in negative and means the same character.
+int ByteCode(int ch) { return ((ch % 256) + 256) % 256; }
+
 int Lookup(const CodePair *table, size_t count, int ch) {
     for (size_t i = 0; i < count; ++i)
         if (table[i].input == ch) return table[i].output;
@@ -202,11 +206,13 @@ int K_getPuncKey(void) {
 }
 
 int enshift(int ch) {
+    ch = ByteCode(ch);
     if (ch >= 'a' && ch <= 'z') return ch - 0x20;
     return Lookup(kShiftForms, sizeof kShiftForms / sizeof kShiftForms[0], ch);
 }
 
 int enctrl(Construct *construct, int ch) {
+    ch = ByteCode(ch);
     if (const ChoiceList *list = ChoicesFor(ch)) return RunChooser(construct, *list);
     return Lookup(kCtrlForms, sizeof kCtrlForms / sizeof kCtrlForms[0], ch);
 }
