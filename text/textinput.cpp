@@ -86,7 +86,7 @@ int CellX(int n, int i) { return 161 - 5 * n + 10 * i; }
 void PaintCell(SDL_Surface *screen, nSDL_Font *font, const ChoiceList &list, int i,
                Uint32 fill) {
     int x = CellX(list.count, i);
-    SDL_Rect cell{static_cast<Sint16>(x), kCellY, 10, 11};
+    SDL_Rect cell = padkit::MakeRect(x, kCellY, 10, 11);
     SDL_FillRect(screen, &cell, fill);
     const char glyph[2] = {static_cast<char>(list.codes[i]), 0};
     DrawClippedStr(screen, font, x + 1, kGlyphY, glyph);

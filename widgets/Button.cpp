@@ -122,8 +122,7 @@ void DrawButton(Widget *button) {
     // 2. Fill.
     Background *fill = pressed ? args->pressedBackground : args->background;
     if (!fill && theme) fill = pressed ? theme->buttonPressedBackground : theme->buttonBackground;
-    SDL_Rect inner = {static_cast<Sint16>(X + 3), static_cast<Sint16>(Y + 3),
-                      static_cast<Uint16>(W - 6), static_cast<Uint16>(H - 6)};
+    SDL_Rect inner = padkit::MakeRect(X + 3, Y + 3, W - 6, H - 6);
     wBG_Draw(fill, &inner);
 
     // 3. Caption.

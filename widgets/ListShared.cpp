@@ -92,7 +92,7 @@ void DrawEntry(SDL_Surface *screen, Theme *theme, void *entry, int x, int y, int
     nSDL_Font *font = EntryMarked(entry) ? theme->markedItemFont : theme->itemFont;
     if (label && font) DrawClippedStr(screen, font, x, y, label);
     if (IsSubMenu(entry) && theme->itemArrowImage) {
-        SDL_Rect at = {static_cast<Sint16>(arrowX), static_cast<Sint16>(arrowY), 5, 7};
+        SDL_Rect at = MakeRect(arrowX, arrowY, 5, 7);
         DrawSurface(theme->itemArrowImage, nullptr, screen, &at);
     }
 }

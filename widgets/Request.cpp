@@ -127,7 +127,7 @@ void DrawInBox(SDL_Surface *screen, nSDL_Font *font, int x, int y, const char *t
 
 void DrawImage(SDL_Surface *screen, SDL_Surface *image, int x, int y) {
     if (!image) return;
-    SDL_Rect at{static_cast<Sint16>(x), static_cast<Sint16>(y), 5, 7};
+    SDL_Rect at = padkit::MakeRect(x, y, 5, 7);
     DrawSurface(image, nullptr, screen, &at);
 }
 
