@@ -303,7 +303,8 @@ void DrawRequest(Widget *widget) {
     const int B = box.width;
 
     // 1. The label.
-    if (args->label && theme->font) DrawClippedStr(screen, theme->font, X + 3, Y + 6, args->label);
+    if (args->label && theme->font)
+        padkit::DrawTextIn(screen, widget->rect, theme->font, X + 3, Y + 6, args->label);
 
     // 2. The box.
     const Uint32 fill = theme->idleFillColor ? theme->idleFillColor : theme->fillColor;
