@@ -400,6 +400,36 @@ TEST_F(ActivationTest, ContainerWithoutActivateSlotConfirmsAtOnce) {
 
 // ---- Constructs ----
 
+TEST_F(ActivationTest, ExecCallbackReportsWhetherItDrewTheWidgetAgain) {
+    // A loop about to draw the same widget only shows the screen when the
+    // callback's turn already drew it; the report must match the drawing.
+    struct Case {
+        const char *what;
+        bool callback;
+        int event;
+        int w;
+        int drew;
+    } cases[] = {
+        {"callback, change", true, EVENT_CHANGE, 30, 1},
+        {"no callback, change", false, EVENT_CHANGE, 30, 0},
+        {"no callback, unhandled key", false, EVENT_KEY, 30, 1},
+        {"callback, no width", true, EVENT_CHANGE, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Widget *root = NewPatch(20, 20, c.w, 30);
+        if (c.callback) wConnect(root, RecordEvent);
+        wDrawConstruct(root, nullptr);
+        const int before = DrawsOf(root);
+        int drew = -1;
+        EXPECT_EQ(padkit_ExecCallback(root, c.event, &drew), 1);
+        EXPECT_EQ(drew, c.drew);
+        EXPECT_EQ(DrawsOf(root) - before, c.drew);
+        EXPECT_EQ(padkit_ExecCallback(root, c.event, nullptr), 1);
+        wCloseConstruct(root);
+    }
+}
+
 TEST_F(ActivationTest, PassiveRootWithAKeyAlreadyDownEndsBeforeAnyFlip) {
     struct Case {
         const char *script;
