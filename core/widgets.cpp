@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "core/draw_support.h"
 #include "core/internal.h"
 #include "core/kind.h"
 #include "padkit/keys.h"
@@ -592,8 +593,7 @@ void wCloseConstruct(Widget *root) {
     // 10. The record.
     free(construct);
     // 11. The key that closed this screen must not act on the next one.
-    while (K_ENTER() || K_UP() || K_DOWN()) {
-    }
+    padkit::WaitWhile([] { return K_ENTER() || K_UP() || K_DOWN(); });
 }
 
 void wRemoveWidget(Widget *widget) {

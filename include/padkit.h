@@ -26,6 +26,7 @@
 #include "padkit/Panel.h"
 #include "padkit/Window.h"
 #include "padkit/TabLayout.h"
+#include "padkit/fastmsg.h"
 #include "padkit/menus.h"
 #include "padkit/List.h"
 #include "padkit/BoxList.h"

@@ -54,8 +54,7 @@ void ShowPressed(Widget *button, SDL_Surface *screen, int (*held)(void)) {
         DrawButton(button);
         SDL_Flip(screen);
     }
-    while (held()) {
-    }
+    padkit::WaitWhile(held);
     if (button) {
         wButton_SetMode(button, kReleasedMode);
         DrawButton(button);
@@ -185,8 +184,7 @@ int ActivateDialog(Widget *dialog) {
     // must not confirm it at once.
     if (!args->child || !args->child->dynamism) {
         SDL_Flip(screen);
-        while (K_ENTER()) {
-        }
+        padkit::WaitWhile(K_ENTER);
     }
 
     // 2. The child's turns, until Esc or Enter or a result of 1 or less.

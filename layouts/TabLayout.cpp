@@ -435,8 +435,7 @@ int ActivateTabLayout(Widget *tab) {
             // A passive page: the layout reads the keys itself.
             args->cursor = args->current;
             wait_key_pressed();
-            while (K_CTRL() && !K_SCRATCHPAD()) {
-            }
+            WaitWhile([] { return K_CTRL() && !K_SCRATCHPAD(); });
             if (!K_SCRATCHPAD()) {
                 if (tab->parent &&
                     (K_UP() || K_DOWN() || K_LEFT() || K_RIGHT() || K_MENU() || K_TAB())) {

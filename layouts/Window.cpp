@@ -202,8 +202,7 @@ int ActivateWindow(Widget *window) {
                           window->rect.y + (args->title ? kTitleLine + 1 : 1));
         if (!Active(args->child)) SDL_Flip(screen);
         // The Esc or Left that closed the menu must not end the window.
-        while (K_ESC() || K_LEFT()) {
-        }
+        WaitWhile([] { return K_ESC() || K_LEFT(); });
         // An empty menu was not shown: the window goes on as after Esc.
         if (result == kMenuNotShown) result = 1;
         if (result != 1) return result;

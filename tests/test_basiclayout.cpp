@@ -330,8 +330,9 @@ TEST_F(BasicLayoutTest, FocusReturnsToTheChildThatLastHadIt) {
 TEST_F(BasicLayoutTest, KeysThatDoNotMoveInsideLeaveTheInnerLayout) {
     // The inner layout's callback sees it take and lose the focus: a key that
     // leaves it makes it lose the focus and, the outer layout being the root,
-    // take it again.
-    const char *keys[] = {"left", "right", "menu", "doc", "scratchpad"};
+    // take it again. (Doc is not among them: a button keeps it as a key of
+    // its own.)
+    const char *keys[] = {"left", "right", "menu", "scratchpad"};
     for (const char *key : keys) {
         ClearEvents();
         wKeys_Reset();

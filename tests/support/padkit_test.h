@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "padkit.h"
-#include "core/alloc.h"
+#include "base/alloc.h"
 
 struct Rgb {
     int r, g, b;
