@@ -11,7 +11,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${SDL_VIDEODRIVER:-}" ]; then
   export SDL_VIDEODRIVER=dummy
   if [ -z "${PADKIT_KEYS:-}" ]; then
     # Into the "pics" folder wherever it is listed, a picture, then confirm.
-    export PADKIT_KEYS="~50 right down right down right shot:$here/build/demo.bmp enter"
+    export PADKIT_KEYS="right down right down right shot:$here/build/demo.bmp enter"
   fi
   echo "No display: running headless with PADKIT_KEYS=\"$PADKIT_KEYS\""
 fi

@@ -16,7 +16,7 @@ shoot() {  # NAME KEYS [DEMO ARGUMENTS]
     convert "$here/docs/$name.bmp" "$here/docs/$name.png" && rm -f "$here/docs/$name.bmp"
   fi
 }
-shoot demo "~50 right down right down right shot:$here/docs/demo.bmp enter" demo/documents
-shoot preview "~50 shot:$here/docs/preview.bmp enter" --preview
-shoot example "~50 down shot:$here/docs/example.bmp esc" --example
+shoot demo "right down right down right shot:$here/docs/demo.bmp enter" demo/documents
+shoot preview "shot:$here/docs/preview.bmp enter" --preview
+shoot example "down shot:$here/docs/example.bmp esc" --example
 echo "Pictures written to docs/."

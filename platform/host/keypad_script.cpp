@@ -137,21 +137,37 @@ bool ParseToken(const char *token, size_t length, std::vector<Stretch> *out, Key
 }
 
 // Parses the whole script; nothing is kept unless every token is understood.
-bool Parse(const char *script, std::vector<Stretch> *out, KeySet *held) {
+// `firstHeld` receives the keys held when the first stretch begins.
+bool Parse(const char *script, std::vector<Stretch> *out, KeySet *held, KeySet *firstHeld) {
     const char *p = script;
     for (;;) {
         while (*p && isspace(static_cast<unsigned char>(*p))) ++p;
         if (!*p) return true;
         const char *start = p;
         while (*p && !isspace(static_cast<unsigned char>(*p))) ++p;
+        KeySet before = *held;
+        bool first = out->empty();
         if (!ParseToken(start, static_cast<size_t>(p - start), out, held)) return false;
+        if (first && !out->empty()) *firstHeld = before;
     }
 }
 
 bool Append(const char *script) {
     std::vector<Stretch> parsed;
     KeySet held = state.heldAtEnd;
-    if (!Parse(script, &parsed, &held)) return false;
+    KeySet firstHeld;
+    if (!Parse(script, &parsed, &held, &firstHeld)) return false;
+    // A key already down when a screen starts is ignored until released, so
+    // a script that starts while nothing is queued begins with the release
+    // gap every key leaves after it: its first key is a fresh press. Keys
+    // held with +name before its first stretch are down through the gap, so
+    // a script can still start with a key held.
+    if (state.queue.empty() && !parsed.empty()) {
+        Stretch gap;
+        gap.keys = firstHeld;
+        gap.length = kReleaseTicks;
+        state.queue.push_back(gap);
+    }
     for (const Stretch &s : parsed) state.queue.push_back(s);
     state.heldAtEnd = held;
     state.given = true;
