@@ -5,6 +5,7 @@
 #include "padkit/capacity.h"
 #include "padkit/widgets.h"
 #include "core/alloc.h"
+#include "core/present.h"
 
 #ifdef __cplusplus
 extern "C" {

@@ -276,7 +276,7 @@ void wCloseConstruct(Widget *root) {
     // 8. The theme, unless the client keeps it.
     if (themeIsOurs) wCloseTheme(construct->theme);
     // 9. Show the restored screen.
-    if (saveImage == 1 && construct->screen) SDL_Flip(construct->screen);
+    if (saveImage == 1 && construct->screen) padkit_Present(construct->screen);
     // 10. The record.
     free(construct);
     // 11. The key that closed this screen must not act on the next one.

@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include "core/alloc.h"
+#include "core/present.h"
 #include "dialogs/fastmsg.h"
 #include "padkit/capacity.h"
 #include "padkit/general.h"
@@ -250,7 +251,7 @@ extern "C" void wFastMsg(const char *format, ...) {
         }
         SDL_SetClipRect(screen, &clip);
     }
-    SDL_Flip(screen);
+    padkit_Present(screen);
     free(lines);
     free(text);
     nSDL_FreeFont(font);
@@ -268,7 +269,7 @@ extern "C" void wFastMsg(const char *format, ...) {
         DrawSurface(saved, nullptr, screen, &box);
         SDL_FreeSurface(saved);
     }
-    SDL_Flip(screen);
+    padkit_Present(screen);
 }
 
 // ---- Open and save boxes ----

@@ -102,7 +102,7 @@ int Leave(ListArgs *args, int result) {
 void DrawFocused(Widget *list) {
     wDrawWidget(list);
     wDrawBounds(list);
-    SDL_Flip(padkit_Screen(list));
+    padkit_Present(padkit_Screen(list));
 }
 
 // Whether a blit of `image` sets each pixel it covers regardless of what lay
@@ -330,7 +330,7 @@ int ActivateBoxList(Widget *list) {
             if (show == Show::kDraw)
                 DrawFocused(list);
             else if (show == Show::kFlip)
-                SDL_Flip(padkit_Screen(list));
+                padkit_Present(padkit_Screen(list));
             show = Show::kDraw;
 
             // b. Next key.

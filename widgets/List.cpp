@@ -174,7 +174,7 @@ int ActivateList(Widget *list) {
     for (;;) {
         // 2. Draw, show, wait for a key.
         DrawList(list);
-        SDL_Flip(screen);
+        padkit_Present(screen);
         wait_key_pressed();
         if (K_CLICK() && args->menu && args->menu->count > 0) {
             // a. Open the popup over the value box; callbacks fired from it
@@ -206,7 +206,7 @@ int ActivateList(Widget *list) {
                 args->state = 0;
                 return result;
             }
-            SDL_Flip(screen);
+            padkit_Present(screen);
             // One press is one event: the key must be let go before the next
             // one counts (Esc is still seen by step 3).
             if (!K_ESC()) wait_no_key_pressed();
@@ -306,7 +306,7 @@ int OpenMenu(Widget *list, Menu *menu, int x, int xAlt, int minWidth, int y) {
         redraw = true;
 
         // 10. Show it and wait for the next key.
-        SDL_Flip(screen);
+        padkit_Present(screen);
         WaitNextKey();
 
         // 11. Dispatch.

@@ -12,6 +12,7 @@
 
 #include "padkit.h"
 #include "core/alloc.h"
+#include "core/present.h"
 
 struct Rgb {
     int r, g, b;
@@ -65,8 +66,7 @@ long WalkAllocationFailures(const std::function<void(long failing)> &attempt);
 long WalkAllocationFailures(const std::function<void(long failing)> &attempt,
                             const std::function<void(long failing)> &cleanup);
 
-// Times SDL_Flip was called since the test began (the call still goes on to
-// SDL: the tests' programs count flips on their way through).
+// Screens the toolkit flipped since the test began.
 long FlipCount();
 
 // A fresh folder under /tmp, removed with everything in it (links are not
