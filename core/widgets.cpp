@@ -5,6 +5,7 @@
 #include "core/internal.h"
 #include "padkit/keys.h"
 #include "padkit/platform.h"
+#include "platform/video.h"
 
 namespace {
 
@@ -101,9 +102,8 @@ LayoutArgs *padkit_LayoutArgs(Widget *widget) {
 // ---- Video ----
 
 SDL_Surface *wInitSDL(void) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
     int bpp = hwtype() != 0 ? 16 : 8;
-    SDL_Surface *screen = SDL_SetVideoMode(PADKIT_SCREEN_W, PADKIT_SCREEN_H, bpp, 0);
+    SDL_Surface *screen = padkit_PlatformOpenScreen(PADKIT_SCREEN_W, PADKIT_SCREEN_H, bpp);
     // The handheld has no pointer: a desktop's mouse cursor must not be drawn
     // into the screen the toolkit paints.
     if (screen) SDL_ShowCursor(SDL_DISABLE);

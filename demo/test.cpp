@@ -39,9 +39,6 @@ bool HasOption(int argc, char **argv, const char *option) {
 }  // namespace
 
 int main(int argc, char **argv) {
-    // A desktop without display still runs the demo, headless.
-    if (!getenv("DISPLAY") && !getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "dummy", 1);
-
     SDL_Surface *screen = wInitSDL();
     if (HasOption(argc, argv, "--preview")) {
         padkit_ShowThemePreview();

@@ -133,7 +133,13 @@ struct Construct {
 /* Starts SDL's video and sets 320 x 240 with no flags, at 16 bits per pixel
  * on colour hardware (hwtype() nonzero) and 8 on grey-scale hardware, and
  * hides the mouse cursor (the handheld has no pointer); returns the screen
- * surface, or null when SDL cannot start or set the mode. */
+ * surface, or null when SDL cannot start or set the mode. On a desktop the
+ * screen is a window named after the program on the driver SDL_VIDEODRIVER
+ * names, else on X11 when DISPLAY is set, else (or when no window can be
+ * opened) headless on SDL's dummy driver, never on a driver that draws into
+ * the terminal; the driver chosen is left in SDL_VIDEODRIVER. Without a
+ * screen (no wInitSDL, or a failed one) every screen still runs its key
+ * loops and returns its results; nothing is drawn or shown. */
 SDL_Surface *wInitSDL(void);
 
 /* A new construct whose widget registry holds `root` in slot 0 and sets the
