@@ -5,7 +5,6 @@
 
 #include "padkit/capacity.h"
 #include "padkit/platform.h"
-#include "padkit/keyscript.h"
 #include "padkit/nsdl.h"
 #include "padkit/general.h"
 #include "padkit/background.h"

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "padkit.h"
+#include "padkit/keyscript.h"
 
 namespace {
 

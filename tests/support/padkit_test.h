@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "padkit.h"
+#include "padkit/keyscript.h"
 #include "core/alloc.h"
 #include "core/present.h"
 
