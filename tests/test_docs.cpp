@@ -124,8 +124,9 @@ TEST(Documents, TheScriptedExampleSwitchesTheSecondButtonOnAndConfirms) {
 
 // Every line of the documents' shell blocks, run from a fresh folder (with
 // a build/ folder for the screenshots the commands name) with the demo the
-// build made in place of ./run.sh. ./test.sh is this suite itself, and the
-// benchmark commands are left to the performance runs.
+// build made in place of ./run.sh. ./test.sh is this suite itself, the
+// benchmark commands are left to the performance runs and the build and
+// install commands to scripts/check_install.sh.
 TEST(Documents, EveryCommandRunsAsWritten) {
     int commands = 0;
     for (const std::string &document : Documents()) {
@@ -141,9 +142,12 @@ TEST(Documents, EveryCommandRunsAsWritten) {
                 std::string command = line.substr(0, line.find(" #"));
                 if (command.find_first_not_of(' ') == std::string::npos || command[0] == '#') continue;
                 if (command.find("./test.sh") != std::string::npos) continue;
-                // The benchmarks take minutes and are no part of the suite.
+                // The benchmarks take minutes and are no part of the suite;
+                // building and installing is what scripts/check_install.sh
+                // does, in CI.
                 if (command.find("padkit-bench") != std::string::npos ||
-                    command.find("callgrind") != std::string::npos)
+                    command.find("callgrind") != std::string::npos ||
+                    command.compare(0, 6, "cmake ") == 0 || command.compare(0, 4, "gcc ") == 0)
                     continue;
                 SCOPED_TRACE(document + ": " + line);
                 ++commands;

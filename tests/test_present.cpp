@@ -104,8 +104,11 @@ TEST_F(PresentTest, EveryFlipIsCounted) {
     ASSERT_NE(screen, nullptr);
     unsigned long before = padkit_PresentCount();
     EXPECT_EQ(padkit_Present(screen), 1);
-    wDrawConstruct(wLabel("Shown", 0), nullptr);
+    Widget *label = wLabel("Shown", 0);
+    wDrawConstruct(label, nullptr);
     EXPECT_EQ(padkit_PresentCount(), before + 2);
+    wConstruct_DontSaveImage(wGetConstruct(label));
+    wCloseConstruct(label);
 }
 
 // Each screen without a video mode takes its keys and gives the same result
