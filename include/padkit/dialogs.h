@@ -12,6 +12,10 @@ extern "C" {
  * middle of the video surface, waits until no key is down, then for a key
  * press and its release, and puts back what the box covered.
  *
+ * **ONLY %u, %i, %s AND %c TAKE AN ARGUMENT. %d, %x, %f, %ld and every other
+ * conversion are shown as typed and take none, so the arguments after them
+ * do not shift: write %i for a signed number.**
+ *
  * Formatting is the toolkit's own: %u and %i print an int argument, %c one
  * character, %s a text (a null one shows "(null)"). A "%" followed by any
  * other character shows as typed together with that character, so "%d" shows
@@ -59,7 +63,9 @@ int wOpenBox(const char *folder, const char *pattern, char *result);
  * file of the explorer copies its name into the field. Returns 1 on
  * confirmation, with `buffer` = folder, "/" (same rule) and the name; 0 on
  * cancellation, with `buffer` empty. `buffer` must hold
- * PADKIT_BOX_RESULT_SIZE bytes and start as a terminated text. As for the
+ * PADKIT_BOX_RESULT_SIZE bytes and start as a terminated text. A name left
+ * empty is confirmed too: `buffer` is then the folder and its "/" (a
+ * folder, not a file), so check the name after the "/" before writing. As for the
  * open box, a path that would not fit gives 0 and an empty `buffer`, and so
  * do a `folder` too long to report and widgets that cannot all be made (then
  * nothing is shown). */

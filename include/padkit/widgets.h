@@ -190,7 +190,12 @@ void wSetCustomArgs(Widget *widget, void *data, void (*releaseFunction)(void *))
 
 /* Releases one widget (called by wCloseConstruct): hands its own background
  * and that background's image to the construct (unless FREED_BACKGROUNDS),
- * runs closeFn, frees args, the client data and the record. */
+ * runs closeFn, frees args, the client data and the record. It frees one
+ * record, not a tree: a container's children are handed to the construct.
+ * A tree that was never run nor drawn is freed whole with
+ *     wConstruct_DontSaveImage(wNewConstruct(root)); wCloseConstruct(root);
+ * (nothing is drawn or flipped; the close still waits for Enter, Up and
+ * Down to be up). */
 void wCloseWidget(Widget *widget);
 /* Closes the root's construct: puts back the saved screen under the root (when
  * saveImage is 1), closes every registered widget (containers register their
@@ -281,7 +286,11 @@ void wDrawBackground(Widget *widget);
 
 /* ---- Activation, focus and callbacks ---- */
 
-/* Sets the client callback (null removes it). */
+/* Sets the client callback (null removes it). What a callback draws (its
+ * own widget is redrawn by wExecCallback; another one with wDrawWidget)
+ * lands on the construct's screen surface and is shown by the next flip of
+ * the loop that is running, not at once: a callback that must show it
+ * before that flips the screen itself (SDL_Flip(wGetConstruct(w)->screen)). */
 void wConnect(Widget *widget, int (*callback)(Widget *widget, int event));
 /* Sets dynamism; an activable leaf then gets displayBounds 0. */
 void wSetDynamism(Widget *widget, int value);
