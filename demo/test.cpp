@@ -7,7 +7,9 @@
 //   padkit-demo --example    show an example dialog
 //
 // Without a display the demo runs headless on SDL's dummy driver; keys then
-// come from PADKIT_KEYS. Like the handheld's programs it ends with status 1.
+// come from PADKIT_KEYS. A confirmed choice is printed on standard output.
+// Like the handheld's programs it ends with status 1.
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -48,7 +50,8 @@ int main(int argc, char **argv) {
         char buffer[PADKIT_BOX_RESULT_SIZE];
         buffer[0] = '\0';
         if (screen) DrawFillRect(screen, NULL, SDL_MapRGB(screen->format, 125, 212, 96));
-        wOpenBox(DocumentsFolder(argc, argv), "*.bmp*", buffer);
+        // The choice, for the desktop's terminal; the handheld shows nothing.
+        if (wOpenBox(DocumentsFolder(argc, argv), "*.bmp*", buffer)) printf("%s\n", buffer);
     }
     SDL_Quit();
     return 1;
