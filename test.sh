@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Builds padkit and runs the whole test suite twice: in a plain build and in a
 # build with AddressSanitizer and UndefinedBehaviorSanitizer (a leak or any
-# sanitizer report fails the run). Tests need no display. Ends with one line
-# "N passed, N failed" over both runs; the status is nonzero when a test
-# failed.
+# sanitizer report fails the run). Tests need no display. First, the
+# handheld build is cross-compiled and link-checked (scripts/device-check.sh).
+# Ends with one line "N passed, N failed" over both runs; the status is
+# nonzero when a test failed.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 "$here/scripts/setup.sh"
+"$here/scripts/device-check.sh"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 unset PADKIT_KEYS PADKIT_HW
 passed=0

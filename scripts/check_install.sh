@@ -55,7 +55,7 @@ add_executable(hello hello.c)
 target_link_libraries(hello PRIVATE padkit::padkit)
 CMAKE
 cmake -S "$work/parent" -B "$work/parent/build" >/dev/null
-if cmake --build "$work/parent/build" --target help | grep -E 'test_|padkit-demo|padkit-bench|doc_'; then
+if cmake --build "$work/parent/build" --target help | grep -E 'test_|padkit-demo|padkit-bench|padkit-gallery|doc_'; then
   echo "check_install: a parent project was given padkit's own programs" >&2
   exit 1
 fi

@@ -125,8 +125,9 @@ TEST(Documents, TheScriptedExampleSwitchesTheSecondButtonOnAndConfirms) {
 // Every line of the documents' shell blocks, run from a fresh folder (with
 // a build/ folder for the screenshots the commands name) with the demo the
 // build made in place of ./run.sh. ./test.sh is this suite itself, the
-// benchmark commands are left to the performance runs and the build and
-// install commands to scripts/check_install.sh.
+// benchmark commands are left to the performance runs, the build and
+// install commands to scripts/check_install.sh and the other scripts to
+// test.sh and CI.
 TEST(Documents, EveryCommandRunsAsWritten) {
     int commands = 0;
     for (const std::string &document : Documents()) {
@@ -143,11 +144,13 @@ TEST(Documents, EveryCommandRunsAsWritten) {
                 if (command.find_first_not_of(' ') == std::string::npos || command[0] == '#') continue;
                 if (command.find("./test.sh") != std::string::npos) continue;
                 // The benchmarks take minutes and are no part of the suite;
-                // building and installing is what scripts/check_install.sh
-                // does, in CI.
+                // building, installing and the scripts under scripts/ are
+                // run by test.sh and CI themselves (check_install.sh,
+                // device-check.sh) or rewrite the committed pictures.
                 if (command.find("padkit-bench") != std::string::npos ||
                     command.find("callgrind") != std::string::npos ||
-                    command.compare(0, 6, "cmake ") == 0 || command.compare(0, 4, "gcc ") == 0)
+                    command.compare(0, 6, "cmake ") == 0 || command.compare(0, 4, "gcc ") == 0 ||
+                    command.compare(0, 8, "scripts/") == 0)
                     continue;
                 SCOPED_TRACE(document + ": " + line);
                 ++commands;

@@ -1,6 +1,7 @@
 // The scripted keypad: a queue of stretches of virtual time, each with the
 // keys held during it, consumed one tick per raw keypad read.
 #include <ctype.h>
+#include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -176,19 +177,28 @@ bool ParseToken(const char *token, size_t length, Queue *out, KeySet *held) {
 }
 
 // Parses the whole script into `out`, false when a token is not understood or
-// memory runs out. `firstHeld` receives the keys held when the first stretch
-// begins.
-bool Parse(const char *script, Queue *out, KeySet *held, KeySet *firstHeld) {
+// memory runs out. `firstTimed` receives the index of the first stretch that
+// takes time (out->count when none does) and `firstHeld` the keys held when
+// it begins.
+bool Parse(const char *script, Queue *out, KeySet *held, size_t *firstTimed, KeySet *firstHeld) {
+    *firstTimed = SIZE_MAX;
     const char *p = script;
     for (;;) {
         while (*p && isspace(static_cast<unsigned char>(*p))) ++p;
-        if (!*p) return true;
+        if (!*p) {
+            if (*firstTimed == SIZE_MAX) *firstTimed = out->count;
+            return true;
+        }
         const char *start = p;
         while (*p && !isspace(static_cast<unsigned char>(*p))) ++p;
         KeySet before = *held;
-        bool first = Empty(*out);
+        size_t from = out->count;
         if (!ParseToken(start, static_cast<size_t>(p - start), out, held)) return false;
-        if (first && !Empty(*out)) *firstHeld = before;
+        for (size_t i = from; i < out->count && *firstTimed == SIZE_MAX; ++i) {
+            if (out->items[out->first + i].shot) continue;
+            *firstTimed = i;
+            *firstHeld = before;
+        }
     }
 }
 
@@ -198,7 +208,8 @@ bool Append(const char *script) {
     Queue parsed;
     KeySet held = state.heldAtEnd;
     KeySet firstHeld;
-    if (!Parse(script, &parsed, &held, &firstHeld)) {
+    size_t firstTimed = 0;
+    if (!Parse(script, &parsed, &held, &firstTimed, &firstHeld)) {
         Clear(&parsed);
         return false;
     }
@@ -217,16 +228,20 @@ bool Append(const char *script) {
     }
     // A key already down when a screen starts is ignored until released, so
     // a script that starts while nothing is queued begins with the release
-    // gap every key leaves after it: its first key is a fresh press. Keys
-    // held with +name before its first stretch are down through the gap, so
-    // a script can still start with a key held.
-    if (Empty(queue) && !Empty(parsed)) {
-        Stretch gap;
-        gap.keys = firstHeld;
-        gap.length = kReleaseTicks;
-        Push(&queue, gap);
+    // gap every key leaves after it: its first key is a fresh press. Shots
+    // before its first key or pause still see the screen as it first reads
+    // the keypad; keys held with +name before that key or pause are down
+    // through the gap, so a script can still start with a key held.
+    bool gap = Empty(queue) && firstTimed < parsed.count;
+    for (size_t i = 0; i < parsed.count; ++i) {
+        if (gap && i == firstTimed) {
+            Stretch opening;
+            opening.keys = firstHeld;
+            opening.length = kReleaseTicks;
+            Push(&queue, opening);
+        }
+        Push(&queue, parsed.items[parsed.first + i]);
     }
-    for (size_t i = 0; i < parsed.count; ++i) Push(&queue, parsed.items[i]);
     free(parsed.items);
     state.heldAtEnd = held;
     state.given = true;
