@@ -20,6 +20,8 @@
 #include "padkit/CardinalLayout.h"
 #include "padkit/GridLayout.h"
 #include "padkit/Panel.h"
+#include "padkit/Window.h"
+#include "padkit/TabLayout.h"
 #include "padkit/menus.h"
 #include "padkit/List.h"
 #include "padkit/BoxList.h"

@@ -1,7 +1,11 @@
 // Showing the screen: every flip goes through one function, and a program
 // without a video mode (no wInitSDL, or one that failed) runs its screens to
 // the same results as with one, drawing and flipping nothing.
+#include <dirent.h>
 #include <string.h>
+
+#include <fstream>
+#include <sstream>
 
 #include <functional>
 #include <string>
@@ -39,6 +43,12 @@ const std::vector<ScreenCase> &Cases() {
         {"dialog confirmed", "enter", 1, [] { return Result(wExecConstruct(DialogWithButton(), nullptr)); }},
         {"dialog cancelled", "esc", 0, [] { return Result(wExecConstruct(DialogWithButton(), nullptr)); }},
         {"passive root", "a b enter", 1, [] { return Result(wExecConstruct(wLabel("Passive", 0), nullptr)); }},
+        {"window", "esc", 0,
+         [] {
+             Widget *window = wWindow("Window");
+             wAddWidget(window, wButton("Inside", 0));
+             return Result(wExecConstruct(window, nullptr));
+         }},
         {"list", "down down enter", 1,
          [] {
              Widget *list = wList(wMenu_NewItemList("Fruit", "apple,pear,plum"));
@@ -128,6 +138,30 @@ TEST_F(PresentTest, ScreensRunToTheirResultsWithoutAVideoMode) {
         EXPECT_EQ(shown.result, c.expected);
         EXPECT_EQ(headless.text, shown.text);
     }
+}
+
+// The library's sources, folder by folder, flip only through padkit_Present:
+// a kind that calls SDL_Flip itself would crash without a video mode again.
+TEST(PresentSources, NoSourceOfTheLibraryFlipsByItself) {
+    int read = 0;
+    for (const char *folder : {"core", "layouts", "widgets", "text", "menus", "files", "dialogs",
+                               "platform/host", "platform/device"}) {
+        const std::string path = std::string(PADKIT_SOURCE_DIR) + "/" + folder;
+        DIR *dir = opendir(path.c_str());
+        ASSERT_NE(dir, nullptr) << path;
+        while (dirent *entry = readdir(dir)) {
+            std::string name = entry->d_name;
+            if (name.size() < 4 || name.compare(name.size() - 4, 4, ".cpp") != 0) continue;
+            if (name == "present.cpp") continue;
+            std::ifstream in(path + "/" + name);
+            std::stringstream text;
+            text << in.rdbuf();
+            ++read;
+            EXPECT_EQ(text.str().find("SDL_Flip("), std::string::npos) << folder << "/" << name;
+        }
+        closedir(dir);
+    }
+    EXPECT_GT(read, 20);
 }
 
 TEST_F(PresentTest, AMessageWithoutAVideoModeReturnsAtOnce) {
