@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Checks padkit as another project uses it: installs it into a temporary
-# prefix, then builds the README's minimal program against that prefix three
-# ways (CMake's find_package, pkg-config with the C compiler, and padkit as a
-# sub-folder through add_subdirectory, which must build the library alone),
-# and runs each result headless.
+# prefix, then builds against that prefix the examples/ folder as an outside
+# project (CMake's find_package) and the README's minimal program with
+# pkg-config and the C compiler, builds that program with padkit as a
+# sub-folder (add_subdirectory, which must build the library alone), and runs
+# each result headless.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 work="$(mktemp -d /tmp/padkit-install-XXXXXX)"
@@ -24,19 +25,14 @@ cmake -S "$here" -B "$work/build" -DPADKIT_TESTS=OFF -DPADKIT_BENCH=OFF -DPADKIT
 cmake --build "$work/build" -j"$(nproc)" >/dev/null
 cmake --install "$work/build" --prefix "$prefix" >/dev/null
 
-echo "== find_package(padkit)"
-mkdir -p "$work/outside"
-cp "$here/docs/examples/hello.c" "$work/outside/"
-cat > "$work/outside/CMakeLists.txt" <<'CMAKE'
-cmake_minimum_required(VERSION 3.16)
-project(outside C)
-find_package(padkit REQUIRED)
-add_executable(hello hello.c)
-target_link_libraries(hello PRIVATE padkit::padkit)
-CMAKE
-cmake -S "$work/outside" -B "$work/outside/build" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
-cmake --build "$work/outside/build" >/dev/null
-expect_confirmed "$work/outside/build/hello"
+echo "== examples/ with find_package(padkit)"
+cmake -S "$here/examples" -B "$work/examples" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+cmake --build "$work/examples" -j"$(nproc)" >/dev/null
+printed="$(PADKIT_KEYS="del del del b o b enter" "$work/examples/example_settings")"
+if [ "$printed" != "name=Bob volume=5 sound=on music=off" ]; then
+  echo "check_install: the settings example printed \"$printed\"" >&2
+  exit 1
+fi
 
 echo "== pkg-config, linked by the C compiler"
 libdir="$(find "$prefix" -name padkit.pc -printf '%h\n' | head -1)"
