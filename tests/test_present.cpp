@@ -74,7 +74,7 @@ const std::vector<ScreenCase> &Cases() {
         {"save box", "enter", 1,
          [] {
              char buffer[PADKIT_BOX_RESULT_SIZE] = "";
-             int confirmed = wSaveBox("/tmp", buffer);
+             int confirmed = wSaveBox(PADKIT_SOURCE_DIR "/demo/documents", buffer);
              return Result(confirmed, buffer);
          }},
     };
