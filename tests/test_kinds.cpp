@@ -65,6 +65,8 @@ const KindCase kCases[] = {
      DrawBoxList, ActivateBoxList, CloseList, nullptr, 0, {120, 100, 80, 40}},
     {"explorer", [] { return wBoxExplorer("/", nullptr, 3); }, WIDGET_BOX_EXPLORER, 0, 1, 0, 1, 0,
      DrawBoxList, ActivateBoxList, CloseList, nullptr, 0, {120, 100, 80, 40}},
+    {"text", [] { return wText("t", 3, 10); }, WIDGET_TEXT, 0, 1, 0, 1, 0, DrawText, nullptr,
+     CloseText, nullptr, 0, {80, 102, 160, 36}},
 };
 
 TEST_F(KindTest, EveryKindsNewRecordIsItsDescriptors) {
