@@ -126,8 +126,8 @@ TEST(Documents, TheScriptedExampleSwitchesTheSecondButtonOnAndConfirms) {
 // a build/ folder for the screenshots the commands name) with the demo the
 // build made in place of ./run.sh. ./test.sh is this suite itself, the
 // benchmark commands are left to the performance runs, the build and
-// install commands to scripts/check_install.sh and the other scripts to
-// test.sh and CI.
+// install commands to scripts/check_install.sh, the other scripts to
+// test.sh and CI, and the source generators of tools/ to their authors.
 TEST(Documents, EveryCommandRunsAsWritten) {
     int commands = 0;
     for (const std::string &document : Documents()) {
@@ -146,11 +146,12 @@ TEST(Documents, EveryCommandRunsAsWritten) {
                 // The benchmarks take minutes and are no part of the suite;
                 // building, installing and the scripts under scripts/ are
                 // run by test.sh and CI themselves (check_install.sh,
-                // device-check.sh) or rewrite the committed pictures.
+                // device-check.sh) or rewrite the committed pictures, and
+                // the generators under tools/ rewrite committed sources.
                 if (command.find("padkit-bench") != std::string::npos ||
                     command.find("callgrind") != std::string::npos ||
                     command.compare(0, 6, "cmake ") == 0 || command.compare(0, 4, "gcc ") == 0 ||
-                    command.compare(0, 8, "scripts/") == 0)
+                    command.compare(0, 8, "scripts/") == 0 || command.compare(0, 14, "python3 tools/") == 0)
                     continue;
                 SCOPED_TRACE(document + ": " + line);
                 ++commands;
