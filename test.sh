@@ -10,7 +10,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 "$here/scripts/setup.sh"
 "$here/scripts/device-check.sh"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-unset PADKIT_KEYS PADKIT_HW
+unset PADKIT_KEYS PADKIT_HW PADKIT_SCALE PADKIT_RECORD
 passed=0
 failed=0
 

@@ -3,6 +3,7 @@
 
 #include "base/alloc.h"
 #include "padkit/general.h"
+#include "padkit/platform.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ void wBG_SetImage(Background *background, SDL_Surface *image, int kind) {
 }
 
 void wBG_Draw(Background *background, SDL_Rect *rect) {
-    SDL_Surface *screen = SDL_GetVideoSurface();
+    SDL_Surface *screen = wPlatform_Screen();
     if (!background || !rect || !screen) return;
     SDL_Rect area = *rect;
     switch (background->kind) {

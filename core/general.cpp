@@ -4,6 +4,7 @@
 
 #include "base/alloc.h"
 #include "padkit/capacity.h"
+#include "padkit/platform.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ Components Split(Uint32 colour, const SDL_PixelFormat *format) {
 }
 
 const SDL_PixelFormat *VideoFormat() {
-    const SDL_Surface *video = SDL_GetVideoSurface();
+    const SDL_Surface *video = wPlatform_Screen();
     return video ? video->format : nullptr;
 }
 

@@ -16,7 +16,7 @@ extern "C" {
 // null when none has one (the widget has never been shown).
 Construct *padkit_Construct(Widget *widget);
 // The screen a widget draws on: its construct's screen (padkit_Construct),
-// else the video surface.
+// else the toolkit's screen (wPlatform_Screen).
 SDL_Surface *padkit_Screen(Widget *widget);
 // The theme a widget draws with: its construct's theme (padkit_Construct), or
 // null. Null also when the default theme could not be allocated; drawing then

@@ -1,6 +1,8 @@
 // Showing the screen.
 #include "core/present.h"
 
+#include "padkit/platform.h"
+
 namespace {
 
 unsigned long presented = 0;
@@ -13,7 +15,7 @@ int padkit_Present(SDL_Surface *screen) {
     // SDL 1.2 dereferences the surface it is asked to flip.
     if (!screen) return 0;
     ++presented;
-    return SDL_Flip(screen) == 0 ? 1 : 0;
+    return wPlatform_Show(screen);
 }
 
 unsigned long padkit_PresentCount(void) { return presented; }

@@ -9,7 +9,8 @@
 extern "C" {
 #endif
 
-// Shows `screen` on the display (SDL_Flip). A null screen (no video mode
+// Shows `screen` on the display (wPlatform_Show: SDL_Flip, scaled into a
+// larger desktop window first). A null screen (no video mode
 // was set, or wInitSDL failed) shows nothing: the screens' loops go on
 // reading keys and return as they would with a picture. Returns 1 once
 // flipped, 0 for a null screen or when SDL refuses the flip.

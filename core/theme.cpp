@@ -9,6 +9,7 @@
 #include "base/alloc.h"
 #include "core/theme_images.h"
 #include "padkit/general.h"
+#include "padkit/platform.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ extern "C" {
 
 Theme *wDefaultTheme(void) {
     // The colours are pixel values of the video mode's format.
-    if (!SDL_GetVideoSurface()) return nullptr;
+    if (!wPlatform_Screen()) return nullptr;
     Theme *theme = static_cast<Theme *>(padkit_calloc(1, sizeof(Theme)));
     if (!theme) return nullptr;
     for (const ColourField &f : kColours) theme->*f.field = Make(f.colour);

@@ -312,7 +312,7 @@ Construct *padkit_Construct(Widget *widget) {
 SDL_Surface *padkit_Screen(Widget *widget) {
     Construct *construct = padkit_Construct(widget);
     if (construct && construct->screen) return construct->screen;
-    return SDL_GetVideoSurface();
+    return wPlatform_Screen();
 }
 
 Theme *padkit_Theme(Widget *widget) {
@@ -360,7 +360,7 @@ Construct *wNewConstruct(Widget *root) {
         free(construct);
         return nullptr;
     }
-    construct->screen = SDL_GetVideoSurface();
+    construct->screen = wPlatform_Screen();
     construct->theme = nullptr;
     construct->saveImage = 1;
     construct->savedImage = nullptr;

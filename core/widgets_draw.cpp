@@ -5,6 +5,7 @@
 #include "core/draw_support.h"
 #include "core/internal.h"
 #include "padkit/general.h"
+#include "padkit/platform.h"
 
 namespace {
 
@@ -18,12 +19,12 @@ SDL_Rect MakeRect(int x, int y, int w, int h) {
 }
 
 int ScreenWidth() {
-    SDL_Surface *video = SDL_GetVideoSurface();
+    SDL_Surface *video = wPlatform_Screen();
     return video ? video->w : PADKIT_SCREEN_W;
 }
 
 int ScreenHeight() {
-    SDL_Surface *video = SDL_GetVideoSurface();
+    SDL_Surface *video = wPlatform_Screen();
     return video ? video->h : PADKIT_SCREEN_H;
 }
 
@@ -184,7 +185,7 @@ void wDrawBackground(Widget *widget) {
     if (!background) return;
     // 3. Paint the owner's whole rectangle through the widget's window, so
     //    that gradients, halos and tiles run on across all the children.
-    SDL_Surface *video = SDL_GetVideoSurface();
+    SDL_Surface *video = wPlatform_Screen();
     if (!video) return;
     padkit::ClipScope window(video, widget->rect);
     SDL_Rect area = owner->rect;

@@ -20,7 +20,7 @@ void PlaceOrDrop(Widget *layout, Widget *child, int slot) {
 void DrawChart(Widget *panel) {
     static const int kBars[] = {30, 55, 40, 80, 65};
     SDL_Rect area = wPanel_GetArea(panel);
-    SDL_Surface *screen = SDL_GetVideoSurface();
+    SDL_Surface *screen = wPlatform_Screen();
     DrawFillRect(screen, &area, RGB(250, 250, 240));
     const int n = static_cast<int>(sizeof kBars / sizeof kBars[0]);
     const int step = area.w / n;

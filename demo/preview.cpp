@@ -142,7 +142,7 @@ int PaintCustomFaces(SDL_Surface *screen, Theme *theme, int y) {
 }  // namespace
 
 extern "C" int padkit_ShowThemePreview(void) {
-    SDL_Surface *screen = SDL_GetVideoSurface();
+    SDL_Surface *screen = wPlatform_Screen();
     if (!screen) return -1;
     Theme *theme = wDefaultTheme();
     if (!theme) return -1;
@@ -155,7 +155,7 @@ extern "C" int padkit_ShowThemePreview(void) {
     y = PaintFaces(screen, theme, y + 2);
     PaintCustomFaces(screen, theme, y);
     Label(screen, theme, kMargin, screen->h - 10, "Press a key to leave.");
-    SDL_Flip(screen);
+    wPlatform_Show(screen);
 
     wait_key_pressed();
     wait_no_key_pressed();

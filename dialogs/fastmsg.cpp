@@ -192,7 +192,7 @@ constexpr int kMostLines = PADKIT_FASTMSG_MAX_LINES;
 
 extern "C" void wFastMsg(const char *format, ...) {
     if (!format) return;
-    SDL_Surface *screen = SDL_GetVideoSurface();
+    SDL_Surface *screen = wPlatform_Screen();
     if (!screen) return;
 
     // 1. Formatting.

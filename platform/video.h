@@ -17,6 +17,8 @@ extern "C" {
 //   - else with DISPLAY set: X11, and the dummy driver when no window can
 //     be opened there (an unreachable or refusing server);
 //   - else: the dummy driver.
+// PADKIT_SCALE=2 or 3 on a desktop makes the window w·k x h·k; the screen
+// returned is then the toolkit's own w x h surface (wPlatform_Screen).
 // The driver chosen is left in SDL_VIDEODRIVER, for the programs and child
 // processes that look at it. Returns the screen, or null when SDL cannot
 // start or set the mode on any of them (SDL is then shut down again).

@@ -142,6 +142,8 @@ TEST_F(PresentTest, ScreensRunToTheirResultsWithoutAVideoMode) {
 
 // The library's sources, folder by folder, flip only through padkit_Present:
 // a kind that calls SDL_Flip itself would crash without a video mode again.
+// The flip itself is the platform's show (video.cpp of each half), which only
+// padkit_Present calls.
 TEST(PresentSources, NoSourceOfTheLibraryFlipsByItself) {
     int read = 0;
     for (const char *folder : {"core", "layouts", "widgets", "text", "menus", "files", "dialogs",
@@ -157,7 +159,10 @@ TEST(PresentSources, NoSourceOfTheLibraryFlipsByItself) {
             std::stringstream text;
             text << in.rdbuf();
             ++read;
+            const bool show = name == "video.cpp" && std::string(folder).rfind("platform/", 0) == 0;
+            if (show) continue;
             EXPECT_EQ(text.str().find("SDL_Flip("), std::string::npos) << folder << "/" << name;
+            EXPECT_EQ(text.str().find("wPlatform_Show("), std::string::npos) << folder << "/" << name;
         }
         closedir(dir);
     }

@@ -7,6 +7,7 @@
 #include <stdlib.h>
 
 #include "base/alloc.h"
+#include "padkit/platform.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ constexpr size_t kFormatBuffer = 256;
 
 size_t RowBytes(int w) { return w == 0 ? 1 : static_cast<size_t>((w - 1) / 8 + 1); }
 
-// The format glyphs are made in: the video surface's, so that no conversion
+// The format glyphs are made in: the toolkit screen's, so that no conversion
 // can merge ink and key (two colours of a grey palette may map to one
 // index), or RGB565 when no video mode is set.
 struct GlyphFormat {
@@ -27,7 +28,7 @@ struct GlyphFormat {
 };
 
 GlyphFormat GlyphFormatNow() {
-    const SDL_Surface *video = SDL_GetVideoSurface();
+    const SDL_Surface *video = wPlatform_Screen();
     if (!video) return {16, 0xF800, 0x07E0, 0x001F, nullptr};
     const SDL_PixelFormat *f = video->format;
     return {f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask, f->palette};

@@ -33,7 +33,7 @@ Background *wBackgroundImage(SDL_Surface *image, int kind);
 void wBG_SetColor(Background *background, Uint32 colourA, Uint32 colourB, int kind);
 /* Changes the image and the kind; null is ignored. */
 void wBG_SetImage(Background *background, SDL_Surface *image, int kind);
-/* Paints the background over `rect` on the video surface (rect is not
+/* Paints the background over `rect` on the toolkit's screen (rect is not
  * altered); nothing for a null background or rect, or without a video
  * mode. */
 void wBG_Draw(Background *background, SDL_Rect *rect);

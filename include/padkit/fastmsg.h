@@ -8,8 +8,8 @@ extern "C" {
 #endif
 
 /* Transient message: formats the text, shows it in a small framed box in the
- * middle of the video surface, waits until no key is down, then for a key
- * press and its release, and puts back what the box covered.
+ * middle of the toolkit's screen, waits until no key is down, then for a
+ * key press and its release, and puts back what the box covered.
  *
  * **ONLY %u, %i, %s AND %c TAKE AN ARGUMENT. %d, %x, %f, %ld and every other
  * conversion are shown as typed and take none, so the arguments after them

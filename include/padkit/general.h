@@ -10,11 +10,11 @@
 extern "C" {
 #endif
 
-/* The colour functions work in the video surface's format: before a video
+/* The colour functions work in the toolkit screen's format: before a video
  * mode is set, RGB gives 0 and the components read 0. All divisions
  * truncate; results are rebuilt with RGB. */
 
-/* Colour of (r, g, b) in the video surface's format. */
+/* Colour of (r, g, b) in the toolkit screen's format. */
 Uint32 RGB(Uint8 r, Uint8 g, Uint8 b);
 /* The 8-bit components of a colour. */
 Uint8 Red(Uint32 colour);

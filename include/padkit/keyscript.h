@@ -12,9 +12,10 @@
  *   -name       release a held key, followed by the release gap; refused
  *               when the key is not held
  *   ~N          N ticks (N >= 0) with no key down except held ones
- *   shot:FILE   save the screen surface (SDL_GetVideoSurface) as a BMP file
- *               at the first keypad read once the script gets here; a file
- *               that cannot be written is reported on stderr
+ *   shot:FILE   save the toolkit's screen (wPlatform_Screen: 320 x 240 at
+ *               any window scale) as a BMP file at the first keypad read
+ *               once the script gets here; a file that cannot be written
+ *               is reported on stderr
  * Counts are decimal, at most 100000000.
  *
  * A script given while no keys are still to come starts with a release gap

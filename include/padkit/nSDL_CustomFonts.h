@@ -27,7 +27,7 @@ extern "C" {
 size_t nSDL_CustomFontSize(Uint8 w, Uint8 h);
 
 /* A new font of the glyphs in `data` drawn in colour (r, g, b). Each glyph
- * is a W x H surface in the video surface's format of the moment (RGB565
+ * is a W x H surface in the toolkit screen's format of the moment (RGB565
  * when no video mode is set), filled with a colour key that always differs
  * from the ink, so only ink is drawn, black included, on every depth. A
  * glyph's advance width is one more than the column of its rightmost inked

@@ -43,7 +43,7 @@ typedef struct nSDL_Font {
 } nSDL_Font;
 
 /* Loads built-in face `id` (0, 2 or 4) drawn in colour (r, g, b). The glyph
- * surfaces are made in the video surface's format of the moment (RGB565 when
+ * surfaces are made in the toolkit screen's format of the moment (RGB565 when
  * no video mode is set) and colour-keyed with a value that always differs
  * from the ink, so only ink is drawn, whatever the colour (black included).
  * charSpacing, lineSpacing and monospaced start at 0. Null for another id or

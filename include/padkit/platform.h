@@ -41,6 +41,20 @@ int touchpad_arrow_pressed(int code);
 unsigned short wPlatform_KeypadRow(int offset);
 
 struct SDL_Surface;
+/* The toolkit's screen, 320 x 240, that every widget draws on and every
+ * screenshot saves: the video surface itself on the handheld and in a
+ * desktop window of the handheld's size. With PADKIT_SCALE=2 or 3 the
+ * desktop window is 2 or 3 times larger and this is a surface of the
+ * toolkit's own, of the same format, that wPlatform_Show copies into the
+ * window. Null while no video mode is set. */
+struct SDL_Surface *wPlatform_Screen(void);
+
+/* Shows `screen` on the display (SDL_Flip); the toolkit's screen of a
+ * scaled window is first copied into the window by whole pixels (nearest
+ * neighbour). Returns 1 once flipped, 0 for a null screen or when SDL
+ * refuses the flip. */
+int wPlatform_Show(struct SDL_Surface *screen);
+
 /* Readies a screen surface just made by the video mode: on the desktop an
  * 8-bit screen gets 256 greys (colour i is grey level i), as the grey-scale
  * handheld shows, instead of SDL's colour palette; other screens and a null

@@ -61,7 +61,7 @@ typedef struct Theme {
     Background *cancelButtonBackground;   /* 47 */
 } Theme;
 
-/* A new default theme: its colours in the video surface's format, fonts
+/* A new default theme: its colours in the toolkit screen's format, fonts
  * from the built-in faces 0, 2 and 4, pictures loaded from the toolkit's
  * embedded images and keyed on pure red, backgrounds as plain blocks. The
  * record is a plain block too; close it with wCloseTheme. Null without a

@@ -139,13 +139,16 @@ struct Construct {
  * opened) headless on SDL's dummy driver, never on a driver that draws into
  * the terminal; the driver chosen is left in SDL_VIDEODRIVER. Without a
  * screen (no wInitSDL, or a failed one) every screen still runs its key
- * loops and returns its results; nothing is drawn or shown. */
+ * loops and returns its results; nothing is drawn or shown. With
+ * PADKIT_SCALE=2 or 3 the desktop window is that many times larger and the
+ * surface returned is the toolkit's own 320 x 240 screen (wPlatform_Screen),
+ * copied into the window by whole pixels each time it is shown. */
 SDL_Surface *wInitSDL(void);
 
 /* A new construct whose widget registry holds `root` in slot 0 and sets the
- * root's `construct`; screen = the video surface, no theme, saveImage 1,
- * singleActivable 1, the other registries empty. Its activeRect starts as the
- * root's rectangle. Null for a null root or when memory runs out (nothing is
+ * root's `construct`; screen = the toolkit's screen (wPlatform_Screen), no
+ * theme, saveImage 1, singleActivable 1, the other registries empty. Its
+ * activeRect starts as the root's rectangle. Null for a null root or when memory runs out (nothing is
  * kept and the root is left as it was). */
 Construct *wNewConstruct(Widget *root);
 /* The widget's `construct` (null until it is registered). */
@@ -248,7 +251,7 @@ int wPlaceWidget(Widget *container, Widget *child, int place);
 int wAddWidget(Widget *container, Widget *child);
 
 /* Width mode 0, w = width, and centred on the screen: x = (320 - width) / 2
- * (the video surface's width). wSetHeight likewise with y; wSetSize both. */
+ * (the toolkit screen's width). wSetHeight likewise with y; wSetSize both. */
 void wSetWidth(Widget *widget, int width);
 void wSetHeight(Widget *widget, int height);
 void wSetSize(Widget *widget, int width, int height);

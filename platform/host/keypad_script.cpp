@@ -9,6 +9,7 @@
 #include <SDL/SDL.h>
 
 #include "padkit/keyscript.h"
+#include "padkit/platform.h"
 #include "platform/host/keypad_internal.h"
 
 namespace padkit {
@@ -303,7 +304,7 @@ void ReadEnvironment() {
 // --- Time ------------------------------------------------------------------
 
 void SaveShot(const char *file) {
-    SDL_Surface *screen = SDL_GetVideoSurface();
+    SDL_Surface *screen = wPlatform_Screen();
     if (!screen || SDL_SaveBMP(screen, file) != 0)
         fprintf(stderr, "padkit: the key script could not save the screen as %s\n", file);
 }

@@ -9,6 +9,7 @@
 #include <string.h>
 
 #include "base/alloc.h"
+#include "padkit/platform.h"
 #include "platform/host/faces.h"
 
 namespace {
@@ -17,7 +18,7 @@ constexpr int kCell = 8;            // the built-in faces' cell size
 constexpr int kFormatBuffer = 256;  // first try; longer texts get a heap buffer
 constexpr Uint16 kImageTagHigh = 0x2A;
 
-// The format glyph surfaces are made in: the video surface's, or RGB565 when
+// The format glyph surfaces are made in: the toolkit screen's, or RGB565 when
 // there is no video mode yet.
 struct GlyphFormat {
     int bits;
@@ -26,7 +27,7 @@ struct GlyphFormat {
 };
 
 GlyphFormat GlyphFormatNow() {
-    const SDL_Surface *video = SDL_GetVideoSurface();
+    const SDL_Surface *video = wPlatform_Screen();
     if (!video) return {16, 0xF800, 0x07E0, 0x001F, nullptr};
     const SDL_PixelFormat *f = video->format;
     // No alpha mask: glyphs are drawn by colour key alone.

@@ -9,14 +9,14 @@ namespace {
 void ShowOpen() {
     const gallery::Tree tree = gallery::Documents();
     char result[PADKIT_BOX_RESULT_SIZE] = "";
-    DrawFillRect(SDL_GetVideoSurface(), nullptr, RGB(125, 212, 96));
+    DrawFillRect(wPlatform_Screen(), nullptr, RGB(125, 212, 96));
     wOpenBox("docs", "*.bmp*", result);
 }
 
 void ShowSave() {
     const gallery::Tree tree = gallery::Documents();
     char buffer[PADKIT_BOX_RESULT_SIZE] = "report.txt";
-    DrawFillRect(SDL_GetVideoSurface(), nullptr, RGB(125, 212, 96));
+    DrawFillRect(wPlatform_Screen(), nullptr, RGB(125, 212, 96));
     wSaveBox("docs", buffer);
 }
 

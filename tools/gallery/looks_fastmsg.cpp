@@ -5,7 +5,7 @@
 namespace {
 
 void Ground() {
-    SDL_Surface *screen = SDL_GetVideoSurface();
+    SDL_Surface *screen = wPlatform_Screen();
     FillVGradientRect(screen, SDL_Rect{0, 0, 320, 240}, RGB(40, 90, 160), RGB(200, 230, 250));
 }
 

@@ -21,7 +21,7 @@ Widget *Row() {
 void Chart(Widget *panel) {
     static const int kBars[] = {30, 55, 40, 80, 65};
     SDL_Rect area = wPanel_GetArea(panel);
-    SDL_Surface *screen = SDL_GetVideoSurface();
+    SDL_Surface *screen = wPlatform_Screen();
     DrawFillRect(screen, &area, RGB(250, 250, 240));
     const int step = area.w / 5;
     for (int i = 0; i < 5; ++i) {

@@ -207,7 +207,7 @@ Picture DifferencePicture(const Picture &expected, const Picture &actual) {
 }
 
 Picture ContactSheet(const std::vector<std::pair<std::string, Picture>> &pictures, int columns) {
-    SDL_Surface *video = SDL_GetVideoSurface();
+    SDL_Surface *video = wPlatform_Screen();
     if (!video || pictures.empty() || columns <= 0) return Picture();
     constexpr int kGap = 4, kCaption = 10, kCellW = 160, kCellH = 120;
     nSDL_Font *font = nSDL_LoadFont(NSDL_FONT_TINYTYPE, 0, 0, 0);
