@@ -7,6 +7,8 @@
 //   build/padkit-bench --frames NAME N       N frames of one scenario, for
 //                                            callgrind (bench/callgrind.sh)
 //   build/padkit-bench --frames list         the scenarios' names
+//   build/padkit-bench --idle NAME           a screen waiting on the live
+//                                            keyboard (bench/idle.sh)
 #include <benchmark/benchmark.h>
 
 #include <stdio.h>
@@ -18,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/idle.h"
 #include "bench/scenarios.h"
 #include "padkit.h"
 
@@ -169,6 +172,7 @@ int RunFrames(int argc, char **argv) {
 
 int main(int argc, char **argv) {
     if (argc >= 2 && strcmp(argv[1], "--frames") == 0) return RunFrames(argc, argv);
+    if (argc >= 2 && strcmp(argv[1], "--idle") == 0) return padkit_bench::RunIdle(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages padkit needs, when they are missing.
 # scripts/setup.sh device: also the handheld's cross toolchain (ARM, newlib).
+# scripts/setup.sh xvfb: also a virtual X server, for bench/idle.sh.
 set -euo pipefail
 packages=(cmake g++ make pkg-config libsdl1.2-dev libpng-dev libgtest-dev libbenchmark-dev)
 if [ "${1:-}" = device ]; then
   packages+=(gcc-arm-none-eabi libnewlib-arm-none-eabi libstdc++-arm-none-eabi-newlib)
 fi
+if [ "${1:-}" = xvfb ]; then packages+=(xvfb); fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -66,8 +66,9 @@ bool HardwareTouchpad();
 // True while a video mode is set on a driver other than "dummy".
 bool LiveKeyboardOpen();
 // The handheld keys held on the desktop keyboard now. Pumps SDL's events now
-// and then (closing the window ends the program) and sleeps 1 ms after a run
-// of reads that saw no change, so polling loops leave the CPU alone.
+// and then (closing the window ends the program) and naps after a run of
+// reads that saw no change (1 ms, 20 ms once nothing changed for a quarter
+// of a second), so polling loops leave the CPU alone.
 KeySet LiveRead();
 // Returns once some key is held (`anyKey`) or once none is, pumping events
 // and sleeping between looks.

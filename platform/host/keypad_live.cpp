@@ -13,10 +13,20 @@ namespace {
 
 // Reads between two looks at SDL's events.
 constexpr unsigned kReadsPerPump = 8;
-// Reads without change after which a polling loop sleeps 1 ms.
+// Reads without change after which a polling loop naps.
 constexpr unsigned kReadsPerNap = 64;
-// Sleep between looks while waiting for a key or for none.
+// The naps: short while the keys changed lately (a user typing), long once
+// nothing changed for kSettleMs. The long nap is under half the shortest
+// press the keyboard shows (key_timeline.h), so a loop still sees every
+// press at least twice, and the first press after it turns the naps short
+// again; waking fifty times a second keeps an idle screen well under 1 % of
+// a core (bench/idle.sh).
+constexpr Uint32 kBusyNapMs = 1;
+constexpr Uint32 kIdleNapMs = 20;
+constexpr Uint32 kSettleMs = 250;
+// Sleep between looks while waiting for a key or for none, while busy.
 constexpr Uint32 kWaitNapMs = 5;
+static_assert(kIdleNapMs * 2 < KeyTimeline::kMinPressMs, "a nap must not hide a press");
 
 struct DesktopKey {
     SDLKey desktop;
@@ -98,6 +108,18 @@ KeyTimeline timeline;
 unsigned readsSincePump = 0;
 unsigned readsUnchanged = 0;
 KeySet lastSeen;
+Uint32 lastChange = 0;  // ms
+bool napped = true;     // the next read follows a nap
+
+// Sleeps `busy` ms, or the idle nap once nothing changed for a while.
+void Nap(Uint32 busy) { SDL_Delay(SDL_GetTicks() - lastChange < kSettleMs ? busy : kIdleNapMs); }
+
+// Notes when the keys shown last changed.
+void Saw(const KeySet &held) {
+    if (held == lastSeen) return;
+    lastSeen = held;
+    lastChange = SDL_GetTicks();
+}
 
 // Lets SDL update the keyboard state and drains its queue (a full queue
 // would drop the window's close request). Closing the window ends the
@@ -133,13 +155,19 @@ bool LiveKeyboardOpen() {
 }
 
 KeySet LiveRead() {
-    if (readsSincePump++ % kReadsPerPump == 0) Pump();
+    // Once settled, a loop's pass between two naps takes microseconds: one
+    // look at the events after each nap serves it.
+    const bool settled = SDL_GetTicks() - lastChange >= kSettleMs;
+    if (napped || (!settled && readsSincePump % kReadsPerPump == 0)) Pump();
+    ++readsSincePump;
+    napped = false;
     KeySet held = FromKeyboard();
     if (held != lastSeen) {
-        lastSeen = held;
+        Saw(held);
         readsUnchanged = 0;
     } else if (++readsUnchanged % kReadsPerNap == 0) {
-        SDL_Delay(1);
+        Nap(kBusyNapMs);
+        napped = true;
     }
     return held;
 }
@@ -147,8 +175,10 @@ KeySet LiveRead() {
 void LiveWait(bool anyKey) {
     for (;;) {
         Pump();
-        if (FromKeyboard().Any() == anyKey) return;
-        SDL_Delay(kWaitNapMs);
+        KeySet held = FromKeyboard();
+        Saw(held);
+        if (held.Any() == anyKey) return;
+        Nap(kWaitNapMs);
     }
 }
 
