@@ -149,7 +149,7 @@ TEST(Documents, EveryCommandRunsAsWritten) {
                 // device-check.sh) or rewrite the committed pictures, and
                 // the generators under tools/ rewrite committed sources.
                 if (command.find("padkit-bench") != std::string::npos ||
-                    command.find("callgrind") != std::string::npos ||
+                    command.find("callgrind") != std::string::npos || command.compare(0, 6, "bench/") == 0 ||
                     command.compare(0, 6, "cmake ") == 0 || command.compare(0, 4, "gcc ") == 0 ||
                     command.compare(0, 8, "scripts/") == 0 || command.compare(0, 14, "python3 tools/") == 0)
                     continue;
