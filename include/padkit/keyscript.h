@@ -63,6 +63,8 @@
  *                "grey" (or "gray": grey-scale with keys), optionally
  *                followed by "+touchpad" or "+keys", case-insensitive;
  *                empty means colour with touchpad.
+ *   PADKIT_RECORD  a file: a run on the desktop keyboard is written there at
+ *                exit as a script (docs/keypad.md, "Recording a run").
  * A value not understood ends the program with a message on stderr and exit
  * status 2. */
 #ifndef PADKIT_KEYSCRIPT_H

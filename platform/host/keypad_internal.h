@@ -45,6 +45,8 @@ struct KeySet {
 // The key called `name` (the first `length` characters, compared without
 // regard to case), or -1.
 int FindKey(const char *name, size_t length);
+// The script's name of `key` (lower case), or null for no key.
+const char *KeyName(int key);
 
 // Row `offset` (0x10 ... 0x1e) as the hardware shows it while `held` is down:
 // on colour hardware a held key's bit is 1 and every other bit 0, on the
@@ -73,6 +75,23 @@ KeySet LiveRead();
 // Returns once some key is held (`anyKey`) or once none is, pumping events
 // and sleeping between looks.
 void LiveWait(bool anyKey);
+
+// PADKIT_RECORD=FILE, read at the first look at the live keyboard: the run
+// is written to FILE at exit as a key script (key_recorder.h).
+
+// Test hooks of the live keyboard. The clock it reads and naps by (null:
+// SDL's); a test's nap may push the SDL key events that are due. Also starts
+// the keyboard afresh: nothing held, nothing waiting.
+void SetLiveClock(uint32_t (*now)(), void (*nap)(uint32_t));
+// Takes the keyboard as open on any driver once a video mode is set, so that
+// SDL events pushed on the dummy driver drive the screens.
+void ForceLiveKeyboard(bool on);
+// Records the run from now on into `file`, written at exit, as PADKIT_RECORD
+// does; null stops and forgets, and PADKIT_RECORD is read again at the next
+// look at the keyboard.
+void RecordTo(const char *file);
+// What was recorded so far as a key script (malloc'd), or null.
+char *RecordedScript();
 
 // The scripted keypad: each call is one raw read (one tick).
 KeySet ScriptRead();

@@ -102,6 +102,17 @@ int FindKey(const char *name, size_t length) {
     return -1;
 }
 
+const char *KeyName(int key) {
+    static char single[kKeyFirstPunctuation - kKeyLetterA][2];
+    if (key < 0 || key >= kKeyCount) return nullptr;
+    if (key < kKeyLetterA) return kNamedKeys[key].name;
+    if (key >= kKeyFirstPunctuation) return kPunctuationNames[key - kKeyFirstPunctuation];
+    char *name = single[key - kKeyLetterA];
+    name[0] = key < kKeyDigit0 ? static_cast<char>('a' + (key - kKeyLetterA))
+                               : static_cast<char>('0' + (key - kKeyDigit0));
+    return name;
+}
+
 unsigned short RowFor(const KeySet &held, int offset, bool touchpad, bool colour) {
     unsigned bits = 0;
     for (int k = 0; k < kKeyCount; ++k) {

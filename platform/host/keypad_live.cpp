@@ -1,9 +1,13 @@
 // The desktop keyboard as the handheld's keypad, when a real window is open.
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
 #include <SDL/SDL.h>
 
+#include "base/alloc.h"
+
+#include "platform/host/key_recorder.h"
 #include "platform/host/key_timeline.h"
 #include "platform/host/keypad_internal.h"
 
@@ -104,6 +108,42 @@ int HandheldKey(SDLKey desktop) {
     return -1;
 }
 
+// The clock the keyboard reads and naps by: SDL's, or a test's.
+Uint32 SdlNow() { return SDL_GetTicks(); }
+void SdlSleep(Uint32 ms) { SDL_Delay(ms); }
+Uint32 (*now)() = SdlNow;
+void (*napFor)(Uint32) = SdlSleep;
+bool forcedOpen = false;
+
+// PADKIT_RECORD: the file the run is written to at exit, as a key script.
+KeyRecorder recorder;
+char *recordFile = nullptr;
+bool recordChecked = false;
+
+void WriteRecording() {
+    if (!recordFile) return;
+    char *script = recorder.Script();
+    FILE *f = script ? fopen(recordFile, "w") : nullptr;
+    if (!f || fprintf(f, "%s\n", script) < 0 || fclose(f) != 0)
+        fprintf(stderr, "padkit: the keys could not be recorded in %s\n", recordFile);
+    free(script);
+    free(recordFile);
+    recordFile = nullptr;
+    recorder.Clear();
+}
+
+// Starts recording at the first look at the keyboard when PADKIT_RECORD
+// names a file.
+void CheckRecording() {
+    if (recordChecked) return;
+    recordChecked = true;
+    const char *file = getenv("PADKIT_RECORD");
+    if (!file || !*file) return;
+    recordFile = padkit_strdup(file);
+    static bool registered = false;
+    if (recordFile && !registered) registered = atexit(WriteRecording) == 0;
+}
+
 KeyTimeline timeline;
 unsigned readsSincePump = 0;
 unsigned readsUnchanged = 0;
@@ -112,13 +152,13 @@ Uint32 lastChange = 0;  // ms
 bool napped = true;     // the next read follows a nap
 
 // Sleeps `busy` ms, or the idle nap once nothing changed for a while.
-void Nap(Uint32 busy) { SDL_Delay(SDL_GetTicks() - lastChange < kSettleMs ? busy : kIdleNapMs); }
+void Nap(Uint32 busy) { napFor(now() - lastChange < kSettleMs ? busy : kIdleNapMs); }
 
 // Notes when the keys shown last changed.
 void Saw(const KeySet &held) {
     if (held == lastSeen) return;
     lastSeen = held;
-    lastChange = SDL_GetTicks();
+    lastChange = now();
 }
 
 // Lets SDL update the keyboard state and drains its queue (a full queue
@@ -135,20 +175,21 @@ void Pump() {
         if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) continue;
         int key = HandheldKey(event.key.keysym.sym);
         if (event.type == SDL_KEYDOWN)
-            timeline.Down(key, SDL_GetTicks());
+            timeline.Down(key, now());
         else
-            timeline.Up(key, SDL_GetTicks());
+            timeline.Up(key, now());
     }
 }
 
 // The keys as the loops must see them: each press down for a shortest time,
 // typed characters one after another (key_timeline.h).
-KeySet FromKeyboard() { return timeline.Shown(SDL_GetTicks()); }
+KeySet FromKeyboard() { return timeline.Shown(now()); }
 
 }  // namespace
 
 bool LiveKeyboardOpen() {
     if (!SDL_GetVideoSurface()) return false;
+    if (forcedOpen) return true;
     char name[32];
     if (!SDL_VideoDriverName(name, sizeof name)) return false;
     return strcmp(name, "dummy") != 0;
@@ -157,7 +198,8 @@ bool LiveKeyboardOpen() {
 KeySet LiveRead() {
     // Once settled, a loop's pass between two naps takes microseconds: one
     // look at the events after each nap serves it.
-    const bool settled = SDL_GetTicks() - lastChange >= kSettleMs;
+    CheckRecording();
+    const bool settled = now() - lastChange >= kSettleMs;
     if (napped || (!settled && readsSincePump % kReadsPerPump == 0)) Pump();
     ++readsSincePump;
     napped = false;
@@ -169,18 +211,47 @@ KeySet LiveRead() {
         Nap(kBusyNapMs);
         napped = true;
     }
+    if (recordFile) recorder.Read(held);
     return held;
 }
 
 void LiveWait(bool anyKey) {
+    CheckRecording();
     for (;;) {
         Pump();
         KeySet held = FromKeyboard();
         Saw(held);
-        if (held.Any() == anyKey) return;
+        // As the scripted keypad's waits: what does not satisfy the wait is
+        // skipped, the first tick that does is read.
+        if (held.Any() == anyKey) {
+            if (recordFile) recorder.Read(held);
+            return;
+        }
+        if (recordFile) recorder.Looked(held);
         Nap(kWaitNapMs);
     }
 }
+
+void SetLiveClock(uint32_t (*clock)(), void (*nap)(uint32_t)) {
+    now = clock ? clock : SdlNow;
+    napFor = nap ? nap : SdlSleep;
+    timeline = KeyTimeline();
+    lastSeen = KeySet();
+    lastChange = now();
+    readsSincePump = readsUnchanged = 0;
+    napped = true;
+}
+
+void ForceLiveKeyboard(bool on) { forcedOpen = on; }
+
+void RecordTo(const char *file) {
+    recorder.Clear();
+    free(recordFile);
+    recordFile = file ? padkit_strdup(file) : nullptr;
+    recordChecked = file != nullptr;
+}
+
+char *RecordedScript() { return recorder.Script(); }
 
 }  // namespace host
 }  // namespace padkit
