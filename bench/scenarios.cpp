@@ -85,6 +85,12 @@ void ThemeTearDown() {
     theme = nullptr;
 }
 
+// The default theme made and closed, as for every screen opened without a
+// theme of its own.
+void ThemeLoadFrames(long n) {
+    for (long i = 0; i < n; ++i) wCloseTheme(wDefaultTheme());
+}
+
 // ---- The open box ----
 
 // The open box's widgets as wOpenBox builds them, over a folder of 50
@@ -268,6 +274,8 @@ const Scenario kScenarios[] = {
     {"blit", "one full-screen 16-bit blit", BlitSetUp, BlitFrames, BlitTearDown},
     {"theme-background", "the default theme's background over the whole screen", ThemeSetUp,
      ThemeFrames, ThemeTearDown},
+    {"theme-load", "the default theme made and closed (wDefaultTheme, wCloseTheme)", ThemeSetUp,
+     ThemeLoadFrames, ThemeTearDown},
     {"open-box-draw", "the open box over 50 entries drawn whole (wDrawConstruct)", OpenBoxSetUp,
      OpenBoxDrawFrames, OpenBoxTearDown},
     {"explorer-redraw", "a cursor move: the explorer redrawn with its frame and flipped",
