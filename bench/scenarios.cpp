@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "dialogs/folderlabel.h"
 #include "padkit/List.h"
 
 namespace padkit_bench {
@@ -107,26 +108,10 @@ struct OpenBox {
 
 // What the open box's callback does on event 2: the folder, shortened from
 // the left when it is wider than the label, written into the label, which is
-// redrawn.
+// redrawn when its text changed.
 int ChangeLabel(Widget *widget, int event) {
     if (widget != box.explorer || event != EVENT_CHANGE) return 1;
-    char *text = box.text;
-    wList_GetCurrentPath(box.explorer, text);
-    if (!text[0]) strcpy(text, "/");
-    const int room = box.label->rect.w - 3;
-    if (!(room > nSDL_GetStringWidth(box.font, text))) {
-        const int dots = nSDL_GetStringWidth(box.font, "... ");
-        for (char *tail = text + 1; *tail; ++tail) {
-            if (*tail != '/') continue;
-            if (nSDL_GetStringWidth(box.font, tail) + dots < room) {
-                memmove(text + 4, tail, strlen(tail) + 1);
-                memcpy(text, "... ", 4);
-                break;
-            }
-        }
-    }
-    wLabel_SetText(box.label, text);
-    wDrawWidget(box.label);
+    if (padkit::ShowFolderIn(box.label, box.font, box.explorer, box.text)) wDrawWidget(box.label);
     return 1;
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/alloc.h"
 #include "dialogs/fastmsg.h"
+#include "dialogs/folderlabel.h"
 #include "padkit/capacity.h"
 #include "padkit/general.h"
 #include "padkit/platform.h"
@@ -15,6 +16,7 @@
 #include "padkit/Dialog.h"
 #include "padkit/Label.h"
 #include "padkit/Request.h"
+#include "text/measure.h"
 
 namespace padkit {
 namespace {
@@ -181,6 +183,48 @@ int WrapLines(nSDL_Font *font, char *text, int maxWidth, TextLine *lines, int ca
     return count;
 }
 
+void ShortenFolder(nSDL_Font *font, int room, char *text) {
+    if (!font || !text || !text[0]) return;
+    // Widths of the tail from `c` on as nSDL_GetStringWidth measures it: the
+    // widest of its lines, the first of which is the one being walked.
+    long long line = 0, widestAfter = 0;
+    int count = 0;
+    auto tailWidth = [&] {
+        const long long first = LineWidth(font, line, count);
+        return first > widestAfter ? first : widestAfter;
+    };
+    const long long dots = nSDL_GetStringWidth(font, "... ");
+    char *cut = nullptr;
+    for (char *c = text + strlen(text) - 1;; --c) {
+        if (*c == '\n') {
+            const long long ended = LineWidth(font, line, count);
+            if (ended > widestAfter) widestAfter = ended;
+            line = 0;
+            count = 0;
+        } else {
+            line += Advance(font, static_cast<unsigned char>(*c));
+            ++count;
+        }
+        if (c == text) break;
+        // The leftmost tail that fits wins.
+        if (*c == '/' && tailWidth() + dots < room) cut = c;
+    }
+    if (room > tailWidth() || !cut) return;
+    memmove(text + 4, cut, strlen(cut) + 1);
+    memcpy(text, "... ", 4);
+}
+
+bool ShowFolderIn(Widget *label, nSDL_Font *font, Widget *explorer, char *scratch) {
+    if (!label || !explorer || !scratch) return false;
+    wList_GetCurrentPath(explorer, scratch);
+    if (!scratch[0]) strcpy(scratch, "/");
+    ShortenFolder(font, label->rect.w - 3, scratch);
+    const char *shown = wLabel_GetText(label);
+    if (shown && strcmp(shown, scratch) == 0) return false;
+    wLabel_SetText(label, scratch);
+    return true;
+}
+
 }  // namespace padkit
 
 namespace {
@@ -296,25 +340,9 @@ FileBox *FileBoxOf(Widget *widget) {
 }
 
 // Writes into the label the folder the explorer shows, shortened from the
-// left with "... " when it is wider than the label.
-void ShowFolder(FileBox *box) {
-    char *text = box->buffer;
-    wList_GetCurrentPath(box->explorer, text);
-    if (!text[0]) strcpy(text, "/");
-    int room = box->label->rect.w - 3;
-    if (!(room > nSDL_GetStringWidth(box->font, text))) {
-        int dots = nSDL_GetStringWidth(box->font, "... ");
-        for (char *tail = text + 1; *tail; ++tail) {
-            if (*tail != '/') continue;
-            if (nSDL_GetStringWidth(box->font, tail) + dots < room) {
-                memmove(text + 4, tail, strlen(tail) + 1);
-                memcpy(text, "... ", 4);
-                break;
-            }
-        }
-    }
-    wLabel_SetText(box->label, text);
-}
+// left with "... " when it is wider than the label; true when its text
+// changed.
+bool ShowFolder(FileBox *box) { return padkit::ShowFolderIn(box->label, box->font, box->explorer, box->buffer); }
 
 // result = folder + "/" (unless the folder is empty or ends with "/") + name.
 // When that does not fit in the result buffer the result is empty and false
@@ -374,10 +402,8 @@ bool BuildFileBox(FileBox *box, Widget **dialogOut, const char *title, const cha
 
 int CB_ChangeLabel(Widget *widget, int event) {
     FileBox *box = FileBoxOf(widget);
-    if (box && event == EVENT_CHANGE) {
-        ShowFolder(box);
-        wDrawWidget(box->label);
-    }
+    // A label that already reads so is not drawn again.
+    if (box && event == EVENT_CHANGE && ShowFolder(box)) wDrawWidget(box->label);
     return 1;
 }
 
@@ -385,9 +411,9 @@ int CB_Explorer(Widget *widget, int event) {
     FileBox *box = FileBoxOf(widget);
     if (!box) return 1;
     if (event == EVENT_CHANGE) {
-        ShowFolder(box);
+        const bool changed = ShowFolder(box);
         box->buffer[0] = '\0';
-        wDrawWidget(box->label);
+        if (changed) wDrawWidget(box->label);
     } else if (event == EVENT_ACTION && box->field) {
         const char *name = wList_GetCurrentStr(widget);
         if (name) {

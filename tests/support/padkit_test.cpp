@@ -55,6 +55,7 @@ long flips = 0;
 // own symbol comes before the shared library's); it counts and hands over.
 extern "C" int SDL_Flip(SDL_Surface *surface) {
     ++flips;
+    if (FlipHook()) FlipHook()(surface);
     using FlipFunction = int (*)(SDL_Surface *);
     static FlipFunction real = reinterpret_cast<FlipFunction>(dlsym(RTLD_NEXT, "SDL_Flip"));
     return real ? real(surface) : -1;
@@ -62,12 +63,18 @@ extern "C" int SDL_Flip(SDL_Surface *surface) {
 
 long FlipCount() { return flips; }
 
+std::function<void(SDL_Surface *)> &FlipHook() {
+    static std::function<void(SDL_Surface *)> hook;
+    return hook;
+}
+
 void ScreenTest::SetUp() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     flips = 0;
     wKeys_Reset();
     wKeys_SetHardware(1, 1);
     ClearEvents();
+    FlipHook() = nullptr;
     padkit_FailAllocation(0);
     screen = wInitSDL();
     ASSERT_NE(screen, nullptr);

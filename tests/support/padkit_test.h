@@ -86,6 +86,9 @@ long InkOutsideWidget(Widget *root, Rgb ground, long *afterClose = nullptr);
 // Times SDL_Flip was called since the test began (the call still goes on to
 // SDL: the tests' programs count flips on their way through).
 long FlipCount();
+// Runs before every SDL_Flip while set (with the surface being flipped);
+// cleared when a test begins.
+std::function<void(SDL_Surface *)> &FlipHook();
 
 // A fresh folder under /tmp, removed with everything in it (links are not
 // followed) when it goes out of scope. root() is empty when it could not be
