@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/internal.h"
 #include "dialogs/folderlabel.h"
 #include "padkit/List.h"
 
@@ -160,7 +161,8 @@ void OpenBoxDrawFrames(long n) {
     for (long i = 0; i < n; ++i) wDrawConstruct(box.dialog, nullptr);
 }
 
-// The bare redraw of a cursor move: the box drawn with its frame and flipped,
+// The bare redraw of a cursor move: the box drawn with its frame and flipped
+// as the browsing loop draws it (padkit_DrawFramed),
 // the cursor stepping through the rows shown.
 void ExplorerRedrawSetUp() {
     OpenBoxSetUp();
@@ -170,8 +172,7 @@ void ExplorerRedrawFrames(long n) {
     ListArgs *args = static_cast<ListArgs *>(box.explorer->args);
     for (long i = 0; i < n; ++i) {
         args->cursor = (args->cursor + 1) % args->visibleRows;
-        wDrawWidget(box.explorer);
-        wDrawBounds(box.explorer);
+        padkit_DrawFramed(box.explorer);
         SDL_Flip(Screen());
     }
 }

@@ -58,6 +58,12 @@ int padkit_Unhold(Construct *construct, const void *object);
 // copy or default theme that could not be allocated is tried again next time.
 Construct *padkit_PrepareConstruct(Widget *root, Theme *theme);
 
+// wDrawWidget(widget) followed by wDrawBounds(widget), as a focused leaf is
+// shown. The background behind the widget is left out when the widget's
+// drawing and the frame cover it whole (KIND_FILLS_INSIDE_FRAME): the same
+// pixels, without painting the background first.
+void padkit_DrawFramed(Widget *widget);
+
 // 1 for the kinds whose args record starts with a single `child` (window and
 // dialog) instead of the container header.
 int padkit_HasSingleChild(Widget *widget);

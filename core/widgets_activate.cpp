@@ -97,8 +97,10 @@ int wExecCallback(Widget *widget, int event) {
     bool hidden = widget->rect.w == 0 || widget->rect.h == 0 ||
                   (widget->displayBounds == -1 && padkit_KindHas(widget, KIND_HIDDEN_WITHOUT_BOUNDS));
     if (!hidden) {
-        wDrawWidget(widget);
-        if (event != EVENT_LEAVE && widget->dynamism && !widget->isLayout) wDrawBounds(widget);
+        if (event != EVENT_LEAVE && widget->dynamism && !widget->isLayout)
+            padkit_DrawFramed(widget);
+        else
+            wDrawWidget(widget);
     }
     // 5.
     return result;

@@ -62,9 +62,9 @@ const KindCase kCases[] = {
     {"list", [] { return wList(TwoItems()); }, WIDGET_LIST, 0, 1, 0, 1, 0, DrawList, ActivateList,
      CloseList, nullptr, KIND_HIDDEN_WITHOUT_BOUNDS, {120, 110, 80, 20}},
     {"box list", [] { return wBoxList(TwoItems(), 3, 1); }, WIDGET_BOX_LIST, 0, 1, 0, 1, 0,
-     DrawBoxList, ActivateBoxList, CloseList, nullptr, 0, {120, 100, 80, 40}},
+     DrawBoxList, ActivateBoxList, CloseList, nullptr, KIND_FILLS_INSIDE_FRAME, {120, 100, 80, 40}},
     {"explorer", [] { return wBoxExplorer("/", nullptr, 3); }, WIDGET_BOX_EXPLORER, 0, 1, 0, 1, 0,
-     DrawBoxList, ActivateBoxList, CloseList, nullptr, 0, {120, 100, 80, 40}},
+     DrawBoxList, ActivateBoxList, CloseList, nullptr, KIND_FILLS_INSIDE_FRAME, {120, 100, 80, 40}},
     {"text", [] { return wText("t", 3, 10); }, WIDGET_TEXT, 0, 1, 0, 1, 0, DrawText, nullptr,
      CloseText, nullptr, 0, {80, 102, 160, 36}},
 };

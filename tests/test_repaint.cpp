@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "core/internal.h"
 #include "dialogs/folderlabel.h"
 #include "list_helpers.h"
 #include "padkit/List.h"
@@ -212,3 +213,55 @@ TEST_F(RepaintTest, ShorteningInOneWalkGivesWhatMeasuringEveryTailGives) {
 }
 
 }  // namespace
+
+// ---- The background behind a framed box ----
+
+// A screen of changing pixels, so that a pixel left unpainted shows.
+void Pattern(SDL_Surface *screen) {
+    for (int y = 0; y < screen->h; ++y) {
+        SDL_Rect row = {0, Sint16(y), Uint16(screen->w), 1};
+        SDL_FillRect(screen, &row, SDL_MapRGB(screen->format, Uint8(y * 5), Uint8(200 - y), Uint8(y * 11)));
+    }
+}
+
+TEST_F(RepaintTest, AFramedBoxDrawnWithoutItsBackgroundShowsWhatItShowsDrawnWithIt) {
+    struct Size {
+        int w, h;
+    } sizes[] = {{120, 64}, {5, 5}, {4, 30}, {30, 4}, {3, 3}};
+    int compared = 0;
+    for (int items : {3, 30})
+        for (const Size &size : sizes)
+            for (int state = 0; state < 3; ++state)
+                for (int first : {0, 7})
+                    for (int bounds : {0, 1, -1})
+                        for (bool background : {false, true}) {
+                            Widget *root = wBasicLayout(0);
+                            Widget *list = wBoxList(listtest::Numbered("M", items), 5, 1);
+                            ASSERT_TRUE(wAddWidget(root, list));
+                            // The screen frees the background with the layout.
+                            if (background) wSetBackground(root, wBackgroundColor(RGB(200, 10, 10), RGB(10, 200, 10), 1));
+                            wDrawConstruct(root, nullptr);
+                            wSetPosition(list, 40, 30, size.w, size.h);
+                            ListArgs *args = listtest::Args(list);
+                            args->state = state;
+                            args->first = items > 5 ? first : 0;
+                            list->displayBounds = bounds;
+                            // Drawn with the background: the plain steps.
+                            Pattern(screen);
+                            wDrawBackground(list);
+                            list->drawFn(list);
+                            wDrawBounds(list);
+                            SDL_Surface *expected = listtest::CopyScreen();
+                            Pattern(screen);
+                            padkit_DrawFramed(list);
+                            EXPECT_EQ(listtest::Differences(expected, screen, listtest::Rect(0, 0, 320, 240)), 0)
+                                << items << " items, " << size.w << " x " << size.h << ", state " << state
+                                << ", first " << first << ", bounds " << bounds << ", own background "
+                                << background;
+                            SDL_FreeSurface(expected);
+                            ++compared;
+                            wConstruct_DontSaveImage(wGetConstruct(root));
+                            wCloseConstruct(root);
+                        }
+    EXPECT_EQ(compared, 360);
+}

@@ -98,8 +98,7 @@ int Leave(ListArgs *args, int result) {
 }
 
 void DrawFocused(Widget *list) {
-    wDrawWidget(list);
-    wDrawBounds(list);
+    padkit_DrawFramed(list);
     SDL_Flip(padkit_Screen(list));
 }
 
@@ -145,16 +144,17 @@ Show AfterCallback(Widget *list, int event) {
 
 namespace padkit {
 
-// The box list: rows of entries drawn in place, activable.
+// The box list: rows of entries drawn in place, activable. Its drawing fills
+// the inside of its frame first (DrawBoxList, step 2).
 constexpr KindDescriptor kBoxListKind = {
     WIDGET_BOX_LIST, sizeof(ListArgs), 0, {120, 0, 80, 0}, 1, 0, 1, 0,
-    DrawBoxList, ActivateBoxList, CloseList, nullptr, 0,
+    DrawBoxList, ActivateBoxList, CloseList, nullptr, KIND_FILLS_INSIDE_FRAME,
 };
 
 // The explorer: a box list over a folder, which it lists and browses.
 constexpr KindDescriptor kExplorerKind = {
     WIDGET_BOX_EXPLORER, sizeof(ListArgs), 0, {120, 0, 80, 0}, 1, 0, 1, 0,
-    DrawBoxList, ActivateBoxList, CloseList, nullptr, 0,
+    DrawBoxList, ActivateBoxList, CloseList, nullptr, KIND_FILLS_INSIDE_FRAME,
 };
 
 }  // namespace padkit
