@@ -417,17 +417,22 @@ int ActivatePixmap(Widget *pixmap) {
             step = kPoll;
             break;
         case kPoll: {
-            // 5. No wait for releases: a held arrow keeps scrolling.
+            // 5. No wait for releases: a held arrow keeps scrolling. The
+            // keypad is read between two looks at "any key", so a key that
+            // comes down or goes up while it is read is taken on the next
+            // pass instead of being sent as unhandled.
+            if (!any_key_pressed()) break;
             if (K_TAB() || K_SCRATCHPAD() || K_MENU() || K_CLICK() || K_ESC() || K_ENTER()) {
                 step = kLeave;
                 break;
             }
             bool moved = false;
+            const bool arrow = K_UP() || K_DOWN() || K_LEFT() || K_RIGHT();
             if (vertical) moved |= Move(args->scrollY, sy, IH - H, K_UP(), K_DOWN());
             if (horizontal) moved |= Move(args->scrollX, sx, IW - W, K_LEFT(), K_RIGHT());
             if (moved) {
                 step = kRedraw;
-            } else if (any_key_pressed()) {
+            } else if (arrow || any_key_pressed()) {
                 result = wExecCallback(pixmap, EVENT_KEY);
                 if (result != 1) return result;
                 step = kRedraw;

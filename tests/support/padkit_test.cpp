@@ -49,12 +49,14 @@ Rgb Stored(int r, int g, int b) {
 
 namespace {
 long flips = 0;
+std::function<void()> flipWatcher;
 }  // namespace
 
 // Every SDL_Flip of the toolkit reaches this definition first (a program's
 // own symbol comes before the shared library's); it counts and hands over.
 extern "C" int SDL_Flip(SDL_Surface *surface) {
     ++flips;
+    if (flipWatcher) flipWatcher();
     using FlipFunction = int (*)(SDL_Surface *);
     static FlipFunction real = reinterpret_cast<FlipFunction>(dlsym(RTLD_NEXT, "SDL_Flip"));
     return real ? real(surface) : -1;
@@ -62,9 +64,12 @@ extern "C" int SDL_Flip(SDL_Surface *surface) {
 
 long FlipCount() { return flips; }
 
+void WatchFlips(std::function<void()> watcher) { flipWatcher = std::move(watcher); }
+
 void ScreenTest::SetUp() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     flips = 0;
+    flipWatcher = nullptr;
     wKeys_Reset();
     wKeys_SetHardware(1, 1);
     ClearEvents();

@@ -68,6 +68,9 @@ long WalkAllocationFailures(const std::function<void(long failing)> &attempt,
 // Times SDL_Flip was called since the test began (the call still goes on to
 // SDL: the tests' programs count flips on their way through).
 long FlipCount();
+// Runs `watcher` at each flip of the running test, before the flip reaches
+// SDL (null stops it); each test starts without one.
+void WatchFlips(std::function<void()> watcher);
 
 // A fresh folder under /tmp, removed with everything in it (links are not
 // followed) when it goes out of scope. root() is empty when it could not be
