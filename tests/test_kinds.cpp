@@ -50,6 +50,14 @@ const KindCase kCases[] = {
      DrawBoxList, ActivateBoxList, CloseList, nullptr, 0, {120, 100, 80, 40}},
     {"explorer", [] { return wBoxExplorer("/", nullptr, 3); }, WIDGET_BOX_EXPLORER, 0, 1, 0, 1, 0,
      DrawBoxList, ActivateBoxList, CloseList, nullptr, 0, {120, 100, 80, 40}},
+    {"check box", [] { return wCheck("Box", 0); }, WIDGET_CHECK, 0, 1, 0, 1, 0, DrawCheck,
+     ActivateCheck, nullptr, nullptr, 0, {141, 111, 37, 17}},
+    {"progress bar", [] { return wProgressBar(10, 1, 0, 0); }, WIDGET_PROGRESS_BAR, 0, 1, 0, 0, 0,
+     DrawProgressBar, ActivateProgressBar, nullptr, nullptr, 0, {110, 113, 100, 14}},
+    {"vertical progress bar", [] { return wProgressBarV(10, 1, 0, 0); }, WIDGET_PROGRESS_BAR_V, 0, 0,
+     1, 0, 0, DrawProgressBar, ActivateProgressBar, nullptr, nullptr, 0, {153, 70, 14, 100}},
+    {"pixmap", [] { return CreatePixmap(); }, WIDGET_PIXMAP, 0, 2, 2, 0, 0, DrawPixmap,
+     ActivatePixmap, ClosePixmap, nullptr, KIND_ANY_SIZE, {0, 0, 0, 0}},
 };
 
 TEST_F(KindTest, EveryKindsNewRecordIsItsDescriptors) {
