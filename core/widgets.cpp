@@ -42,6 +42,15 @@ int RegistryRemove(T **array, int count, T *item) {
 constexpr int kKindSlots = 32;
 const KindDescriptor *gKinds[kKindSlots];
 
+// The removals kinds named with padkit_SetChildRemover, by kind id, with the
+// descriptor they were named for: a widget of the same id made from another
+// descriptor does not use them.
+struct ChildRemover {
+    const KindDescriptor *kind;
+    void (*remove)(Widget *container, Widget *child);
+};
+ChildRemover gRemovers[kKindSlots];
+
 bool HasWidget(const Construct *construct, const Widget *widget) {
     for (int i = 0; i < construct->widgetCount; ++i)
         if (construct->widgets[i] == widget) return true;
@@ -91,6 +100,11 @@ Widget *padkit_DiscardWidget(Widget *widget) {
 const KindDescriptor *padkit_KindOf(const Widget *widget) {
     if (!widget || widget->type < 0 || widget->type >= kKindSlots) return nullptr;
     return gKinds[widget->type];
+}
+
+void padkit_SetChildRemover(const KindDescriptor *kind, void (*remove)(Widget *container, Widget *child)) {
+    if (!kind || kind->type < 0 || kind->type >= kKindSlots) return;
+    gRemovers[kind->type] = ChildRemover{remove ? kind : nullptr, remove};
 }
 
 int padkit_KindHas(const Widget *widget, unsigned flags) {
@@ -330,6 +344,12 @@ void wRemoveWidget(Widget *widget) {
         if (*child == widget) *child = nullptr;
         return;
     }
+    // A kind that keeps more per child than the header takes it out itself.
+    const KindDescriptor *kind = padkit_KindOf(parent);
+    if (kind && gRemovers[kind->type].kind == kind) {
+        gRemovers[kind->type].remove(parent, widget);
+        return;
+    }
     // 3. Other containers.
     LayoutArgs *layout = padkit_LayoutArgs(parent);
     if (!layout || layout->count <= 0 || !layout->children) return;
@@ -341,6 +361,11 @@ void wRemoveWidget(Widget *widget) {
         }
     }
     if (at < 0) return;
+    // Slots and cells keep their places: only this one becomes empty.
+    if (padkit_KindHas(parent, KIND_FIXED_SLOTS)) {
+        layout->children[at] = nullptr;
+        return;
+    }
     for (int i = at; i + 1 < layout->count; ++i) layout->children[i] = layout->children[i + 1];
     --layout->count;
     if (layout->count == 0) {

@@ -5,7 +5,8 @@
 //   padkit-demo [FOLDER]     browse FOLDER (else $PADKIT_DOCUMENTS, else the
 //                            sample documents shipped beside the demo)
 //   padkit-demo --preview    show the default theme's pictures and faces
-//   padkit-demo --example    show an example dialog
+//   padkit-demo --example    show an example dialog, the compass screen, then an
+//                            example window
 //
 // Without a display the demo runs headless on SDL's dummy driver; keys then
 // come from PADKIT_KEYS. On the handheld it takes no argument and browses
@@ -14,7 +15,9 @@
 #include <string.h>
 
 #include "padkit.h"
+#include "demo/example_compass.h"
 #include "demo/example_dialog.h"
+#include "demo/example_window.h"
 #include "demo/preview.h"
 
 #ifndef PADKIT_SOURCE_DIR
@@ -67,6 +70,8 @@ int main(int argc, char **argv) {
         padkit_ShowThemePreview();
     } else if (HasOption(argc, argv, "--example")) {
         padkit_ShowExampleDialog();
+        padkit_ShowCompassExample();
+        padkit_ShowExampleWindow();
     } else {
         char buffer[PADKIT_BOX_RESULT_SIZE];
         buffer[0] = '\0';

@@ -42,6 +42,21 @@ const KindCase kCases[] = {
     {"dialog", [] { return wDialog2("T", "OK", "Cancel"); }, WIDGET_DIALOG, 1, 1, 1, 1, 0,
      DrawDialog, ActivateDialog, CloseDialog, AddDialog, KIND_SINGLE_CHILD | KIND_DIALOG,
      {40, 30, 240, 180}},
+    {"horizontal layout", [] { return wHorizontalLayout(0); }, WIDGET_HORIZONTAL_LAYOUT, 1, 1, 1,
+     0, 0, DrawHorizontalLayout, ActivateHorizontalLayout, CloseBasicLayout, AddBasicLayout, 0,
+     {80, 25, 160, 190}},
+    {"cardinal layout", [] { return wCardinalLayout(0); }, WIDGET_CARDINAL_LAYOUT, 1, 1, 1, 0, 0,
+     DrawCardinalLayout, ActivateCardinalLayout, CloseCardinalLayout, AddCardinalLayout,
+     KIND_FIXED_SLOTS, {40, 20, 240, 200}},
+    {"grid layout", [] { return wGridLayout(2, 3, 0); }, WIDGET_GRID_LAYOUT, 1, 1, 1, 0, 0,
+     DrawGridLayout, ActivateGridLayout, CloseGridLayout, AddGridLayout, KIND_FIXED_SLOTS,
+     {80, 25, 160, 190}},
+    {"panel", [] { return wPanel(0); }, WIDGET_PANEL, 0, 1, 1, 0, 0, nullptr, nullptr, nullptr,
+     nullptr, 0, {80, 25, 160, 190}},
+    {"window", [] { return wWindow("T"); }, WIDGET_WINDOW, 1, 1, 1, 1, 0,
+     DrawWindow, ActivateWindow, CloseWindow, AddWindow, KIND_SINGLE_CHILD, {0, 0, 320, 240}},
+    {"tab layout", [] { return wTab(); }, WIDGET_TAB_LAYOUT, 1, 1, 1, 1, 0, DrawTabLayout,
+     ActivateTabLayout, CloseTabLayout, nullptr, KIND_OWN_CHILDREN, {80, 25, 160, 190}},
     {"request", [] { return wRequest("L", "t", 0, 10); }, WIDGET_REQUEST, 0, 1, 0, 1, 0,
      DrawRequest, ActivateRequest, CloseRequest, nullptr, 0, {120, 110, 80, 20}},
     {"list", [] { return wList(TwoItems()); }, WIDGET_LIST, 0, 1, 0, 1, 0, DrawList, ActivateList,
@@ -90,7 +105,11 @@ TEST_F(KindTest, EveryKindsNewRecordIsItsDescriptors) {
         EXPECT_EQ(w->background, nullptr);
         EXPECT_EQ(w->callback, nullptr);
         EXPECT_TRUE(w->construct == nullptr && w->parent == nullptr);
-        ASSERT_NE(w->args, nullptr);
+        if (kind->argsSize > 0) {
+            ASSERT_NE(w->args, nullptr);
+        } else {
+            EXPECT_EQ(w->args, nullptr);
+        }
         EXPECT_EQ(w->rect.y, c.rect.y);
         EXPECT_EQ(w->rect.h, c.rect.h);
         if (c.rect.w) {
