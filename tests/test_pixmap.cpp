@@ -273,6 +273,17 @@ Widget *ScrollingPixmap(int IW, int IH, int x, int y, int W, int H) {
     return pixmap;
 }
 
+// Calls `seen` with the scroll position at each flip while the pixmap lives
+// (the screen also flips once more as it closes, after the pixmap is freed).
+void WatchScroll(Widget *pixmap, std::function<void(int x, int y)> seen) {
+    static PixmapArgs *live;
+    live = Args(pixmap);
+    wSetCustomArgs(pixmap, &live, [](void *data) { *static_cast<PixmapArgs **>(data) = nullptr; });
+    WatchFlips([seen] {
+        if (live) seen(live->scrollX, live->scrollY);
+    });
+}
+
 TEST_F(PixmapTest, AnImageThatFitsHasNoBarsAndNoScrollMode) {
     Widget *pixmap = ScrollingPixmap(50, 40, 100, 80, 50, 40);
     ASSERT_NE(pixmap, nullptr);
@@ -334,8 +345,8 @@ TEST_F(PixmapTest, AHeldArrowScrollsATenthOfTheImageAtMostThreeAndAtLeastOnePixe
         Widget *pixmap = ScrollingPixmap(c.IW, c.IH, 10, 10, c.W, c.H);
         ASSERT_NE(pixmap, nullptr);
         std::vector<int> seen;
-        WatchFlips([&] {
-            const int p = c.horizontal ? Args(pixmap)->scrollX : Args(pixmap)->scrollY;
+        WatchScroll(pixmap, [&](int x, int y) {
+            const int p = c.horizontal ? x : y;
             if (seen.empty() || seen.back() != p) seen.push_back(p);
         });
         const std::string script = std::string(SCREEN_UP "+") + c.key + " ~20000 -" + c.key + " enter";
@@ -352,9 +363,9 @@ TEST_F(PixmapTest, ScrollingStaysInsideTheImageBothWays) {
     Widget *pixmap = ScrollingPixmap(60, 50, 10, 10, 40, 30);
     ASSERT_NE(pixmap, nullptr);
     int lastX = -1, lastY = -1;
-    WatchFlips([&] {
-        lastX = Args(pixmap)->scrollX;
-        lastY = Args(pixmap)->scrollY;
+    WatchScroll(pixmap, [&](int x, int y) {
+        lastX = x;
+        lastY = y;
         EXPECT_TRUE(lastX >= 0 && lastX <= 20 && lastY >= 0 && lastY <= 20);
     });
     EXPECT_EQ(RunScreen(pixmap, SCREEN_UP "+right +down ~3000 -right -down +up ~600 -up enter"), 1);
@@ -399,7 +410,7 @@ TEST_F(PixmapTest, ClickScrollsAndClickOrEscGoBackToTheIdleTurn) {
     Widget *layout = KeepSizeLayout({pixmap, wButton("OK", 0)});
     wConnect(pixmap, RecordEvent);
     int lastX = 0;
-    WatchFlips([&] { lastX = Args(pixmap)->scrollX; });
+    WatchScroll(pixmap, [&](int x, int) { lastX = x; });
     EXPECT_EQ(RunScreen(layout, SCREEN_UP "click right@40 click click esc click a enter enter"), 1);
     WatchFlips(nullptr);
     EXPECT_GT(lastX, 0);
