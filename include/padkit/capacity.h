@@ -29,6 +29,17 @@
  * text, and the terminating NUL. */
 #define PADKIT_BOX_RESULT_SIZE (PADKIT_ELEMENTS_PATH_MAX + 1 + PADKIT_NAME_MAX + 4 + 1)
 
+/* Most fonts, surfaces, elements and menus one widget's close function hands
+ * to its construct (its own background and its image included). The closing
+ * pass keeps this many per widget without allocating when the registries
+ * cannot grow, so a kind that stays within it never loses one. */
+#define PADKIT_HANDOVER_MAX 8
+
+/* Widest and tallest scratch surface DrawClippedStr makes for a text that
+ * starts left of or above the clip (only the part up to the clip's far edges
+ * is drawn on it). */
+#define PADKIT_TEXT_SCRATCH_MAX 2048
+
 /* Tallest popup of a list, in pixels. */
 #define PADKIT_POPUP_MAX_H 234
 /* Initial size of wFastMsg's text buffer (it grows as needed). */
