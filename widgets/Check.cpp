@@ -6,6 +6,7 @@
 
 #include "core/draw_support.h"
 #include "core/internal.h"
+#include "core/present.h"
 #include "padkit/Button.h"
 #include "padkit/capacity.h"
 #include "padkit/general.h"
@@ -114,7 +115,7 @@ int ActivateCheck(Widget *check) {
     if (!args) return 1;
     SDL_Surface *screen = padkit_Screen(check);
     // 1. Show the focus frame the generic loop drew.
-    SDL_Flip(screen);
+    padkit_Present(screen);
     for (;;) {
         // 2. The generic loop reads these keys again and makes 1, 0 or 2.
         if (EndsTurn()) return 1;
@@ -124,7 +125,7 @@ int ActivateCheck(Widget *check) {
             DrawBox(check, args);
             const int result = wExecCallback(check, EVENT_ACTION);
             if (result != 1) return result;
-            SDL_Flip(screen);
+            padkit_Present(screen);
             padkit::WaitWhile(K_CLICK);
             if (K_ESC()) return 1;
         }

@@ -8,6 +8,7 @@
 
 #include "core/draw_support.h"
 #include "core/internal.h"
+#include "core/present.h"
 #include "padkit/capacity.h"
 #include "padkit/general.h"
 #include "padkit/keys.h"
@@ -383,7 +384,7 @@ int ActivatePixmap(Widget *pixmap) {
     shade.TakeScreen(screen);
     DrawScrollBars(pixmap);
     shade.LayOver(screen);
-    SDL_Flip(screen);
+    padkit_Present(screen);
 
     // 2. Alone on its screen, it scrolls at once.
     if (single && (vertical || horizontal)) step = kScroll;
@@ -403,7 +404,7 @@ int ActivatePixmap(Widget *pixmap) {
                 result = wExecCallback(pixmap, K_CLICK() ? EVENT_ACTION : EVENT_KEY);
                 if (result != 1) goto exit;
                 DrawScrollBars(pixmap);
-                SDL_Flip(screen);
+                padkit_Present(screen);
                 wait_no_key_pressed();
             }
             break;
@@ -412,7 +413,7 @@ int ActivatePixmap(Widget *pixmap) {
             result = wExecCallback(pixmap, EVENT_CHANGE);
             if (result != 1) goto exit;
             DrawScrollBars(pixmap);
-            SDL_Flip(screen);
+            padkit_Present(screen);
             padkit::WaitWhile(K_CLICK);
             step = kPoll;
             break;
@@ -446,7 +447,7 @@ int ActivatePixmap(Widget *pixmap) {
             if (theme) DrawFillRect(screen, &at, theme->fillColor);
             DrawSurface(args->surface, &part, screen, &at);
             DrawScrollBars(pixmap);
-            SDL_Flip(screen);
+            padkit_Present(screen);
             step = K_TAB() ? kLeave : kPoll;
             break;
         }
@@ -455,7 +456,7 @@ int ActivatePixmap(Widget *pixmap) {
             if (single) return 1;
             shade.TakeImage(args->surface, ShownPart(pixmap, args), theme ? theme->fillColor : 0);
             shade.LayOver(screen);
-            SDL_Flip(screen);
+            padkit_Present(screen);
             if (K_CLICK() || K_ESC() || K_ENTER()) wait_no_key_pressed();
             step = kIdle;
             break;

@@ -5,6 +5,7 @@
 
 #include "core/draw_support.h"
 #include "core/internal.h"
+#include "core/present.h"
 #include "padkit/general.h"
 #include "padkit/keys.h"
 #include "padkit/platform.h"
@@ -210,7 +211,7 @@ int ActivateProgressBar(Widget *bar) {
                 step = kValue;
                 break;
             }
-            SDL_Flip(screen);
+            padkit_Present(screen);
             wait_key_pressed();
             if (FocusKey() || K_ENTER() || K_ESC()) return 1;
             if (K_CLICK()) {
@@ -242,7 +243,7 @@ int ActivateProgressBar(Widget *bar) {
             wDrawWidget(bar);
             DrawFocusFrame(bar, args);
             DrawCursor(bar, args);
-            SDL_Flip(screen);
+            padkit_Present(screen);
             step = kWait;
             break;
         case kWait:
