@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "core/internal.h"
+#include "core/present.h"
 #include "dialogs/folderlabel.h"
 #include "padkit/List.h"
 
@@ -173,7 +174,7 @@ void ExplorerRedrawFrames(long n) {
     for (long i = 0; i < n; ++i) {
         args->cursor = (args->cursor + 1) % args->visibleRows;
         padkit_DrawFramed(box.explorer);
-        SDL_Flip(Screen());
+        padkit_Present(Screen());
     }
 }
 void ExplorerRedrawTearDown() {

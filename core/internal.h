@@ -4,7 +4,8 @@
 
 #include "padkit/capacity.h"
 #include "padkit/widgets.h"
-#include "core/alloc.h"
+#include "base/alloc.h"
+#include "core/present.h"
 #include "core/kind.h"
 
 #ifdef __cplusplus
@@ -63,6 +64,12 @@ Construct *padkit_PrepareConstruct(Widget *root, Theme *theme);
 // drawing and the frame cover it whole (KIND_FILLS_INSIDE_FRAME): the same
 // pixels, without painting the background first.
 void padkit_DrawFramed(Widget *widget);
+
+// wExecCallback that also tells, through `drew` (when not null), whether its
+// last step drew the widget again (and framed an activable leaf): 1 when it
+// did, 0 when the callback was skipped or the widget is hidden. A loop that
+// is about to draw the same widget can then only show the screen.
+int padkit_ExecCallback(Widget *widget, int event, int *drew);
 
 // 1 for the kinds whose args record starts with a single `child` (window and
 // dialog) instead of the container header.

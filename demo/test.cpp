@@ -1,5 +1,6 @@
 // The demo: paints the screen and opens the file-open box on the documents
-// folder, filtered to bitmap files.
+// folder, filtered to bitmap files, then shows the chosen picture until a key
+// is pressed.
 //
 //   padkit-demo [FOLDER]     browse FOLDER (else $PADKIT_DOCUMENTS, else the
 //                            sample documents shipped beside the demo)
@@ -9,7 +10,9 @@
 //
 // Without a display the demo runs headless on SDL's dummy driver; keys then
 // come from PADKIT_KEYS. On the handheld it takes no argument and browses
-// "/documents". Like the handheld's programs it ends with status 1.
+// "/documents". A confirmed choice is printed on standard output (the
+// handheld shows nothing). Like the handheld's programs it ends with status 1.
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -40,6 +43,16 @@ const char *DocumentsFolder(int argc, char **argv) {
 #endif
 }
 
+// Shows the chosen picture until a key is pressed; nothing when the choice
+// is not a picture the pixmap can load (a folder, a damaged file).
+void ShowPicture(const char *path) {
+    Widget *picture = wPixmapBMP(path);
+    if (!picture) return;
+    wDrawConstruct(picture, NULL);
+    wait_key_pressed();
+    wCloseConstruct(picture);
+}
+
 bool HasOption(int argc, char **argv, const char *option) {
     for (int i = 1; i < argc; ++i)
         if (strcmp(argv[i], option) == 0) return true;
@@ -49,11 +62,6 @@ bool HasOption(int argc, char **argv, const char *option) {
 }  // namespace
 
 int main(int argc, char **argv) {
-#ifndef PADKIT_DEVICE
-    // A desktop without display still runs the demo, headless.
-    if (!getenv("DISPLAY") && !getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "dummy", 1);
-#endif
-
     SDL_Surface *screen = wInitSDL();
     if (HasOption(argc, argv, "--preview")) {
         padkit_ShowThemePreview();
@@ -65,7 +73,11 @@ int main(int argc, char **argv) {
         char buffer[PADKIT_BOX_RESULT_SIZE];
         buffer[0] = '\0';
         if (screen) DrawFillRect(screen, NULL, SDL_MapRGB(screen->format, 125, 212, 96));
-        wOpenBox(DocumentsFolder(argc, argv), "*.bmp*", buffer);
+        // The choice, for the desktop's terminal, then the picture itself.
+        if (wOpenBox(DocumentsFolder(argc, argv), "*.bmp*", buffer) == 1) {
+            printf("%s\n", buffer);
+            ShowPicture(buffer);
+        }
     }
     SDL_Quit();
     return 1;

@@ -5,10 +5,6 @@
 
 #include "padkit/capacity.h"
 #include "padkit/platform.h"
-#ifndef PADKIT_DEVICE
-/* The scripted keypad exists on the desktop only. */
-#include "padkit/keyscript.h"
-#endif
 #include "padkit/nsdl.h"
 #include "padkit/general.h"
 #include "padkit/background.h"
@@ -18,6 +14,9 @@
 #include "padkit/widgets.h"
 #include "padkit/Label.h"
 #include "padkit/Button.h"
+#include "padkit/Check.h"
+#include "padkit/ProgressBar.h"
+#include "padkit/Pixmap.h"
 #include "padkit/BasicLayout.h"
 #include "padkit/Dialog.h"
 #include "padkit/HorizontalLayout.h"
@@ -26,11 +25,14 @@
 #include "padkit/Panel.h"
 #include "padkit/Window.h"
 #include "padkit/TabLayout.h"
+#include "padkit/fastmsg.h"
 #include "padkit/menus.h"
 #include "padkit/List.h"
 #include "padkit/BoxList.h"
 #include "padkit/textinput.h"
 #include "padkit/Request.h"
+#include "padkit/Map.h"
+#include "padkit/Table.h"
 #include "padkit/textbody.h"
 #include "padkit/Text.h"
 #include "padkit/nSDL_CustomFonts.h"

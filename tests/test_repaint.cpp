@@ -68,13 +68,13 @@ protected:
         Watched() = Watch();
         Watched().root = root;
         Watched().box = box;
-        FlipHook() = CompareWithFullRepaint;
+        WatchFlips([] { CompareWithFullRepaint(SDL_GetVideoSurface()); });
         // As listtest::Drive, but the screen stays open for the caller.
         wKeys_Reset();
         wKeys_SetHardware(1, 1);
         wKeys_Script(("~50 " + script + " esc").c_str());
         wActivateConstruct(root, nullptr);
-        FlipHook() = nullptr;
+        WatchFlips(nullptr);
         const Watch seen = Watched();
         Watched() = Watch();
         EXPECT_GE(seen.compared, frames) << what;

@@ -48,33 +48,31 @@ Rgb Stored(int r, int g, int b) {
 }
 
 namespace {
-long flips = 0;
+// Flips made before the running test began.
+unsigned long flipsBefore = 0;
+std::function<void()> flipWatcher;
 }  // namespace
 
-// Every SDL_Flip of the toolkit reaches this definition first (a program's
-// own symbol comes before the shared library's); it counts and hands over.
+// Every flip reaches this definition on its way to SDL (a program's own
+// symbol comes before the shared library's): the test's watcher sees it.
 extern "C" int SDL_Flip(SDL_Surface *surface) {
-    ++flips;
-    if (FlipHook()) FlipHook()(surface);
+    if (flipWatcher) flipWatcher();
     using FlipFunction = int (*)(SDL_Surface *);
     static FlipFunction real = reinterpret_cast<FlipFunction>(dlsym(RTLD_NEXT, "SDL_Flip"));
     return real ? real(surface) : -1;
 }
 
-long FlipCount() { return flips; }
+long FlipCount() { return static_cast<long>(padkit_PresentCount() - flipsBefore); }
 
-std::function<void(SDL_Surface *)> &FlipHook() {
-    static std::function<void(SDL_Surface *)> hook;
-    return hook;
-}
+void WatchFlips(std::function<void()> watcher) { flipWatcher = std::move(watcher); }
 
 void ScreenTest::SetUp() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    flips = 0;
+    flipsBefore = padkit_PresentCount();
+    flipWatcher = nullptr;
     wKeys_Reset();
     wKeys_SetHardware(1, 1);
     ClearEvents();
-    FlipHook() = nullptr;
     padkit_FailAllocation(0);
     screen = wInitSDL();
     ASSERT_NE(screen, nullptr);
