@@ -10,6 +10,7 @@
 #include "core/internal.h"
 #include "core/present.h"
 #include "dialogs/folderlabel.h"
+#include "widgets/ListShared.h"
 #include "padkit/List.h"
 
 namespace padkit_bench {
@@ -143,6 +144,8 @@ void OpenBoxSetUp() {
     wAddWidget(layout, field);
     wSetWidth(box.dialog, 300);
     wSetHeight(box.dialog, 210);
+    // As the box's own callbacks, the copy draws the label only.
+    padkit_DeclareOutsideDrawing(ChangeLabel);
     wConnect(box.explorer, ChangeLabel);
     // As wOpenBox: drawn once so that the label knows its width, then filled.
     wDrawConstruct(box.dialog, nullptr);
@@ -220,6 +223,51 @@ void ExplorerStepSetUp() {
     ExplorerStepFrames(3);
 }
 
+// The same presses, but turning within the rows shown: nine Downs from the
+// top row, nine Ups back, and so on, so that no move scrolls the box.
+long moveTurn;
+
+void ExplorerMoveFrames(long n) {
+    ListArgs *args = static_cast<ListArgs *>(box.explorer->args);
+    const int last = args->visibleRows - 1;
+    std::string script = "~50 ";
+    char down[32], up[32];
+    snprintf(down, sizeof down, "down@%d ", kPressTicks);
+    snprintf(up, sizeof up, "up@%d ", kPressTicks);
+    for (long i = 0; i < n; ++i, ++moveTurn) script += (moveTurn / last) % 2 == 0 ? down : up;
+    wKeys_Reset();
+    wKeys_Script(script.c_str());
+    wActivateConstruct(box.dialog, nullptr);
+    const long phase = moveTurn % (2 * last);
+    const long expected = phase <= last ? phase : 2 * last - phase;
+    if (args->first != 0 || args->cursor != expected) {
+        fprintf(stderr, "padkit-bench: after %ld turns the cursor is on row %d of %d, not on row %ld of 0\n",
+                moveTurn, args->cursor, args->first, expected);
+        exit(1);
+    }
+}
+void ExplorerMoveSetUp() {
+    OpenBoxSetUp();
+    moveTurn = 0;
+    ExplorerMoveFrames(2);
+}
+
+// The bare redraw of a move that does not scroll, as the browsing loop
+// makes it: the two rows the cursor left and reached, shown.
+void ExplorerRowsFrames(long n) {
+    ListArgs *args = static_cast<ListArgs *>(box.explorer->args);
+    for (long i = 0; i < n; ++i) {
+        const int from = args->cursor;
+        args->cursor = (args->cursor + 1) % args->visibleRows;
+        padkit::DrawBoxCursorRows(box.explorer, from);
+        padkit_Present(Screen());
+    }
+}
+void ExplorerRowsSetUp() {
+    ExplorerRedrawSetUp();
+    padkit_DrawFramed(box.explorer);
+}
+
 // ---- The text widget's layout and drawing, as the editor runs them at
 // every key press ----
 
@@ -269,6 +317,10 @@ const Scenario kScenarios[] = {
      ExplorerRedrawSetUp, ExplorerRedrawFrames, ExplorerRedrawTearDown},
     {"explorer-step", "a cursor move as the open box's loop makes it (Down, event 2, redraw)",
      ExplorerStepSetUp, ExplorerStepFrames, OpenBoxTearDown},
+    {"explorer-rows", "a cursor move that does not scroll: the two rows redrawn and shown", ExplorerRowsSetUp,
+     ExplorerRowsFrames, ExplorerRedrawTearDown},
+    {"explorer-move", "a cursor move that does not scroll, in the open box's loop (Down or Up)",
+     ExplorerMoveSetUp, ExplorerMoveFrames, OpenBoxTearDown},
     {"text-200", "a 4-row text of 200 characters laid out and drawn while editing", Text200SetUp, TextFrames,
      TextTearDown},
     {"text-2000", "a 4-row text of 2,000 characters laid out and drawn while editing", Text2000SetUp, TextFrames,

@@ -5,6 +5,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "core/internal.h"
 #include "dialogs/folderlabel.h"
 #include "files/EasyFiles_internal.h"
 #include "padkit/capacity.h"
@@ -183,7 +184,10 @@ namespace {
 // an open box on an empty folder gives that folder itself. 0 (and an empty
 // result) on cancellation or when the path does not fit.
 int RunFileBox(FileBox &box, Widget *dialog, int (*callback)(Widget *, int), bool namesEntry) {
-    // 1. The label follows the folder being browsed.
+    // 1. The label follows the folder being browsed. Its callbacks draw the
+    //    label and the field, never the explorer, which so shows a cursor
+    //    move by the two rows it changes.
+    padkit_DeclareOutsideDrawing(callback);
     wConnect(box.explorer, callback);
     // 2. Shown once so that the label knows its width, then filled.
     wDrawConstruct(dialog, nullptr);

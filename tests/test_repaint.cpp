@@ -64,14 +64,14 @@ protected:
     // Runs `root` with `script` while watching `box`; expects every frame
     // compared to be the full repaint's, and at least `frames` of them.
     void ExpectFullRepaints(Widget *root, Widget *box, const std::string &script, int frames,
-                            const std::string &what) {
+                            const std::string &what, bool touchpad = true) {
         Watched() = Watch();
         Watched().root = root;
         Watched().box = box;
         WatchFlips([] { CompareWithFullRepaint(SDL_GetVideoSurface()); });
         // As listtest::Drive, but the screen stays open for the caller.
         wKeys_Reset();
-        wKeys_SetHardware(1, 1);
+        wKeys_SetHardware(1, touchpad ? 1 : 0);
         wKeys_Script(("~50 " + script + " esc").c_str());
         wActivateConstruct(root, nullptr);
         WatchFlips(nullptr);
@@ -115,6 +115,8 @@ void Build(OpenBox &box, const std::string &folder) {
     wAddWidget(layout, field);
     wSetWidth(box.dialog, 300);
     wSetHeight(box.dialog, 210);
+    // As the box's own callbacks, the copy draws the label only.
+    padkit_DeclareOutsideDrawing(ChangeLabel);
     wConnect(box.explorer, ChangeLabel);
     current = &box;
     wDrawConstruct(box.dialog, nullptr);
@@ -264,4 +266,107 @@ TEST_F(RepaintTest, AFramedBoxDrawnWithoutItsBackgroundShowsWhatItShowsDrawnWith
                             wCloseConstruct(root);
                         }
     EXPECT_EQ(compared, 360);
+}
+
+// ---- Cursor moves of box lists ----
+
+// A menu of `n` items with a sub-menu every fourth entry and every third
+// item selected (so marked), labelled `label` and a number.
+Menu *Mixed(int n, const char *label) {
+    Menu *menu = wMenu("M");
+    for (int i = 0; i < n; ++i) {
+        const std::string text = label + std::to_string(i);
+        if (i % 4 == 3)
+            wMenu_AddMenu(menu, wMenu(text.c_str()));
+        else
+            wMenu_AddItem(menu, text.c_str());
+    }
+    for (int i = 0; i < menu->count; i += 3)
+        if (static_cast<MenuItem *>(menu->items[i])->kind == 2) static_cast<MenuItem *>(menu->items[i])->selected = 1;
+    return menu;
+}
+
+// A client's callback that draws inside the box at every change: the box is
+// drawn whole after it, which covers it.
+int DrawsInside(Widget *widget, int event) {
+    if (event == EVENT_CHANGE)
+        DrawFillRectXY(SDL_GetVideoSurface(), widget->rect.x + 4, widget->rect.y + 4, 20, 30, RGB(255, 0, 255));
+    return 1;
+}
+
+TEST_F(RepaintTest, BoxListCursorMovesShowWhatAFullRepaintShows) {
+    const std::string walk = listtest::Times(12, "down") + listtest::Times(3, "up") + listtest::Times(20, "down") +
+                             listtest::Times(25, "up");
+    struct Case {
+        const char *what;
+        int items;
+        const char *label;
+        bool outer;  // a second activable widget: Click enters the box
+        int (*callback)(Widget *, int);
+    } cases[] = {
+        {"few items, inner mode", 4, "Item ", false, nullptr},
+        {"many items, scroll bar, inner mode", 30, "Item ", false, nullptr},
+        {"many items, outer mode", 30, "Item ", true, nullptr},
+        {"few items, outer mode", 5, "Item ", true, nullptr},
+        {"a client callback that draws", 30, "Item ", false, DrawsInside},
+        {"labels of two lines", 30, "Two\nlines ", false, nullptr},
+        {"a recording callback", 30, "Item ", true, RecordEvent},
+    };
+    // Choosing and moving at once, in a single choice that moves the marks
+    // (on the keypad whose click and arrows are keys of their own).
+    {
+        Widget *root = wBasicLayout(0);
+        Widget *list = wBoxList(listtest::Numbered("M", 30), 6, 1);
+        ASSERT_TRUE(wAddWidget(root, list));
+        wDrawConstruct(root, nullptr);
+        ExpectFullRepaints(root, list, "down down click " + listtest::Times(4, "click+up") + "down click+down",
+                           8, "choosing while moving", false);
+        wCloseConstruct(root);
+    }
+    for (const Case &c : cases) {
+        Widget *root = wBasicLayout(0);
+        Widget *list = wBoxList(Mixed(c.items, c.label), 6, 0);
+        ASSERT_TRUE(wAddWidget(root, list));
+        if (c.outer) {
+            ASSERT_TRUE(wAddWidget(root, wButton("B", 0)));
+        }
+        wConnect(list, c.callback);
+        wDrawConstruct(root, nullptr);
+        ExpectFullRepaints(root, list, (c.outer ? "click " : "") + walk, 60, c.what);
+        wCloseConstruct(root);
+    }
+}
+
+// A theme whose item font is taller than a row, and one whose sub-menu
+// marker is: entries reach into their neighbours' rows.
+TEST_F(RepaintTest, EntriesReachingIntoOtherRowsShowWhatAFullRepaintShows) {
+    for (int tall = 0; tall < 2; ++tall) {
+        Theme *theme = wDefaultTheme();
+        ASSERT_NE(theme, nullptr);
+        if (tall == 0) {
+            SDL_Surface *big = SDL_CreateRGBSurface(0, 5, 16, 16, 0xF800, 0x07E0, 0x001F, 0);
+            SDL_FillRect(big, nullptr, SDL_MapRGB(big->format, 0, 0, 255));
+            SDL_FreeSurface(theme->itemArrowImage);
+            theme->itemArrowImage = big;
+        } else {
+            // Every glyph of the item font 14 high, inked in stripes.
+            for (int c = 0; c < 256; ++c) {
+                SDL_Surface *glyph = SDL_CreateRGBSurface(0, 8, 14, 16, 0xF800, 0x07E0, 0x001F, 0);
+                for (int y = 0; y < 14; y += 2) {
+                    SDL_Rect stripe = {0, Sint16(y), Uint16(1 + c % 7), 1};
+                    SDL_FillRect(glyph, &stripe, SDL_MapRGB(glyph->format, 200, Uint8(c), 0));
+                }
+                SDL_SetColorKey(glyph, SDL_SRCCOLORKEY, 0);
+                SDL_FreeSurface(theme->itemFont->glyphs[c]);
+                theme->itemFont->glyphs[c] = glyph;
+            }
+        }
+        Widget *root = wBasicLayout(0);
+        Widget *list = wBoxList(Mixed(20, "Item "), 6, 0);
+        ASSERT_TRUE(wAddWidget(root, list));
+        wDrawConstruct(root, theme);
+        ExpectFullRepaints(root, list, listtest::Times(8, "down") + listtest::Times(8, "up"), 16,
+                           tall ? "tall glyphs" : "tall marker");
+        wCloseConstruct(root);
+    }
 }
