@@ -118,9 +118,27 @@ int ChangeLabel(Widget *widget, int event) {
     return 1;
 }
 
+// Levels of the folder the open box shows: 1 is "documents" itself; more
+// are "documents/f/f/...", the 50 pictures in the deepest.
+int boxLevels = 1;
+
 void OpenBoxSetUp() {
     Screen();
-    box.folder = FolderOf(50);
+    box.folder = FolderOf(boxLevels > 1 ? 0 : 50);
+    std::string shown = "documents";
+    for (int level = 1; level < boxLevels; ++level) {
+        shown += "/f";
+        if (mkdir((box.folder.substr(0, box.folder.rfind('/')) + "/" + shown).c_str(), 0700) != 0) {
+            perror("padkit-bench: making a folder");
+            exit(1);
+        }
+    }
+    for (int i = 0; boxLevels > 1 && i < 50; ++i) {
+        char name[32];
+        snprintf(name, sizeof name, "/picture%03d.bmp.tns", i);
+        FILE *f = fopen((box.folder.substr(0, box.folder.rfind('/')) + "/" + shown + name).c_str(), "w");
+        if (f) fclose(f);
+    }
     // The explorer shows "documents", a relative path, from the folder's
     // parent: the label's text, and so the count of instructions, does not
     // depend on the temporary folder's random name.
@@ -135,7 +153,7 @@ void OpenBoxSetUp() {
     Widget *layout = wBasicLayout(0);
     box.font = nSDL_LoadFont(2, 10, 32, 70);
     box.label = wExLabel("", 0, box.font);
-    box.explorer = wBoxExplorer(box.folder.substr(slash + 1).c_str(), "*.bmp*", 10);
+    box.explorer = wBoxExplorer(shown.c_str(), "*.bmp*", 10);
     Widget *field = wRequest("Files :", "*.bmp*", 0, 32);
     wSetDynamism(field, 0);
     wAddWidget(box.dialog, layout);
@@ -251,6 +269,11 @@ void ExplorerMoveSetUp() {
     moveTurn = 0;
     ExplorerMoveFrames(2);
 }
+void DeepMoveSetUp() {
+    boxLevels = 50;
+    ExplorerMoveSetUp();
+    boxLevels = 1;
+}
 
 // The bare redraw of a move that does not scroll, as the browsing loop
 // makes it: the two rows the cursor left and reached, shown.
@@ -321,6 +344,8 @@ const Scenario kScenarios[] = {
      ExplorerRowsFrames, ExplorerRedrawTearDown},
     {"explorer-move", "a cursor move that does not scroll, in the open box's loop (Down or Up)",
      ExplorerMoveSetUp, ExplorerMoveFrames, OpenBoxTearDown},
+    {"explorer-deep-move", "as explorer-move, in a folder 50 levels deep (the label shortened)",
+     DeepMoveSetUp, ExplorerMoveFrames, OpenBoxTearDown},
     {"text-200", "a 4-row text of 200 characters laid out and drawn while editing", Text200SetUp, TextFrames,
      TextTearDown},
     {"text-2000", "a 4-row text of 2,000 characters laid out and drawn while editing", Text2000SetUp, TextFrames,
