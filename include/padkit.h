@@ -23,6 +23,7 @@
 #include "padkit/HorizontalLayout.h"
 #include "padkit/CardinalLayout.h"
 #include "padkit/GridLayout.h"
+#include "padkit/ScrolledLayout.h"
 #include "padkit/Panel.h"
 #include "padkit/menus.h"
 #include "padkit/List.h"
