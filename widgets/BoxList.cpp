@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "core/draw_support.h"
 #include "core/internal.h"
 #include "files/EasyFiles_internal.h"
 #include "padkit/EasyFiles.h"
@@ -265,11 +266,7 @@ void DrawBoxList(Widget *list) {
     }
 
     // 4. Clip to the text area.
-    SDL_Rect clip;
-    SDL_GetClipRect(screen, &clip);
-    SDL_Rect text = {static_cast<Sint16>(x + 2), static_cast<Sint16>(y + 2),
-                     static_cast<Uint16>(textW > 0 ? textW : 0), static_cast<Uint16>(h - 4)};
-    SDL_SetClipRect(screen, &text);
+    ClipScope clip(screen, MakeRect(x + 2, y + 2, textW, h - 4));
 
     // 5. Rows.
     const int rows = RowsShown(args, menu);
@@ -284,7 +281,6 @@ void DrawBoxList(Widget *list) {
 
     // 6. An empty menu being browsed still shows where the cursor is.
     if (count == 0 && args->state == 2) DrawFillRectXY(screen, x + 2, y + 2, textW, 12, cursorColour);
-    SDL_SetClipRect(screen, &clip);
 }
 
 int ActivateBoxList(Widget *list) {
