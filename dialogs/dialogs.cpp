@@ -1,4 +1,5 @@
-// Ready-made dialogs: the transient message and the open and save boxes.
+// Ready-made dialogs: the transient message, the open and save boxes and the
+// popup chooser.
 #include "padkit/dialogs.h"
 
 #include <stdarg.h>
@@ -467,3 +468,65 @@ int wSaveBox(const char *folder, char *buffer) {
     wCloseConstruct(dialog);
     return r;
 }
+
+// ---- Popup chooser ----
+
+namespace {
+
+// The popup call's chosen-flag, on the call's stack and reached through the
+// box's customArgs: a popup opened from a callback of another popup never
+// sets the other's flag.
+struct Popup {
+    Widget *box;
+    int chosen;
+};
+
+// The record belongs to the popup call, not to the box.
+void KeepPopup(void *) {}
+
+Popup *PopupOf(Widget *widget) {
+    if (!widget || widget->customArgsFree != KeepPopup) return nullptr;
+    Popup *popup = static_cast<Popup *>(widget->customArgs);
+    return popup && popup->box == widget ? popup : nullptr;
+}
+
+}  // namespace
+
+int CB_Click(Widget *widget, int event) {
+    Popup *popup = PopupOf(widget);
+    if (!popup || event != EVENT_ACTION) return 1;
+    popup->chosen = 1;
+    // 0 ends the box list's activation.
+    return 0;
+}
+
+Menu *wPopupXY(Menu *menu, int x, int y, int *index) {
+    // 1.
+    if (index) *index = -1;
+    if (!menu) return nullptr;
+    // 2. As many rows as entries, at most PADKIT_POPUP_ROWS.
+    const int rows = menu->count < PADKIT_POPUP_ROWS ? menu->count : PADKIT_POPUP_ROWS;
+    Widget *box = wBoxList(menu, rows, 0);
+    if (!box) return nullptr;
+    wSetWidth(box, PADKIT_POPUP_W);
+    if (x >= 0 && y >= 0) wSetSpot(box, x, y);
+    // 3. The menu stays the caller's.
+    wSetFreedArgs(box, box->freedArgs | FREED_MENU);
+    Popup popup = {box, 0};
+    wSetCustomArgs(box, &popup, KeepPopup);
+    wConnect(box, CB_Click);
+    // 4.
+    const int r = wActivateConstruct(box, nullptr);
+    if (!box->construct) {
+        // No construct could be made: the box is still the caller's alone.
+        wCloseWidget(box);
+        return nullptr;
+    }
+    // 5.
+    Menu *result = (r == 1 || popup.chosen) ? wList_GetCurrentItem(box, index) : nullptr;
+    // 6.
+    wCloseConstruct(box);
+    return result;
+}
+
+Menu *wPopup(Menu *menu, int *index) { return wPopupXY(menu, -1, -1, index); }

@@ -29,6 +29,10 @@
  * text, and the terminating NUL. */
 #define PADKIT_BOX_RESULT_SIZE (PADKIT_ELEMENTS_PATH_MAX + 1 + PADKIT_NAME_MAX + 4 + 1)
 
+/* Rows and width of the popup chooser (wPopup). */
+#define PADKIT_POPUP_ROWS 8
+#define PADKIT_POPUP_W 180
+
 /* Tallest popup of a list, in pixels. */
 #define PADKIT_POPUP_MAX_H 234
 /* Initial size of wFastMsg's text buffer (it grows as needed). */

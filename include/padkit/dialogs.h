@@ -1,7 +1,9 @@
-/* Ready-made dialogs: the transient message and the file boxes. */
+/* Ready-made dialogs: the transient message, the file boxes and the popup
+ * chooser. */
 #ifndef PADKIT_DIALOGS_H
 #define PADKIT_DIALOGS_H
 
+#include "menus.h"
 #include "widgets.h"
 
 #ifdef __cplusplus
@@ -72,6 +74,24 @@ int wSaveBox(const char *folder, char *buffer);
  * return 1. */
 int CB_ChangeLabel(Widget *widget, int event);
 int CB_Explorer(Widget *widget, int event);
+
+/* Popup chooser: a box list 180 pixels wide of as many rows as `menu` has
+ * entries (at most 8; an empty menu shows 8 empty rows), with its top left
+ * corner at (x, y) when both are 0 or more, else centred on the screen,
+ * browsed at once: Up and Down move, Click or Right open a sub-menu, Left goes
+ * back up, Click or Enter on an item choose it, Enter on a sub-menu entry
+ * chooses that entry, Esc cancels. Returns the menu that holds the chosen
+ * entry and writes its index to *index; on Esc returns null with *index -1.
+ * The menu stays the caller's. A null `index` is allowed (nothing is written
+ * there). A null menu, or a box or screen that cannot be made, gives null
+ * (index -1) and keeps nothing. */
+Menu *wPopupXY(Menu *menu, int x, int y, int *index);
+/* wPopupXY(menu, -1, -1, index): the popup centred on the screen. */
+Menu *wPopup(Menu *menu, int *index);
+/* The popup's box callback: on EVENT_ACTION from the box of a popup call it
+ * marks that call's choice and returns 0, which ends the box's activation;
+ * any other widget or event gives 1 and changes nothing. */
+int CB_Click(Widget *widget, int event);
 
 #ifdef __cplusplus
 }
