@@ -7,13 +7,14 @@ namespace {
 long armedAt = 0;   // allocation number that fails, 0 when disarmed
 long counted = 0;   // allocations since arming
 bool failed = false;
+bool failRest = false;  // every allocation from armedAt on fails
 }  // namespace
 
 extern "C" {
 
 int padkit_AllocationFails(void) {
     ++counted;
-    if (armedAt > 0 && counted == armedAt) {
+    if (armedAt > 0 && (counted == armedAt || (failRest && counted > armedAt))) {
         failed = true;
         return 1;
     }
@@ -52,6 +53,12 @@ void padkit_FailAllocation(long n) {
     armedAt = n > 0 ? n : 0;
     counted = 0;
     failed = false;
+    failRest = false;
+}
+
+void padkit_FailAllocationsFrom(long n) {
+    padkit_FailAllocation(n);
+    failRest = armedAt > 0;
 }
 
 long padkit_AllocationCount(void) { return counted; }

@@ -26,6 +26,9 @@ int padkit_AllocationFails(void);
 
 // Test hook: the n-th allocation from now fails (n >= 1); 0 disarms.
 void padkit_FailAllocation(long n);
+// Test hook: the n-th allocation from now and every later one fail, as when
+// memory has run out for good (n >= 1); padkit_FailAllocation(0) disarms.
+void padkit_FailAllocationsFrom(long n);
 // Allocations counted since the last padkit_FailAllocation call.
 long padkit_AllocationCount(void);
 // 1 once the armed failure has happened.

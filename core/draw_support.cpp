@@ -6,6 +6,12 @@
 
 namespace padkit {
 
+void DrawTextIn(SDL_Surface *surface, const SDL_Rect &box, nSDL_Font *font, int x, int y,
+                const char *text) {
+    ClipScope scope(surface, box);
+    if (!scope.empty()) DrawClippedStr(surface, font, x, y, text);
+}
+
 ClipScope::ClipScope(SDL_Surface *surface, const SDL_Rect &rect)
     : surface_(surface), old_{0, 0, 0, 0}, inside_{0, 0, 0, 0} {
     if (!surface_) return;

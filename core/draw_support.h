@@ -46,6 +46,11 @@ private:
     SDL_Rect inside_;
 };
 
+// DrawClippedStr clipped to `box` as well as to the clip in force: the text
+// of a widget never paints outside the widget (or the part of it given).
+void DrawTextIn(SDL_Surface *surface, const SDL_Rect &box, nSDL_Font *font, int x, int y,
+                const char *text);
+
 // The pixels of `screen` under a rectangle, copied when made and put back by
 // Restore (which does not flip). A rectangle of no area, a null screen or a
 // copy that cannot be allocated gives an empty SavedArea whose Restore does

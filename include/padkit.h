@@ -25,6 +25,8 @@
 #include "padkit/GridLayout.h"
 #include "padkit/ScrolledLayout.h"
 #include "padkit/Panel.h"
+#include "padkit/Window.h"
+#include "padkit/TabLayout.h"
 #include "padkit/menus.h"
 #include "padkit/List.h"
 #include "padkit/BoxList.h"

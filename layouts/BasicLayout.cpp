@@ -106,10 +106,11 @@ int AddBasicLayout(Widget *layout, Widget *child, int place) {
         ++args->count;
         return 1;
     }
-    // Replace: the old child is still freed with the construct. Without a
+    // Replace: the old child is still freed with the construct (refused,
+    // changing nothing, when the registry cannot take it). Without a
     // construct yet it goes back to the caller.
     Widget *old = args->children[place];
-    if (old && old != child) wAddWidgetToConstruct(layout->construct, old);
+    if (old && old != child && !padkit_KeepWidget(layout->construct, old)) return 0;
     args->children[place] = child;
     return 1;
 }

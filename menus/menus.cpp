@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include "core/alloc.h"
+#include "core/internal.h"
 #include "files/EasyFiles_internal.h"
 #include "padkit/EasyFiles.h"
 #include "padkit/capacity.h"
@@ -104,13 +105,11 @@ bool IsSelfOrAncestor(const Menu *candidate, const Menu *menu) {
 
 // ---- handing a menu to a construct ----
 
-void RegisterBlock(Construct *construct, void *block) {
-    if (block) wAddEltToConstruct(construct, block);
-}
-
 void UnregisterBlock(Construct *construct, void *block) {
     if (block) wRemoveEltFromConstruct(construct, block);
 }
+
+void ReleaseMenu(void *menu) { wMenu_Close(static_cast<Menu *>(menu)); }
 
 // The blocks of a menu tree, in one order for registering and unregistering:
 // the record, its entry array, its title, then each entry (a sub-menu the
@@ -309,12 +308,40 @@ void wMenu_Close(Menu *menu) {
 
 int wAddMenuToConstruct(Construct *construct, Menu *menu) {
     if (!construct || !menu) return 0;
-    ForEachBlock(menu, [construct](void *block) { RegisterBlock(construct, block); });
+    // Inside a tree the closing pass holds whole, it is released with it.
+    for (const Menu *m = menu; m; m = m->parent)
+        if (padkit_IsHeld(construct, m)) return 1;
+    // 1. Room for every block not registered yet, at once, so that the menu
+    // is handed over whole or not at all.
+    int missing = 0;
+    ForEachBlock(menu, [&](void *block) {
+        if (block && !padkit_HasElt(construct, block)) ++missing;
+    });
+    int at = padkit_GrowElts(construct, missing);
+    if (at < 0) {
+        if (!padkit_Closing(construct)) return 0;
+        // 2. Closing and no room: the pass holds the tree whole and closes it
+        // at its end, so none of its blocks may stay registered or held.
+        ForEachBlock(menu, [&](void *block) {
+            if (block && block != menu) UnregisterBlock(construct, block);
+        });
+        UnregisterBlock(construct, menu);
+        padkit_Hold(construct, menu, ReleaseMenu);
+        return 1;
+    }
+    // 3. The blocks, into the room made; a sub-menu held whole until now is
+    // released as blocks instead.
+    ForEachBlock(menu, [&](void *block) {
+        if (!block || padkit_HasElt(construct, block)) return;
+        padkit_Unhold(construct, block);
+        construct->elts[at++] = block;
+    });
     return 1;
 }
 
 int wRemoveMenuFromConstruct(Construct *construct, Menu *menu) {
     if (!construct || !menu) return 0;
+    if (padkit_Unhold(construct, menu)) return 1;
     if (!wRemoveEltFromConstruct(construct, menu)) return 0;
     ForEachBlock(menu, [construct, menu](void *block) {
         if (block != menu) UnregisterBlock(construct, block);

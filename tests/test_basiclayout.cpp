@@ -192,6 +192,23 @@ TEST_F(BasicLayoutTest, ReplacedChildGoesBackToTheCallerWhileThereIsNoConstruct)
     Dispose(a);  // the caller's to free
 }
 
+TEST_F(BasicLayoutTest, ReplacingWhenTheRegistryCannotGrowChangesNothing) {
+    Widget *a = Patch(10, 1, 1, 1), *b = Patch(10, 2, 2, 2);
+    Widget *layout = Layout({a, b});
+    ASSERT_NE(wNewConstruct(layout), nullptr);
+    Widget *c = Patch(10, 3, 3, 3);
+    padkit_FailAllocationsFrom(1);
+    EXPECT_EQ(wPlaceWidget(layout, c, 0), 0);
+    padkit_FailAllocation(0);
+    EXPECT_EQ(wLayout_GetChildsList(layout)[0], a);
+    EXPECT_EQ(a->construct, nullptr);
+    EXPECT_EQ(c->parent, nullptr);
+    EXPECT_EQ(wPlaceWidget(layout, c, 0), 1);
+    EXPECT_EQ(a->construct, layout->construct);
+    wConstruct_DontSaveImage(layout->construct);
+    wCloseConstruct(layout);
+}
+
 TEST_F(BasicLayoutTest, AddRefusesNullArgumentsAndPlacesBelowMinusOne) {
     Widget *layout = Layout({Patch(10, 1, 1, 1)});
     Widget *child = Patch(10, 2, 2, 2);

@@ -184,6 +184,15 @@ TEST_F(ButtonTest, DrawingLeavesTheOuterTwoRingsAndCentresTheCaption) {
     }
 }
 
+TEST_F(ButtonTest, CaptionTooLongForTheButtonStaysInsideIt) {
+    Widget *button = wButton("A caption far too long for its button", 0);
+    ASSERT_NE(button, nullptr);
+    wSetPosition(button, 130, 100, 50, 17);
+    long afterClose = -1;
+    EXPECT_EQ(InkOutsideWidget(button, Rgb{10, 200, 10}, &afterClose), 0);
+    EXPECT_EQ(afterClose, 0);
+}
+
 TEST_F(ButtonTest, PushButtonLooksPressedWhileTheClickKeyIsHeldAndActsOnceAfterRelease) {
     const std::string held = ShotFile("push_held"), after = ShotFile("push_after");
     remove(held.c_str());

@@ -608,6 +608,39 @@ TEST_F(ClippedTextTest, TextStartingOutsideTheClipDrawsNothingWithoutMemory) {
     EXPECT_EQ(InkIn(0, 0, 320, 40), 0);
 }
 
+TEST_F(ClippedTextTest, TextFarOutsideTheClipDrawsNothingWhereverItStarts) {
+    // Positions that a 16-bit rectangle would wrap back onto the screen.
+    const struct {
+        int x, y;
+    } far[] = {{10, 20 - 65536}, {65546, -2}, {65536 + 40, 20}, {-65536 + 40, 20}, {40, 65536 + 20},
+               {-100000, -100000}, {2000000000, 2000000000}, {-2000000000, 20}};
+    SDL_Rect clip = {20, 10, 200, 100};
+    for (const auto &p : far) {
+        DrawFillRect(screen, nullptr, RGB(0, 0, 0));
+        SDL_SetClipRect(screen, &clip);
+        DrawClippedStr(screen, font, p.x, p.y, "MMMM WWWW");
+        SDL_SetClipRect(screen, nullptr);
+        EXPECT_EQ(InkIn(0, 0, 320, 240), 0) << "at (" << p.x << ", " << p.y << ")";
+    }
+}
+
+TEST_F(ClippedTextTest, LongTextStartingFarLeftShowsItsTailInPlaceWithoutAHugeScratch) {
+    // 4000 characters end inside the clip: the glyphs that lie wholly left of
+    // it are skipped, and the scratch stays within its bound.
+    const std::string text = std::string(3999, 'M') + "W";
+    const int w = nSDL_GetStringWidth(font, text.c_str());
+    const int tail = nSDL_GetStringWidth(font, "W");
+    ASSERT_GT(w, PADKIT_TEXT_SCRATCH_MAX);
+    const int x = 100 - w;  // the W ends at x = 100
+    DrawFillRect(screen, nullptr, RGB(0, 0, 0));
+    SDL_Rect clip = {60, 0, 260, 240};
+    SDL_SetClipRect(screen, &clip);
+    DrawClippedStr(screen, font, x, 20, text.c_str());
+    SDL_SetClipRect(screen, nullptr);
+    EXPECT_GT(InkIn(100 - tail, 20, 100, 36), 0);
+    EXPECT_EQ(InkIn(100, 0, 320, 240), 0);
+}
+
 /* ---- Intersection ---- */
 
 struct IntersectCase {

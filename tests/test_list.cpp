@@ -568,6 +568,64 @@ TEST_F(ListTest, SetMenuIgnoresNullArgumentsAndOtherKinds) {
     free(list);
 }
 
+TEST_F(ListTest, SetMenuRefusesASubMenuOfAnyTree) {
+    // A sub-menu of the list's own menu would be freed with the old tree and
+    // then shown; one of another tree would be freed twice.
+    Menu *menu = Numbered("own", 2);
+    Menu *sub = Numbered("sub", 1);
+    ASSERT_EQ(wMenu_AddMenu(menu, sub), menu);
+    Widget *list = wList(menu);
+    ASSERT_NE(list, nullptr);
+    wList_SetMenu(list, sub);
+    EXPECT_EQ(Args(list)->menu, menu);
+    EXPECT_EQ(Args(list)->currentMenu, menu);
+    Widget *layout = wBasicLayout(0);
+    wAddWidget(layout, list);
+    EXPECT_EQ(Drive(layout, "enter"), 1);  // frees the menu once
+}
+
+TEST_F(ListTest, SetMenuKeepsTheOldMenuWhenTheRegistryCannotTakeIt) {
+    Menu *old = Numbered("old", 3);
+    Menu *next = Numbered("next", 2);
+    Widget *list = wList(old);
+    ASSERT_NE(wNewConstruct(list), nullptr);
+    padkit_FailAllocationsFrom(1);
+    wList_SetMenu(list, next);
+    padkit_FailAllocation(0);
+    EXPECT_EQ(Args(list)->menu, old);
+    EXPECT_EQ(list->construct->eltCount, 0);
+    wList_SetMenu(list, next);
+    EXPECT_EQ(Args(list)->menu, next);
+    wConstruct_DontSaveImage(list->construct);
+    wCloseConstruct(list);
+}
+
+// Lists sharing one menu (a tree with a sub-menu), a box list and a list of
+// its own: every menu is handed over by the close.
+Widget *ListsScreen() {
+    Widget *layout = wBasicLayout(0);
+    Menu *shared = Numbered("shared", 3);
+    wMenu_AddMenu(shared, Numbered("sub", 2));
+    wAddWidget(layout, wList(shared));
+    wAddWidget(layout, wList(shared));
+    wAddWidget(layout, wBoxList(Numbered("box", 4), 3, 1));
+    wAddWidget(layout, wList(Numbered("own", 1)));
+    return layout;
+}
+
+TEST_F(ListTest, ClosingLosesNoMenuWhateverAllocationFails) {
+    for (bool draw : {true, false}) EXPECT_GT(WalkCloseFailures(ListsScreen, draw), 0) << draw;
+}
+
+TEST_F(ListTest, TitleTooLongForTheListStaysInsideIt) {
+    Widget *list = wList(Numbered("A title far too long for the list that shows it", 2));
+    ASSERT_NE(list, nullptr);
+    wSetPosition(list, 120, 100, 60, 20);
+    long afterClose = -1;
+    EXPECT_EQ(InkOutsideWidget(list, Rgb{10, 200, 10}, &afterClose), 0);
+    EXPECT_EQ(afterClose, 0);
+}
+
 // ---- Construction ----
 
 TEST_F(ListTest, ConstructorGivesTheListItsFieldsAndRefusesANullMenu) {

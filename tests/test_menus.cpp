@@ -530,6 +530,19 @@ TEST_F(MenuConstruct, RegistersEveryBlockOfTheTreeLabelsAndTitlesIncluded) {
     CloseConstruct();  // frees the menu: the sanitizer build reports any leak
 }
 
+TEST_F(MenuConstruct, AHandOverThatCannotGrowTheRegistryRegistersNothing) {
+    Menu *menu = SampleTree();
+    const int before = construct->eltCount;
+    padkit_FailAllocationsFrom(1);
+    EXPECT_EQ(wAddMenuToConstruct(construct, menu), 0);
+    padkit_FailAllocation(0);
+    EXPECT_EQ(construct->eltCount, before);
+    EXPECT_FALSE(IsRegistered(construct, menu));
+    // Still the caller's, whole.
+    EXPECT_EQ(wAddMenuToConstruct(construct, menu), 1);
+    CloseConstruct();
+}
+
 TEST_F(MenuConstruct, ClosingTheConstructFreesAHandedOverFolderListing) {
     TempFolder tmp{"padkit-menus"};
     MakeFolder(tmp / "sub");

@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "core/draw_support.h"
 #include "core/internal.h"
 #include "padkit/capacity.h"
 #include "padkit/general.h"
@@ -131,7 +132,7 @@ void DrawButton(Widget *button) {
     if (!font) return;
     const int x = X + 2 + ((W - 4) - nSDL_GetStringWidth(font, args->text)) / 2;
     const int y = Y + 3 + 1 + ((H - 6) - nSDL_GetStringHeight(font, args->text)) / 2;
-    DrawClippedStr(screen, font, x, y, args->text);
+    padkit::DrawTextIn(screen, inner, font, x, y, args->text);
 }
 
 int ActivateButton(Widget *button) {

@@ -4,6 +4,7 @@
 
 #include <stdlib.h>
 
+#include "core/draw_support.h"
 #include "core/internal.h"
 #include "padkit/capacity.h"
 #include "padkit/general.h"
@@ -94,13 +95,18 @@ Widget *wList(Menu *menu) { return wExList(menu, 0, 1); }
 
 void wList_SetMenu(Widget *list, Menu *menu) {
     ListArgs *args = padkit_ArgsOf<ListArgs>(list, kListKind, kBoxListKind);
-    if (!args || !menu) return;
+    // A sub-menu belongs to its parent's tree: closing the old tree would
+    // free it, and it would be freed again with the list.
+    if (!args || !menu || menu->parent) return;
     Menu *old = args->menu;
     if (old && old != menu) {
-        if (list->construct)
-            wAddMenuToConstruct(list->construct, old);
-        else
+        // The old menu is handed over first: when the construct cannot take
+        // it, the list keeps it and the new one stays with the caller.
+        if (list->construct) {
+            if (!wAddMenuToConstruct(list->construct, old)) return;
+        } else {
             wMenu_Close(old);
+        }
     }
     args->selectedCount = 0;
     args->menu = menu;
@@ -122,6 +128,8 @@ void DrawList(Widget *list) {
     SDL_Surface *screen = padkit_Screen(list);
     if (!args || !theme || !screen) return;
     int x = list->rect.x, y = list->rect.y, h = list->rect.h;
+    // Also when its key loop redraws it: nothing outside the list.
+    ClipScope inside(screen, list->rect);
 
     // 1. Colours.
     Uint32 fill = args->state == 1 ? theme->activeFillColor : theme->idleFillColor;
@@ -130,7 +138,7 @@ void DrawList(Widget *list) {
 
     // 2. Title.
     if (args->menu && args->menu->title && theme->font)
-        DrawClippedStr(screen, theme->font, x + 3, y + 6, args->menu->title);
+        DrawTextIn(screen, list->rect, theme->font, x + 3, y + 6, args->menu->title);
 
     // 3. Value box.
     int left, box;

@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "core/draw_support.h"
 #include "core/internal.h"
 #include "padkit/general.h"
 #include "padkit/keys.h"
@@ -316,7 +317,8 @@ void DrawRequest(Widget *widget) {
     const int B = box.width;
 
     // 1. The label.
-    if (args->label && theme->font) DrawClippedStr(screen, theme->font, X + 3, Y + 6, args->label);
+    if (args->label && theme->font)
+        padkit::DrawTextIn(screen, widget->rect, theme->font, X + 3, Y + 6, args->label);
 
     // 2. The box.
     const Uint32 fill = theme->idleFillColor ? theme->idleFillColor : theme->fillColor;

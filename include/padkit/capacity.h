@@ -33,6 +33,17 @@
 #define PADKIT_POPUP_ROWS 8
 #define PADKIT_POPUP_W 180
 
+/* Most fonts, surfaces, elements and menus one widget's close function hands
+ * to its construct (its own background and its image included). The closing
+ * pass keeps this many per widget without allocating when the registries
+ * cannot grow, so a kind that stays within it never loses one. */
+#define PADKIT_HANDOVER_MAX 8
+
+/* Widest and tallest scratch surface DrawClippedStr makes for a text that
+ * starts left of or above the clip (only the part up to the clip's far edges
+ * is drawn on it). */
+#define PADKIT_TEXT_SCRATCH_MAX 2048
+
 /* Tallest popup of a list, in pixels. */
 #define PADKIT_POPUP_MAX_H 234
 /* Initial size of wFastMsg's text buffer (it grows as needed). */

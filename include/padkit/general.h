@@ -75,8 +75,10 @@ void GradientHalo(SDL_Surface *surface, SDL_Rect rect, int n, Uint32 colourA, Ui
  * (x, y), with the glyphs in their places also when it starts left of or
  * above the clip rectangle. In that case the text goes through a scratch
  * surface keyed on pure red, so pure red (255, 0, 0) text does not show;
- * when the scratch surface cannot be made nothing is drawn. Nothing for a
- * null surface, font or text. */
+ * when the scratch surface cannot be made nothing is drawn. Positions are
+ * taken as they are (never narrowed to 16 bits): a text that lies wholly
+ * outside the clip draws nothing, however far away. Nothing for a null
+ * surface, font or text. */
 void DrawClippedStr(SDL_Surface *surface, nSDL_Font *font, int x, int y, const char *text);
 /* Intersection of a and b into out: x = max(a.x, b.x), y = max(a.y, b.y),
  * w = min(a.x + a.w, b.x + b.w) - x, h likewise. Rectangles that do not

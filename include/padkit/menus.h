@@ -108,8 +108,14 @@ void wMenu_Close(Menu *menu);
 /* Registers every block of the menu tree with the construct's element
  * registry, so that wCloseConstruct frees the whole menu: the menu record,
  * its entry array, its title, and each entry (a sub-menu in the same way,
- * recursively; an item's record and its text). Registrations the registry
- * refuses (duplicates) are ignored. 0 when either argument is null, else 1.
+ * recursively; an item's record and its text). Blocks already registered
+ * are left as they are. The menu is handed over whole or not at all: 1 when
+ * the construct now owns the whole tree; 0 for a null argument or, outside
+ * the closing pass, when the registry cannot grow (nothing is registered
+ * then and the menu stays with the caller). During the closing pass it
+ * never fails for want of memory: the pass then holds the tree and closes
+ * it with wMenu_Close at its end (see the registry functions in
+ * padkit/widgets.h).
  * Once handed over, the menu belongs to the construct: editing it (which may
  * free or move registered blocks) or closing it is the caller's fault until
  * wRemoveMenuFromConstruct takes it back. */
