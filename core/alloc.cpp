@@ -1,5 +1,6 @@
 #include "core/alloc.h"
 
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -42,6 +43,27 @@ char *padkit_strdup(const char *text) {
     char *copy = static_cast<char *>(padkit_malloc(n));
     if (copy) memcpy(copy, text, n);
     return copy;
+}
+
+char *padkit_VFormat(char *local, size_t size, const char *format, va_list args) {
+    va_list again;
+    va_copy(again, args);
+    const int length = vsnprintf(local, size, format, again);
+    va_end(again);
+    if (length < 0) return nullptr;
+    if (static_cast<size_t>(length) < size) return local;
+    // Too long for the first buffer: format again into one of the right size.
+    const size_t needed = static_cast<size_t>(length) + 1;
+    char *text = static_cast<char *>(padkit_malloc(needed));
+    if (!text) return nullptr;
+    va_copy(again, args);
+    const int written = vsnprintf(text, needed, format, again);
+    va_end(again);
+    if (written < 0) {
+        free(text);
+        return nullptr;
+    }
+    return text;
 }
 
 SDL_Surface *padkit_NewSurface(int w, int h) {

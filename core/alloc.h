@@ -4,6 +4,7 @@
 #ifndef PADKIT_CORE_ALLOC_H
 #define PADKIT_CORE_ALLOC_H
 
+#include <stdarg.h>
 #include <stddef.h>
 #include <SDL/SDL.h>
 
@@ -18,6 +19,12 @@ void *padkit_calloc(size_t count, size_t size);
 void *padkit_realloc(void *block, size_t size);
 // Copy of a text, or null for a null text or when memory runs out.
 char *padkit_strdup(const char *text);
+// Formats like vsnprintf: into `local` (of `size` bytes) when the text fits
+// there, else into a new block of the right size, so a text of any length is
+// formatted whole. The text, or null when formatting or the allocation fails;
+// the caller frees a result that is not `local`. `args` is left unused (it
+// is copied for each try).
+char *padkit_VFormat(char *local, size_t size, const char *format, va_list args);
 // 16-bit surface of w x h with default masks, through the same failure hook.
 SDL_Surface *padkit_NewSurface(int w, int h);
 // Counts one allocation and answers whether it must fail. For allocations

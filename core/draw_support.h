@@ -62,8 +62,15 @@ public:
     SavedArea(const SavedArea &) = delete;
     SavedArea &operator=(const SavedArea &) = delete;
     bool ok() const { return copy_ != nullptr; }
+    // Copies the screen under the rectangle again (after a redraw).
+    void Take();
     // Puts the pixels back where they were taken, whatever the clip.
     void Restore();
+    // Puts the pixels at (x, y) instead, within the clip in force.
+    void RestoreAt(int x, int y);
+    // Lays the pixels back over the screen at per-surface `alpha`, within
+    // the clip in force (what was drawn since shows through).
+    void RestoreBlended(Uint8 alpha);
 
 private:
     SDL_Surface *screen_;

@@ -32,6 +32,11 @@
 #include "padkit/BoxList.h"
 #include "padkit/textinput.h"
 #include "padkit/Request.h"
+#include "padkit/Map.h"
+#include "padkit/Table.h"
+#include "padkit/textbody.h"
+#include "padkit/Text.h"
+#include "padkit/nSDL_CustomFonts.h"
 #include "padkit/EasyFiles.h"
 #include "padkit/dialogs.h"
 
