@@ -16,6 +16,7 @@
 #include "padkit/Dialog.h"
 #include "padkit/Label.h"
 #include "padkit/Request.h"
+#include "padkit/Text.h"
 
 namespace padkit {
 namespace {
@@ -530,3 +531,39 @@ Menu *wPopupXY(Menu *menu, int x, int y, int *index) {
 }
 
 Menu *wPopup(Menu *menu, int *index) { return wPopupXY(menu, -1, -1, index); }
+
+// ---- Message and question ----
+
+namespace {
+
+// Height of the message and question dialogs.
+constexpr int kMessageHeight = 92;
+// Rows of their read-only text.
+constexpr int kMessageRows = 4;
+
+// A dialog titled `title` with the buttons `confirm` (and `cancel`, when not
+// null) around a read-only text of `message`, run with a fast theme. -1 when
+// the theme, a widget or the construct cannot be made; nothing is kept.
+int RunMessage(const char *title, const char *message, const char *confirm, const char *cancel) {
+    Theme *theme = FastTheme();
+    Widget *dialog = cancel ? wDialog2(title, confirm, cancel) : wDialog1(title, confirm);
+    // The message is shown as it stands: it is never a format.
+    Widget *body = wUnEditableText(message ? message : "", kMessageRows);
+    const bool built = theme && dialog && body && wAddWidget(dialog, body);
+    // The construct is made here, so that a failure leaves the tree ours to
+    // free rather than half handed over.
+    if (!built || !wNewConstruct(dialog)) {
+        wCloseTheme(theme);
+        if (body && !body->parent) DiscardTree(body);
+        DiscardTree(dialog);
+        return -1;
+    }
+    wSetHeight(dialog, kMessageHeight);
+    return wExecConstruct(dialog, theme);
+}
+
+}  // namespace
+
+int wShowMsg(const char *title, const char *message) { return RunMessage(title, message, "OK", nullptr); }
+
+int wInputMsg(const char *title, const char *message) { return RunMessage(title, message, "Oui", "Non"); }

@@ -75,6 +75,18 @@ int wSaveBox(const char *folder, char *buffer);
 int CB_ChangeLabel(Widget *widget, int event);
 int CB_Explorer(Widget *widget, int event);
 
+/* Message box: a dialog 92 pixels high titled `title`, with one button "OK"
+ * under a read-only text of 4 rows showing `message` as it stands (a null
+ * message shows as empty; "%s" and the like show literally), which scrolls
+ * with the arrows when the message needs more rows. Drawn with FastTheme.
+ * Returns 1 for Enter and for Esc (a one-button dialog confirms both), and -1
+ * when the theme, a widget or the screen cannot be made (nothing is shown and
+ * nothing kept). */
+int wShowMsg(const char *title, const char *message);
+/* Question: the same with the buttons "Oui" (confirm) and "Non" (cancel);
+ * returns 1 for Enter, 0 for Esc, -1 as wShowMsg. */
+int wInputMsg(const char *title, const char *message);
+
 /* Popup chooser: a box list 180 pixels wide of as many rows as `menu` has
  * entries (at most 8; an empty menu shows 8 empty rows), with its top left
  * corner at (x, y) when both are 0 or more, else centred on the screen,
