@@ -1,7 +1,7 @@
 // Small drawing pieces every kind shares.
 #include "core/draw_support.h"
 
-#include "core/alloc.h"
+#include "base/alloc.h"
 #include "padkit/general.h"
 
 namespace padkit {

@@ -78,9 +78,10 @@ private:
     SDL_Surface *copy_;
 };
 
-// Busy-waits while `held` answers nonzero (the key polls of the platform
-// layer), so that a key pressed once acts once.
-inline void WaitWhile(int (*held)(void)) {
+// Busy-waits while `held()` answers nonzero (a key poll of the platform
+// layer, or a test of several), so that a key pressed once acts once.
+template <typename Held>
+inline void WaitWhile(Held held) {
     while (held()) {
     }
 }

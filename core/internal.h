@@ -4,7 +4,8 @@
 
 #include "padkit/capacity.h"
 #include "padkit/widgets.h"
-#include "core/alloc.h"
+#include "base/alloc.h"
+#include "core/present.h"
 #include "core/kind.h"
 
 #ifdef __cplusplus
@@ -57,6 +58,12 @@ int padkit_Unhold(Construct *construct, const void *object);
 // construct, or null when the root is null or no construct could be made. A
 // copy or default theme that could not be allocated is tried again next time.
 Construct *padkit_PrepareConstruct(Widget *root, Theme *theme);
+
+// wExecCallback that also tells, through `drew` (when not null), whether its
+// last step drew the widget again (and framed an activable leaf): 1 when it
+// did, 0 when the callback was skipped or the widget is hidden. A loop that
+// is about to draw the same widget can then only show the screen.
+int padkit_ExecCallback(Widget *widget, int event, int *drew);
 
 // 1 for the kinds whose args record starts with a single `child` (window and
 // dialog) instead of the container header.

@@ -5,10 +5,6 @@
 
 #include "padkit/capacity.h"
 #include "padkit/platform.h"
-#ifndef PADKIT_DEVICE
-/* The scripted keypad exists on the desktop only. */
-#include "padkit/keyscript.h"
-#endif
 #include "padkit/nsdl.h"
 #include "padkit/general.h"
 #include "padkit/background.h"
@@ -27,6 +23,7 @@
 #include "padkit/Panel.h"
 #include "padkit/Window.h"
 #include "padkit/TabLayout.h"
+#include "padkit/fastmsg.h"
 #include "padkit/menus.h"
 #include "padkit/List.h"
 #include "padkit/BoxList.h"

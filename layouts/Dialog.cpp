@@ -52,14 +52,13 @@ void ShowPressed(Widget *button, SDL_Surface *screen, int (*held)(void)) {
     if (button) {
         wButton_SetMode(button, kPressedMode);
         DrawButton(button);
-        SDL_Flip(screen);
+        padkit_Present(screen);
     }
-    while (held()) {
-    }
+    padkit::WaitWhile(held);
     if (button) {
         wButton_SetMode(button, kReleasedMode);
         DrawButton(button);
-        SDL_Flip(screen);
+        padkit_Present(screen);
     }
 }
 
@@ -184,9 +183,8 @@ int ActivateDialog(Widget *dialog) {
     // 1. Nothing inside takes the focus: the Enter that opened the dialog
     // must not confirm it at once.
     if (!args->child || !args->child->dynamism) {
-        SDL_Flip(screen);
-        while (K_ENTER()) {
-        }
+        padkit_Present(screen);
+        padkit::WaitWhile(K_ENTER);
     }
 
     // 2. The child's turns, until Esc or Enter or a result of 1 or less.

@@ -8,6 +8,7 @@
 
 #include "core/draw_support.h"
 #include "core/internal.h"
+#include "core/present.h"
 #include "layouts/LayoutShared.h"
 #include "padkit/BasicLayout.h"
 #include "padkit/keys.h"
@@ -122,7 +123,7 @@ Step Reveal(Widget *layout, ScrolledArgs *args, int index, long long offset) {
     else if (args->current < 0 || !FullyVisible(args->children[args->current]))
         args->current = -1;
     wDrawWidget(layout);
-    SDL_Flip(padkit_Screen(layout));
+    padkit_Present(padkit_Screen(layout));
     return args->current >= 0 ? Step::kActivate : Step::kPassive;
 }
 
@@ -297,7 +298,7 @@ int ActivateScrolledLayout(Widget *layout) {
             passive = false;
         } else if (step == Step::kPassive) {
             // 5. One press, one step, however long the key is held.
-            SDL_Flip(padkit_Screen(layout));
+            padkit_Present(padkit_Screen(layout));
             wait_no_key_pressed();
             wait_key_pressed();
             if (K_ENTER()) return 1;

@@ -308,7 +308,7 @@ TEST_F(BasicLayoutTest, ArrowHeldOnEntryFindingNothingFallsBackToTheFirstFocusab
         madeButtons.clear();
         Widget *button = Button("only");
         Widget *layout = Layout({wLabel("title", 0), button});
-        const std::string script = std::string(arrow) + " enter";
+        const std::string script = std::string("+") + arrow + " ~2000 -" + arrow + " enter";
         EXPECT_EQ(RunScreen(layout, script.c_str()), 1) << arrow;
         EXPECT_EQ(Focused(), std::vector<Widget *>{button}) << arrow;
     }
@@ -330,8 +330,9 @@ TEST_F(BasicLayoutTest, FocusReturnsToTheChildThatLastHadIt) {
 TEST_F(BasicLayoutTest, KeysThatDoNotMoveInsideLeaveTheInnerLayout) {
     // The inner layout's callback sees it take and lose the focus: a key that
     // leaves it makes it lose the focus and, the outer layout being the root,
-    // take it again.
-    const char *keys[] = {"left", "right", "menu", "doc", "scratchpad"};
+    // take it again. (Doc is not among them: a button keeps it as a key of
+    // its own.)
+    const char *keys[] = {"left", "right", "menu", "scratchpad"};
     for (const char *key : keys) {
         ClearEvents();
         wKeys_Reset();

@@ -290,7 +290,7 @@ TEST_F(ButtonTest, EscCancelsWithoutFiringTheAction) {
 }
 
 TEST_F(ButtonTest, EveryFocusKeyEndsTheTurn) {
-    const char *keys[] = {"up", "down", "left", "right", "tab", "menu", "doc", "scratchpad"};
+    const char *keys[] = {"up", "down", "left", "right", "tab", "menu", "scratchpad"};
     for (const char *key : keys) {
         ClearEvents();
         wKeys_Reset();
@@ -303,6 +303,23 @@ TEST_F(ButtonTest, EveryFocusKeyEndsTheTurn) {
         // The focus leaves and, the layout being the root, comes back.
         EXPECT_EQ(EventsOf(button), (std::vector<int>{EVENT_FOCUS, EVENT_LEAVE, EVENT_FOCUS})) << key;
     }
+}
+
+TEST_F(ButtonTest, DocOnTheTouchpadKeypadIsAnUnhandledKeyAndKeepsTheFocus) {
+    // On the touchpad keypad Doc is a key of its own, not one of the keys
+    // that end a button's turn.
+    Widget *button = wButton("Doc", 0);
+    ASSERT_NE(button, nullptr);
+    Widget *other = wButton("Other", 0);
+    Widget *layout = LayoutOf({button, other});
+    wConnect(button, RecordEvent);
+    wConnect(other, RecordEvent);
+    EXPECT_EQ(RunScreen(layout, SCREEN_UP "doc enter"), 1);
+    std::vector<int> events = EventsOf(button);
+    ASSERT_GE(events.size(), 2u);
+    EXPECT_EQ(events.front(), EVENT_FOCUS);
+    for (size_t i = 1; i < events.size(); ++i) EXPECT_EQ(events[i], EVENT_KEY) << i;
+    EXPECT_TRUE(EventsOf(other).empty());
 }
 
 TEST_F(ButtonTest, OtherKeysAreSentAsUnhandledWhileTheyAreDown) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/alloc.h"
+#include "base/alloc.h"
 #include "core/internal.h"
 #include "support/padkit_test.h"
 #include "support/test_widgets.h"

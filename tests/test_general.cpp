@@ -389,7 +389,9 @@ void ReferenceColumns(SDL_Surface *s, SDL_Rect rect, Uint32 a, Uint32 b) {
 void ReferenceHalo(SDL_Surface *s, SDL_Rect rect, int n, Uint32 a, Uint32 b) {
     for (int k = 0; k <= n; ++k) {
         const int x = rect.x + k, y = rect.y + k, w = rect.w - 2 * k, h = rect.h - 2 * k;
-        if (w <= 0 || h <= 0) break;
+        // A frame of no height or width is still its two lines (its other
+        // two have no length).
+        if (w < 0 || h < 0) break;
         const Uint32 c = Step(s, Parts(s, a), Parts(s, b), k, n);
         Line(s, x, y, w, 1, c);
         Line(s, x, y + h - 1, w, 1, c);
@@ -492,7 +494,8 @@ TEST(HaloUnderClip, PaintsWhatEveryFrameWouldShowAndNothingElse) {
         {{5, 6, 40, 30}, 15},     {{-20, -10, 100, 70}, 35}, {{-20, -10, 100, 70}, 3},
         {{10, 10, 9, 9}, 4},      {{0, 0, 64, 48}, 24},      {{2, 2, 4, 4}, 6},
         {{8, 8, 20, 10}, 0},      {{32700, 0, 100, 40}, 20}, {{0, 32740, 50, 60}, 25},
-        {{-300, -300, 700, 700}, 350},
+        {{-300, -300, 700, 700}, 350}, {{3, 4, 20, 10}, 5},      {{4, 3, 10, 21}, 5},
+        {{30, 2, 12, 40}, 6},
     };
     for (const Case &c : cases)
         for (const SDL_Rect &clip : kClips) {

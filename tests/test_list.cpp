@@ -86,6 +86,23 @@ TEST_F(ListTest, ValueBoxShowsDashTheLabelOrTheFirstLabelFollowedByEllipsis) {
     }
 }
 
+TEST_F(ListTest, ListDrawnUnderANarrowerClipStaysInsideIt) {
+    // The value text is drawn under its own clip, which must narrow the clip
+    // in force rather than replace it. Clips cut through the title, through
+    // the value and along the value box's top.
+    const SDL_Rect clips[] = {Rect(120, 110, 40, 20), Rect(150, 110, 60, 20), Rect(0, 0, 320, 116)};
+    for (const SDL_Rect &clip : clips) {
+        SCOPED_TRACE(testing::Message() << clip.x << "," << clip.y << " " << clip.w << "x" << clip.h);
+        Widget *list = wExList(Items("Fruit", {"Apple", "Pear"}), 0, 1);
+        ASSERT_EQ(wList_SelectPath(list, "/Pear"), 1);
+        wDrawConstruct(list, nullptr);
+        int inside = 0;
+        EXPECT_EQ(DrawnOutsideClip(list, clip, &inside), 0);
+        EXPECT_GT(inside, 0);
+        wCloseConstruct(list);
+    }
+}
+
 struct BoxCase {
     const char *title;
     int width;
@@ -162,7 +179,35 @@ TEST_F(ListTest, ClickOnAListWithAnEmptyMenuIsAnUnhandledKey) {
     Widget *list = wList(wMenu("Nothing"));
     wConnect(list, Track);
     EXPECT_EQ(Drive(list, "click enter"), 1);
-    EXPECT_EQ(EventsOf(list), std::vector<int>({1, 4}));
+    std::vector<int> events = EventsOf(list);
+    ASSERT_GE(events.size(), 2u);
+    EXPECT_EQ(events.front(), EVENT_FOCUS);
+    EXPECT_EQ(CountOf(events, EVENT_KEY), static_cast<int>(events.size()) - 1);
+}
+
+TEST_F(ListTest, ClosedListSendsAKeyEventOnEveryPassWhileAKeyIsHeld) {
+    // A pass of the closed list reads the keypad far fewer than 50 times, so
+    // a key held for 5,000 reads gives well over 100 events; Esc pressed
+    // while the key is still held ends the turn all the same.
+    struct Case {
+        const char *script;
+        int result;
+    } cases[] = {{"a@5000 enter", 1}, {"+a ~5000 esc -a", 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.script);
+        ResetTracking();
+        Widget *list = wList(Items("Fruit", {"Apple", "Pear"}));
+        wConnect(list, Track);
+        EXPECT_EQ(Drive(list, c.script), c.result);
+        EXPECT_FALSE(wKeys_Exhausted());
+        std::vector<int> events = EventsOf(list);
+        ASSERT_FALSE(events.empty());
+        EXPECT_EQ(events.front(), EVENT_FOCUS);
+        const int keys = CountOf(events, EVENT_KEY);
+        EXPECT_GE(keys, 100);
+        EXPECT_LE(keys, 5000);
+        EXPECT_EQ(CountOf(events, EVENT_FOCUS) + keys, static_cast<int>(events.size()));
+    }
 }
 
 TEST_F(ListTest, CallbackRefusingTheOpeningKeepsThePopupClosedAndEndsTheList) {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "padkit.h"
-#include "core/alloc.h"
+#include "base/alloc.h"
 #include "core/internal.h"
 #include "support/padkit_test.h"
 #include "support/test_widgets.h"

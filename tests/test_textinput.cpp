@@ -2,6 +2,7 @@
 // Shift and Ctrl forms, the character chooser and the typed-character rule.
 #include <stdlib.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,12 +26,40 @@ constexpr Hardware kAllHardware[] = {
     {0, 0, "grey, arrow keys"},
 };
 
+// `script` with its first chord ("a", "a+b", "a@N") held from the first
+// read: a script's first press otherwise comes after a release gap.
+std::string HeldFromTheStart(const std::string &script) {
+    std::istringstream in(script);
+    std::string token, out;
+    bool done = false;
+    while (in >> token) {
+        bool chord = token[0] != '+' && token[0] != '-' && token[0] != '~' &&
+                     token.compare(0, 5, "shot:") != 0;
+        if (done || !chord) {
+            out += token + " ";
+            continue;
+        }
+        done = true;
+        std::string names = token.substr(0, token.find('@'));
+        std::string ticks = token.find('@') == std::string::npos
+                                ? std::to_string(PADKIT_KEYS_PRESS_TICKS)
+                                : token.substr(token.find('@') + 1);
+        std::vector<std::string> keys;
+        std::istringstream split(names);
+        for (std::string key; std::getline(split, key, '+');) keys.push_back(key);
+        for (const std::string &key : keys) out += "+" + key + " ";
+        out += "~" + ticks + " ";
+        for (const std::string &key : keys) out += "-" + key + " ";
+    }
+    return out;
+}
+
 // Forgets every key and holds `script` from the next read on.
 void Hold(const Hardware &hw, const std::string &script) {
     wKeys_Reset();
     wKeys_SetHardware(hw.colour, hw.touchpad);
     if (!script.empty()) {
-        ASSERT_EQ(wKeys_Script(script.c_str()), 1) << script;
+        ASSERT_EQ(wKeys_Script(HeldFromTheStart(script).c_str()), 1) << script;
     }
 }
 
@@ -217,6 +246,25 @@ TEST(Enctrl, GivesThePlainCtrlFormOfEveryCodeInItsTable) {
 TEST(Enctrl, LeavesCodesOutsideBothTablesUnchanged) {
     const int others[] = {'b', 'A', 'E', '+', ' ', 0x0D, 0x82, 'z'};
     for (int c : others) EXPECT_EQ(enctrl(nullptr, c), c) << "input " << c;
+}
+
+TEST(EnshiftAndEnctrl, TakeTheCodeModulo256) {
+    // A plain char of 0x80 or more is negative where char is signed; it
+    // means the same character. Codes past 255 wrap the same way.
+    struct Case {
+        int code;
+        int shifted, controlled;
+    } cases[] = {
+        {static_cast<char>(0xFA), 0xA8, '?'},  {0xFA - 256, 0xA8, '?'},  {0x100 + 'b', 'B', 'b'},
+        {static_cast<char>(0x82), 0x82, 0x82}, {-256 + '0', 0x0D, ':'},  {0x200 + '9', 0x0C, 0x02},
+        // 255 opens the symbol chooser, which without a screen gives its
+        // first choice.
+        {-1, 255, 0xE0},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(enshift(c.code), c.shifted) << "input " << c.code;
+        EXPECT_EQ(enctrl(nullptr, c.code), c.controlled) << "input " << c.code;
+    }
 }
 
 TEST_F(ChooserTest, CtrlOfBReturnsBWithoutDrawingOrReadingKeys) {

@@ -329,7 +329,8 @@ TEST_F(ThemeTest, FastThemeSetsOnlyWhatADialogDrawsAsTheDefaultDoes) {
     for (auto field : colours) EXPECT_EQ(fast->*field, theme->*field);
     for (auto field : backgrounds) {
         ASSERT_NE(fast->*field, nullptr);
-        EXPECT_EQ(memcmp(fast->*field, theme->*field, sizeof(Background)), 0);
+        const Background &a = *(fast->*field), &b = *(theme->*field);
+        EXPECT_TRUE(a.colourA == b.colourA && a.colourB == b.colourB && a.kind == b.kind && !a.image);
     }
     for (auto field : fonts) EXPECT_NE(fast->*field, nullptr);
     // Everything else zero or null: no picture, no tab or list resource.

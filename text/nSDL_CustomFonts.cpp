@@ -6,7 +6,7 @@
 #include <stdarg.h>
 #include <stdlib.h>
 
-#include "core/alloc.h"
+#include "base/alloc.h"
 
 namespace {
 

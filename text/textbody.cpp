@@ -5,7 +5,7 @@
 #include <limits.h>
 #include <stdlib.h>
 
-#include "core/alloc.h"
+#include "base/alloc.h"
 #include "padkit/general.h"
 #include "padkit/textinput.h"
 #include "text/measure.h"

@@ -7,6 +7,7 @@
 #include <string.h>
 
 #include "core/draw_support.h"
+#include "core/keysets.h"
 #include "core/internal.h"
 #include "padkit/capacity.h"
 #include "padkit/general.h"
@@ -121,8 +122,7 @@ void DrawButton(Widget *button) {
     // 2. Fill.
     Background *fill = pressed ? args->pressedBackground : args->background;
     if (!fill && theme) fill = pressed ? theme->buttonPressedBackground : theme->buttonBackground;
-    SDL_Rect inner = {static_cast<Sint16>(X + 3), static_cast<Sint16>(Y + 3),
-                      static_cast<Uint16>(W - 6), static_cast<Uint16>(H - 6)};
+    SDL_Rect inner = padkit::MakeRect(X + 3, Y + 3, W - 6, H - 6);
     wBG_Draw(fill, &inner);
 
     // 3. Caption.
@@ -139,11 +139,12 @@ int ActivateButton(Widget *button) {
     ButtonArgs *args = ArgsOf(button);
     if (!args) return 1;
     SDL_Surface *screen = padkit_Screen(button);
-    SDL_Flip(screen);
+    padkit_Present(screen);
     for (;;) {
         // Enter, Esc and the focus keys end the turn: the generic loop reads
-        // them again and makes 1, 0 or 2.
-        if (K_ESC() || K_NAVIGATION() || K_ENTER()) return 1;
+        // them again and makes 1, 0 or 2. Doc is not one of them: it is an
+        // unhandled key, and the button keeps the focus.
+        if (padkit::TurnEndingKeyHeld()) return 1;
 
         if (K_CLICK()) {
             if (args->mode >= 0) {
@@ -152,22 +153,20 @@ int ActivateButton(Widget *button) {
                 DrawButton(button);
                 int result = wExecCallback(button, EVENT_ACTION);
                 if (result != 1) return result;
-                SDL_Flip(screen);
-                while (K_CLICK()) {
-                }
+                padkit_Present(screen);
+                padkit::WaitWhile(K_CLICK);
                 if (K_ESC()) return 1;
             } else {
                 // Push: pressed while held, the action on release.
                 args->mode = kHeldMode;
                 DrawButton(button);
-                SDL_Flip(screen);
-                while (K_CLICK()) {
-                }
+                padkit_Present(screen);
+                padkit::WaitWhile(K_CLICK);
                 args->mode = -1;
                 int result = wExecCallback(button, EVENT_ACTION);
                 if (result != 1) return result;
                 DrawButton(button);
-                SDL_Flip(screen);
+                padkit_Present(screen);
             }
             continue;
         }
@@ -175,11 +174,11 @@ int ActivateButton(Widget *button) {
         if (any_key_pressed()) {
             // A key that ends the turn or clicks may have come down since the
             // tests above: the next pass takes it.
-            if (K_ESC() || K_NAVIGATION() || K_ENTER() || K_CLICK()) continue;
+            if (padkit::TurnEndingKeyHeld() || K_CLICK()) continue;
             // Sent again on each pass while the key stays down.
             int result = wExecCallback(button, EVENT_KEY);
             if (result != 1) return result;
-            SDL_Flip(screen);
+            padkit_Present(screen);
         }
     }
 }

@@ -23,6 +23,8 @@ namespace {
 
 constexpr int kColumnWidth = 60;
 constexpr int kRowPitch = 12;
+// Width the scroll bar adds to a table holding more rows than it shows.
+constexpr int kBarRoom = 10;
 // Longest text a cell shows: a string's first characters, or a number
 // ("%d" of INT_MIN is 11 characters, "%g" of a float at most 13).
 constexpr size_t kTextSize = PADKIT_TABLE_STRING_SHOWN + 1;
@@ -74,9 +76,9 @@ void CellText(const TableCell *cell, char *text) {
 
 // The table's size from its rows: 10 more pixels of width for the scroll
 // bar of a table holding more rows than it shows.
-void SetSize(Widget *table, const TableArgs *args, int extraWidth) {
+void SetSize(Widget *table, const TableArgs *args) {
     const bool scrolls = args->visibleRows < args->rowCount;
-    const long long w = static_cast<long long>(kColumnWidth) * args->columns + 5 + (scrolls ? extraWidth : 0);
+    const long long w = static_cast<long long>(kColumnWidth) * args->columns + 5 + (scrolls ? kBarRoom : 0);
     const int rows = scrolls ? args->visibleRows : args->rowCount;
     const long long h = static_cast<long long>(kRowPitch) * rows + 7;
     table->rect.w = ClampToUint16(ClampToInt(w));
@@ -104,6 +106,20 @@ bool AddCells(Widget *table, const char *format, va_list list) {
         ++p;
     }
     return all;
+}
+
+// Adds the cells of `format`, then sizes the table and centres it
+// (horizontally too when `centreX`). When a cell cannot be added the table is
+// discarded: without a construct the close frees the cells and hands nothing
+// over, so the font stays the caller's. The table, or null.
+Widget *FinishTable(Widget *table, const char *format, va_list list, bool centreX) {
+    if (!AddCells(table, format, list)) {
+        CloseTable(table);
+        return padkit_DiscardWidget(table);
+    }
+    SetSize(table, static_cast<TableArgs *>(table->args));
+    Center(table, centreX);
+    return table;
 }
 
 // The shown rows' scroll bar: content H + 12 for each hidden row.
@@ -137,7 +153,7 @@ bool EndsScrolling() {
 }
 
 void Present(Widget *table) {
-    if (SDL_Surface *screen = padkit_Screen(table)) SDL_Flip(screen);
+    if (SDL_Surface *screen = padkit_Screen(table)) padkit_Present(screen);
 }
 
 }  // namespace
@@ -155,35 +171,20 @@ Widget *wExTable(int columns, int visibleRows, int align, nSDL_Font *font, const
     args->font = font;
     va_list list;
     va_start(list, format);
-    const bool all = AddCells(table, format, list);
+    table = FinishTable(table, format, list, true);
     va_end(list);
-    if (!all) {
-        // Without a construct the close frees the cells and hands nothing
-        // over: the font stays the caller's.
-        CloseTable(table);
-        return padkit_DiscardWidget(table);
-    }
-    SetSize(table, args, 10);
-    Center(table, true);
     return table;
 }
 
 Widget *wTable(int columns, int visibleRows, const char *format, ...) {
     Widget *table = wExTable(columns, visibleRows, 0, nullptr, nullptr);
     if (!table) return nullptr;
-    TableArgs *args = static_cast<TableArgs *>(table->args);
-    va_list list;
-    va_start(list, format);
-    const bool all = AddCells(table, format, list);
-    va_end(list);
-    if (!all) {
-        CloseTable(table);
-        return padkit_DiscardWidget(table);
-    }
     // The width grows for the scroll bar but keeps the x of the table
     // without it.
-    SetSize(table, args, 10);
-    Center(table, false);
+    va_list list;
+    va_start(list, format);
+    table = FinishTable(table, format, list, false);
+    va_end(list);
     return table;
 }
 

@@ -35,7 +35,8 @@ Uint32 ColorToGray(Uint32 colour);
 Uint32 Contrasted(Uint32 colour, int percent);
 
 /* New 16-bit surface of w x h with default masks, or null when it cannot be
- * made. The caller frees it with SDL_FreeSurface. */
+ * made or when w or h is 0 or less. The caller frees it with
+ * SDL_FreeSurface. */
 SDL_Surface *NewSurface(int w, int h);
 /* Blits `source` (all of it when sourceRect is null) onto `destination` at
  * destinationRect's position (the origin when null); the caller's rectangle

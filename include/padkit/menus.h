@@ -99,6 +99,17 @@ Menu *wMenu_FileList(const char *title, const char *folder, const char *pattern,
  * labelled with its name; files are skipped, so `pattern` (which never
  * filters folders) changes nothing. */
 Menu *wMenu_FolderList(const char *title, const char *folder, const char *pattern);
+/* A new menu titled `pattern` listing one folder for the box explorer: files
+ * that match `pattern` (null: all) as items, every folder as an empty
+ * sub-menu (a marker), in listing order; at most PADKIT_LISTING_MAX entries,
+ * and entries whose full path passes PADKIT_ELEMENTS_PATH_MAX characters are
+ * left out. Entries that are neither files nor folders are reported with
+ * wFastMsg("ERREUR\nLe chemin n'est ni un dossier ni un fichier :\n%s"),
+ * which waits for a key, and left out. An unreadable folder (or a null one)
+ * gives an empty menu; null when memory runs out for the menu or for the
+ * listing's array of names (nothing kept). */
+Menu *explorerMenu(const char *folder, const char *pattern);
+
 /* Frees the menu and everything it owns: each label, item record and
  * sub-menu (recursively), the entry array, the title and the record. */
 void wMenu_Close(Menu *menu);

@@ -1,8 +1,8 @@
 // The toolkit's one allocation path. Every block it hands out comes from
 // malloc/realloc, so clients may free records with free(); tests arm a
 // failure to walk every allocation of a constructor.
-#ifndef PADKIT_CORE_ALLOC_H
-#define PADKIT_CORE_ALLOC_H
+#ifndef PADKIT_BASE_ALLOC_H
+#define PADKIT_BASE_ALLOC_H
 
 #include <stdarg.h>
 #include <stddef.h>
@@ -26,6 +26,9 @@ char *padkit_strdup(const char *text);
 // is copied for each try).
 char *padkit_VFormat(char *local, size_t size, const char *format, va_list args);
 // 16-bit surface of w x h with default masks, through the same failure hook.
+// Null when it cannot be made, and for a width or height of 0 or less (no
+// allocation is then counted): callers test for null before setting alpha or
+// a colour key or locking it, which SDL 1.2 does not check.
 SDL_Surface *padkit_NewSurface(int w, int h);
 // Counts one allocation and answers whether it must fail. For allocations
 // made by other libraries (fonts, surfaces) on the toolkit's behalf.

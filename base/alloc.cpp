@@ -1,4 +1,4 @@
-#include "core/alloc.h"
+#include "base/alloc.h"
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -67,6 +67,8 @@ char *padkit_VFormat(char *local, size_t size, const char *format, va_list args)
 }
 
 SDL_Surface *padkit_NewSurface(int w, int h) {
+    // SDL would make a surface without pixels, which its calls then read.
+    if (w <= 0 || h <= 0) return nullptr;
     if (padkit_AllocationFails()) return nullptr;
     return SDL_CreateRGBSurface(0, w, h, 16, 0, 0, 0, 0);
 }
