@@ -1,5 +1,6 @@
 // The demo: paints the screen and opens the file-open box on the documents
-// folder, filtered to bitmap files.
+// folder, filtered to bitmap files, then shows the chosen picture until a key
+// is pressed.
 //
 //   padkit-demo [FOLDER]     browse FOLDER (else $PADKIT_DOCUMENTS, else the
 //                            sample documents shipped beside the demo)
@@ -43,6 +44,16 @@ const char *DocumentsFolder(int argc, char **argv) {
 #endif
 }
 
+// Shows the chosen picture until a key is pressed; nothing when the choice
+// is not a picture the pixmap can load (a folder, a damaged file).
+void ShowPicture(const char *path) {
+    Widget *picture = wPixmapBMP(path);
+    if (!picture) return;
+    wDrawConstruct(picture, NULL);
+    wait_key_pressed();
+    wCloseConstruct(picture);
+}
+
 bool HasOption(int argc, char **argv, const char *option) {
     for (int i = 1; i < argc; ++i)
         if (strcmp(argv[i], option) == 0) return true;
@@ -64,8 +75,11 @@ int main(int argc, char **argv) {
         char buffer[PADKIT_BOX_RESULT_SIZE];
         buffer[0] = '\0';
         if (screen) DrawFillRect(screen, NULL, SDL_MapRGB(screen->format, 125, 212, 96));
-        // The choice, for the desktop's terminal; the handheld shows nothing.
-        if (wOpenBox(DocumentsFolder(argc, argv), "*.bmp*", buffer)) printf("%s\n", buffer);
+        // The choice, for the desktop's terminal, then the picture itself.
+        if (wOpenBox(DocumentsFolder(argc, argv), "*.bmp*", buffer) == 1) {
+            printf("%s\n", buffer);
+            ShowPicture(buffer);
+        }
     }
     SDL_Quit();
     return 1;

@@ -68,5 +68,9 @@
 #define PADKIT_FASTMSG_MAX_LINES 3000
 /* Initial size of wFastMsg's text buffer (it grows as needed). */
 #define PADKIT_FASTMSG_BUFFER 512
+/* Widest and tallest BMP file a pixmap loads, in pixels: far beyond any
+ * picture the 320 x 240 screen can use, and small enough that a row's bytes
+ * and a whole image's size stay well inside 32 bits. */
+#define PADKIT_IMAGE_SIDE_MAX 16383
 
 #endif
