@@ -5,8 +5,8 @@
 //   padkit-demo [FOLDER]     browse FOLDER (else $PADKIT_DOCUMENTS, else the
 //                            sample documents shipped beside the demo)
 //   padkit-demo --preview    show the default theme's pictures and faces
-//   padkit-demo --example    show an example dialog, the compass screen, then an
-//                            example window
+//   padkit-demo --example    show an example dialog, the compass screen, an
+//                            example window, then a scrolled form
 //
 // Without a display the demo runs headless on SDL's dummy driver; keys then
 // come from PADKIT_KEYS. On the handheld it takes no argument and browses
@@ -19,6 +19,7 @@
 #include "padkit.h"
 #include "demo/example_compass.h"
 #include "demo/example_dialog.h"
+#include "demo/example_form.h"
 #include "demo/example_window.h"
 #include "demo/preview.h"
 
@@ -69,6 +70,7 @@ int main(int argc, char **argv) {
         padkit_ShowExampleDialog();
         padkit_ShowCompassExample();
         padkit_ShowExampleWindow();
+        padkit_ShowFormExample();
     } else {
         char buffer[PADKIT_BOX_RESULT_SIZE];
         buffer[0] = '\0';

@@ -22,6 +22,7 @@
 #include "padkit/HorizontalLayout.h"
 #include "padkit/CardinalLayout.h"
 #include "padkit/GridLayout.h"
+#include "padkit/ScrolledLayout.h"
 #include "padkit/Panel.h"
 #include "padkit/Window.h"
 #include "padkit/TabLayout.h"

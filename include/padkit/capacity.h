@@ -41,6 +41,10 @@
  * text, and the terminating NUL. */
 #define PADKIT_BOX_RESULT_SIZE (PADKIT_ELEMENTS_PATH_MAX + 1 + PADKIT_NAME_MAX + 4 + 1)
 
+/* Rows and width of the popup chooser (wPopup). */
+#define PADKIT_POPUP_ROWS 8
+#define PADKIT_POPUP_W 180
+
 /* Most fonts, surfaces, elements and menus one widget's close function hands
  * to its construct (its own background and its image included). The closing
  * pass keeps this many per widget without allocating when the registries
