@@ -825,8 +825,10 @@ TEST_F(FontTest, BuiltInGlyphsSurviveSdlFreeSurfaceAndReplacedGlyphsGoWithTheFon
     ASSERT_NE(other, nullptr);
     font->glyphs['C'] = other->glyphs['C'];
     font->glyphs['D'] = PatternGlyph(screen, 8, 8, SDL_MapRGB(screen->format, 255, 0, 255), 3);
-    // The font's first glyph replaced: its views are still found by the others.
-    font->glyphs[0] = PatternGlyph(screen, 8, 8, SDL_MapRGB(screen->format, 255, 0, 255), 4);
+    // Every glyph of its own replaced: its surface still goes with it.
+    for (int code = 0; code < 256; ++code)
+        if (code != 'C' && code != 'D')
+            font->glyphs[code] = PatternGlyph(screen, 8, 8, SDL_MapRGB(screen->format, 255, 0, 255), code);
     nSDL_FreeFont(font);
     ASSERT_EQ(nSDL_DrawString(screen, other, 10, 10, "%s", "CC"), 0);
     nSDL_FreeFont(other);

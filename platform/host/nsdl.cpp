@@ -92,28 +92,38 @@ void PutPixel(SDL_Surface *s, int x, int y, Uint32 value) {
 // handful of allocations instead of a few for each of its 256 codes.
 //
 // A view is marked in its spare field (unused1, which SDL sets to 0 in every
-// surface it makes) with its code, so that the block can be found from any
-// view, and it holds references that SDL_FreeSurface never uses up: freeing
-// one does nothing. nSDL_FreeFont frees the atlas and the block of the font
-// that made them; a glyph some other code put in the record is freed with
-// SDL_FreeSurface as before.
+// surface it makes), and it holds references that SDL_FreeSurface never uses
+// up: freeing one does nothing. The blocks of the fonts alive are chained, so
+// that nSDL_FreeFont finds its font's block whatever the record's glyphs have
+// become, and frees it with the atlas; a glyph some other code put in the
+// record is freed with SDL_FreeSurface as before.
 constexpr Uint32 kViewMark = 0x9A7A0000;
 constexpr Uint32 kViewMarkMask = 0xFFFF0000;
 constexpr int kViewReferences = INT_MAX / 2;
 constexpr int kAtlasHeight = kCell * 256;
 
 struct GlyphViews {
-    SDL_Surface view[256];  // first, so that view[0] is the block's address
+    SDL_Surface view[256];
     SDL_Surface *atlas;
     const nSDL_Font *owner;
+    GlyphViews *next;             // the next font's block, in liveViews
     alignas(16) Uint8 pixels[1];  // the atlas's pixels, kAtlasHeight rows
 };
 
-// The block `glyph` is a view of, or null for any other surface.
-GlyphViews *ViewsOf(SDL_Surface *glyph) {
-    if (!glyph || (glyph->unused1 & kViewMarkMask) != kViewMark) return nullptr;
-    SDL_Surface *first = glyph - (glyph->unused1 & 0xFF);
-    return reinterpret_cast<GlyphViews *>(first);
+// The blocks of the built-in fonts not yet freed, latest first.
+GlyphViews *liveViews = nullptr;
+
+bool IsView(const SDL_Surface *glyph) { return glyph && (glyph->unused1 & kViewMarkMask) == kViewMark; }
+
+// Takes the block of `font` out of liveViews; null when it has none.
+GlyphViews *UnchainViews(const nSDL_Font *font) {
+    for (GlyphViews **at = &liveViews; *at; at = &(*at)->next)
+        if ((*at)->owner == font) {
+            GlyphViews *views = *at;
+            *at = views->next;
+            return views;
+        }
+    return nullptr;
 }
 
 // Inks the cells into the atlas: each cell pixel is `ink` where its bit is
@@ -168,6 +178,8 @@ GlyphViews *NewViews(const GlyphFormat &format, const padkit_faces::Cells &cells
     SDL_SetColorKey(atlas, SDL_SRCCOLORKEY, key);
     views->atlas = atlas;
     views->owner = font;
+    views->next = liveViews;
+    liveViews = views;
     for (int code = 0; code < 256; ++code) {
         SDL_Surface &v = views->view[code];
         v = SDL_Surface();
@@ -414,14 +426,9 @@ nSDL_Font *nSDL_LoadFont(int id, Uint8 r, Uint8 g, Uint8 b) {
 
 void nSDL_FreeFont(nSDL_Font *font) {
     if (!font) return;
-    GlyphViews *own = nullptr;
-    for (SDL_Surface *glyph : font->glyphs) {
-        GlyphViews *views = ViewsOf(glyph);
-        if (!views)
-            SDL_FreeSurface(glyph);
-        else if (views->owner == font)
-            own = views;
-    }
+    for (SDL_Surface *glyph : font->glyphs)
+        if (!IsView(glyph)) SDL_FreeSurface(glyph);
+    GlyphViews *own = UnchainViews(font);
     if (own) {
         SDL_FreeSurface(own->atlas);
         free(own);
