@@ -148,9 +148,9 @@ void DrawFocused(Widget *list) {
 }
 
 // What the browsing loop does at its next pass: draw the box and show it,
-// only show it (the callback's turn has just drawn it), draw only the rows
-// the cursor left and reached and show them, or nothing.
-enum class Show { kDraw, kFlip, kRows, kNothing };
+// only show it (the callback's turn has just drawn it, or the rows a cursor
+// move changed), or nothing.
+enum class Show { kDraw, kFlip, kNothing };
 
 // The box as the screen shows it, drawn whole (or so kept) by the browsing
 // loop: while `valid`, its pixels are those of a whole drawing of the box
@@ -329,7 +329,9 @@ Pass ChangedStep(Widget *list, ListArgs *args, const Shown &shown, bool moved) {
     if (moved && OnlyCursorMoved(list, args, shown)) {
         int drew = 0;
         result = padkit_ExecQuietCallback(list, EVENT_CHANGE, &drew, &quiet);
-        show = quiet ? Show::kRows : drew ? Show::kFlip : Show::kDraw;
+        // In place of the whole drawing that ends a callback's turn.
+        if (quiet) DrawBoxCursorRows(list, shown.cursor);
+        show = quiet || drew ? Show::kFlip : Show::kDraw;
     } else {
         result = Notify(list, EVENT_CHANGE, &show);
     }
@@ -378,14 +380,10 @@ Pass Browse(Widget *list, ListArgs *args) {
     //    What the screen shows of the box is followed from frame to frame.
     Shown shown = {};
     for (;;) {
-        if (show == Show::kDraw) {
+        if (show == Show::kDraw)
             DrawFocused(list);
-        } else if (show == Show::kRows) {
-            DrawBoxCursorRows(list, shown.cursor);
+        else if (show == Show::kFlip)
             padkit_Present(padkit_Screen(list));
-        } else if (show == Show::kFlip) {
-            padkit_Present(padkit_Screen(list));
-        }
         if (show != Show::kNothing) shown = ShownNow(list, args);
         WaitNextKey();
         Pass pass = BrowseKey(list, args, shown);
