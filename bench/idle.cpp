@@ -5,6 +5,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "base/alloc.h"
 #include "padkit.h"
 
 namespace padkit_bench {
@@ -31,6 +32,28 @@ void List() { RunInDialog(wExList(Entries(), 5, 1)); }
 void BoxList() { RunInDialog(wBoxList(Entries(), 5, 1)); }
 void Table() { RunInDialog(wTable(2, 2, "-s-i-s-i-s-i-s-i", "a", 1, "b", 2, "c", 3, "d", 4)); }
 void DialogOnly() { RunInDialog(nullptr); }
+
+void Check() { RunInDialog(wCheck("A check box", 0)); }
+void Progress() { RunInDialog(wActiveProgressBar(100, 40, RGB(40, 90, 200), RGB(200, 90, 40))); }
+void Pixmap() {
+    // Larger than the dialog gives it, so that it scrolls.
+    SDL_Surface *picture = padkit_NewSurface(400, 300);
+    if (picture) DrawFillRect(picture, nullptr, RGB(120, 160, 200));
+    RunInDialog(picture ? wPixmapSurface(picture) : nullptr);
+}
+
+void Scrolled() {
+    Widget *layout = wScrolledLayout();
+    for (int i = 0; i < 12; ++i) wAddWidget(layout, wButton("In a scrolled layout", 0));
+    RunInDialog(layout);
+}
+
+void Popup() { wShowMsg("Idle", "Waiting for a key"); }
+
+void SaveBox() {
+    char buffer[PADKIT_BOX_RESULT_SIZE] = "";
+    wSaveBox("/usr/include/SDL", buffer);
+}
 
 void Tabs() {
     Widget *tab = wTab();
@@ -71,7 +94,13 @@ const IdleScreen kScreens[] = {
     {"tab", "a tab layout", Tabs},
     {"window", "a window with a button", Window},
     {"message", "a transient message", Message},
+    {"check", "a focused check box", Check},
+    {"progress", "a focused active progress bar", Progress},
+    {"pixmap", "a pixmap larger than its room", Pixmap},
+    {"scrolled", "a scrolled layout of buttons", Scrolled},
+    {"popup", "a message dialog (wShowMsg)", Popup},
     {"openbox", "the file-open box on SDL's headers", OpenBox},
+    {"savebox", "the save box on SDL's headers", SaveBox},
 };
 
 }  // namespace

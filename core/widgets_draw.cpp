@@ -63,7 +63,7 @@ void RestoreUnder(Construct *construct, SDL_Rect area) {
 bool CoveredWhole(Widget *widget, bool framed) {
     if (!framed || widget->displayBounds == -1 || !padkit_KindHas(widget, KIND_FILLS_INSIDE_FRAME)) return false;
     if (widget->rect.w <= 4 || widget->rect.h <= 4) return false;
-    SDL_Surface *video = SDL_GetVideoSurface();
+    SDL_Surface *video = wPlatform_Screen();
     return video && padkit_Screen(widget) == video;
 }
 
