@@ -4,6 +4,7 @@
 
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
 
 #include "core/alloc.h"
 #include "files/EasyFiles_internal.h"
@@ -166,6 +167,13 @@ const char *ListingFolder(const char *folder) {
     return strlen(path) < kPathSize ? path : nullptr;
 }
 
+// True when the entry at `full` is a symbolic link itself (not followed).
+// The handheld's file system has no links, so there it is always false.
+bool IsLink(const char *full) {
+    struct stat info;
+    return lstat(full, &info) == 0 && S_ISLNK(info.st_mode);
+}
+
 // Fills `menu` from the folder at `path`, which stands `level` folders below
 // the listing's top: files become items, folders within `depth` sub-menus.
 void AddFolderToMenu(Menu *menu, const char *path, const char *pattern, int depth, int level) {
@@ -178,7 +186,10 @@ void AddFolderToMenu(Menu *menu, const char *path, const char *pattern, int dept
         if (depth > 0 && depth <= level + 1) return;
         Menu *sub = wMenu(name);
         if (!sub) return;
-        AddFolderToMenu(sub, full, pattern, depth, level + 1);
+        // A link to a folder is shown but never entered: a link to the folder
+        // itself or to one above it would make the tree endless (or, with a
+        // depth, double the work at every level).
+        if (!IsLink(full)) AddFolderToMenu(sub, full, pattern, depth, level + 1);
         wMenu_AddMenu(menu, sub);
         if (sub->parent != menu) wMenu_Close(sub);
     });

@@ -717,6 +717,42 @@ TEST_F(FolderListing, AFolderPathTooLongForTheBuffersIsNeverShortened) {
     wMenu_Close(folders);
 }
 
+// Sub-menus of a tree, the menu itself not counted.
+int SubMenuCount(Menu *menu) {
+    int n = 0;
+    for (int i = 0; i < menu->count; ++i)
+        if (*static_cast<int *>(menu->items[i]) == 1) n += 1 + SubMenuCount(SubAt(menu, i));
+    return n;
+}
+
+TEST_F(FolderListing, LinksToFoldersAreShownButNeverEntered) {
+    // The folder sits about 230 characters deep, so that a listing that
+    // entered its two links to itself would stop after a dozen levels at the
+    // path bound (4,000 sub-menus and more), instead of running for ever at
+    // depth 0: the count below tells the fault without waiting for it.
+    std::string loop = tmp.root() + "/" + std::string(220 - tmp.root().size(), 'l');
+    MakeFolder(loop);
+    ASSERT_GE(loop.size(), 220u);
+    Touch(loop + "/f.bmp");
+    MakeFolder(loop + "/real");
+    Touch(loop + "/real/g.bmp");
+    ASSERT_EQ(symlink(".", (loop + "/self").c_str()), 0);
+    ASSERT_EQ(symlink("..", (loop + "/real/up").c_str()), 0);
+    ASSERT_EQ(symlink("real", (loop + "/other").c_str()), 0);
+
+    for (int depth : {0, 3, 20}) {
+        Menu *menu = wMenu_FileList("t", loop.c_str(), nullptr, depth);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(SubMenuCount(menu), 4) << "depth " << depth;
+        EXPECT_EQ(Describe(menu), "t{f.bmp,other{},real{g.bmp,up{}},self{}}") << "depth " << depth;
+        wMenu_Close(menu);
+    }
+    // The flat folder listing names links to folders as folders.
+    Menu *folders = wMenu_FolderList("d", loop.c_str(), nullptr);
+    EXPECT_EQ(Describe(folders), "d{other,real,self}");
+    wMenu_Close(folders);
+}
+
 // Saves the screen while the message of an entry that is neither a file nor
 // a folder waits for its key, and dismisses it.
 void ScriptMessageShot(const std::string &shot) {
