@@ -647,6 +647,24 @@ TEST_F(ExplorerTest, ExplorerCutsAnAbsolutePathAtItsLastSlash) {
     EXPECT_EQ(listings[1], Names({"notes.txt", "other.bmp", "pics"}));
 }
 
+TEST_F(ExplorerTest, LeftFromAFolderWrittenWithTrailingSlashesGoesUpOnTheFirstPress) {
+    const std::string absolute = root + "/docs/pics/";
+    struct Case {
+        std::string start, up;
+    };
+    const Case cases[] = {{"docs/pics/", "docs"}, {"docs/pics///", "docs"},
+                          {absolute, root + "/docs"}, {"docs/", ""}};
+    for (const Case &c : cases) {
+        folders.clear();
+        listings.clear();
+        Widget *explorer = wBoxExplorer(c.start.c_str(), nullptr, 5);
+        Watch(explorer);
+        Drive(explorer, "left enter");
+        ASSERT_EQ(folders.size(), 2u) << c.start;
+        EXPECT_EQ(folders[1], c.up) << c.start;
+    }
+}
+
 TEST_F(ExplorerTest, OpenedFolderIsListedWithTheSamePattern) {
     Widget *explorer = wBoxExplorer("docs", "*.txt", 5);
     Watch(explorer);
