@@ -807,4 +807,32 @@ TEST_F(BoxTest, BoxWhoseWidgetsCannotAllBeMadeShowsNothingGivesZeroAndKeepsNothi
     }
 }
 
+TEST_F(BoxTest, BoxesRunFromStartToEndKeepNothingWhateverAllocationFails) {
+    Documents();
+    const std::string enterPics = To(tree, "*.bmp*", "pics") + "click enter";
+    struct Case {
+        const char *what;
+        Box box;
+        const char *pattern;
+        std::string keys;
+    } cases[] = {{"open box entering a folder", Box::Open, "*.bmp*", enterPics},
+                 {"save box", Box::Save, nullptr, "enter"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        // Every allocation of the run fails in turn, the font, the screen's
+        // saved image, the theme and the listings included: the box gives 0
+        // or its result, and the sanitizer build reports anything kept.
+        const long made = WalkAllocationFailures([&](long failing) {
+            Outcome run = RunBox(c.box, tree, c.pattern, c.keys, "draft");
+            EXPECT_TRUE(run.result == 0 || run.result == 1) << failing;
+            if (run.result == 1) {
+                EXPECT_EQ(run.text.compare(0, tree.size(), tree), 0) << failing << ": " << run.text;
+            } else {
+                EXPECT_EQ(run.text, "") << failing;
+            }
+        });
+        EXPECT_GT(made, 1000);
+    }
+}
+
 }  // namespace

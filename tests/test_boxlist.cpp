@@ -751,6 +751,30 @@ TEST_F(ExplorerTest, ExplorerKeepsNothingWhenMemoryRunsOut) {
     });
 }
 
+TEST_F(ExplorerTest, ExplorerOfTheDefaultFolderAndItsListingsKeepNothingWhenMemoryRunsOut) {
+    WalkConstructor([] { return wBoxExplorer(nullptr, nullptr, 5); });
+    WalkConstructor([] { return wBoxExplorer(nullptr, "*.txt", 3); });
+    // Browsing: every allocation of a run that enters a folder and comes
+    // back fails in turn; the explorer stays where it was when a listing
+    // cannot be made, and the run still ends.
+    const int pics = IndexIn("docs", "*.txt", "pics");
+    ASSERT_GE(pics, 0);
+    const long made = WalkAllocationFailures([&](long failing) {
+        Widget *explorer = wBoxExplorer("docs", "*.txt", 5);
+        if (!explorer) return;
+        Watch(explorer);
+        Drive(explorer, Times(pics, "down") + "click left enter");
+        // When "pics" cannot be listed the explorer stays in "docs", and
+        // Left then goes up from there.
+        for (const std::string &folder : folders)
+            EXPECT_TRUE(folder == "docs" || folder == "docs/pics" || folder.empty())
+                << failing << ": " << folder;
+        folders.clear();
+        listings.clear();
+    });
+    EXPECT_GT(made, 10);
+}
+
 TEST_F(ExplorerTest, OpeningAFolderAddsOneSlashOnly) {
     struct Case {
         const char *start;

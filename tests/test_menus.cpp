@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -723,6 +724,38 @@ int SubMenuCount(Menu *menu) {
     for (int i = 0; i < menu->count; ++i)
         if (*static_cast<int *>(menu->items[i]) == 1) n += 1 + SubMenuCount(SubAt(menu, i));
     return n;
+}
+
+TEST_F(FolderListing, ListingsThatRunOutOfMemoryLeaveEntriesOutAndKeepNothing) {
+    const std::string full = FileList(nullptr, 0);
+    Menu *allFolders = wMenu_FolderList("t", folder.c_str(), nullptr);
+    const std::string fullFolders = Describe(allFolders);
+    wMenu_Close(allFolders);
+    struct Case {
+        const char *what;
+        std::function<Menu *()> list;
+        std::string whole;
+    };
+    const Case cases[] = {
+        {"file list", [&] { return wMenu_FileList("t", folder.c_str(), nullptr, 0); }, full},
+        {"folder list", [&] { return wMenu_FolderList("t", folder.c_str(), nullptr); }, fullFolders}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        WalkAllocationFailures([&](long failing) {
+            Menu *menu = c.list();
+            if (!padkit_AllocationFailed()) {
+                ASSERT_NE(menu, nullptr);
+                EXPECT_EQ(Describe(menu), c.whole);
+            } else if (failing <= 2) {
+                // The record or its title.
+                EXPECT_EQ(menu, nullptr) << failing;
+            } else {
+                ASSERT_NE(menu, nullptr) << failing;
+                EXPECT_STREQ(menu->title, "t");
+            }
+            wMenu_Close(menu);
+        });
+    }
 }
 
 TEST_F(FolderListing, LinksToFoldersAreShownButNeverEntered) {

@@ -416,6 +416,14 @@ TEST(RequestAccessors, ASetterThatCannotCopyKeepsTheOldText) {
     FreeField(w);
 }
 
+TEST(RequestAccessors, TextSetterWalksKeepTheOldOrTheNewText) {
+    Widget *w = wExRequest("Old", "", 0, 5, "old hint");
+    ASSERT_NE(w, nullptr);
+    WalkTextSetter(w, wRequest_SetStr, [](Widget *f) { return std::string(ArgsOf(f)->label); });
+    WalkTextSetter(w, wRequest_SetVoidStr, [](Widget *f) { return std::string(ArgsOf(f)->voidStr); });
+    FreeField(w);
+}
+
 TEST(RequestAccessors, GetAllocatedTextGivesAnOwnCopy) {
     Widget *w = wRequest(nullptr, "copy me", 0, 10);
     char *copy = wRequest_GetAllocatedText(w);
