@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds padkit and runs the whole test suite twice: in a plain build and in a
 # build with AddressSanitizer and UndefinedBehaviorSanitizer (a leak or any
-# sanitizer report fails the run). Tests need no display.
+# sanitizer report fails the run). Tests need no display. Then builds the
+# library and the tests with clang (warnings are errors there too) and runs
+# each fuzz target briefly (fuzz/run.sh).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 "$here/scripts/setup.sh"
@@ -12,3 +14,6 @@ unset PADKIT_KEYS PADKIT_HW
 "$here/scripts/build.sh" build-asan -DCMAKE_BUILD_TYPE=Debug -DPADKIT_SANITIZE=ON -DPADKIT_BENCH=OFF
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd "$here/build-asan" && ctest --output-on-failure -j"$(nproc)")
+"$here/scripts/build.sh" build-clang -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPADKIT_BENCH=OFF \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+"$here/fuzz/run.sh" "${PADKIT_FUZZ_SECONDS:-10}" build-fuzz

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages padkit needs, when they are missing.
 set -euo pipefail
-packages=(cmake g++ make libsdl1.2-dev libgtest-dev libbenchmark-dev)
+packages=(cmake g++ clang make libsdl1.2-dev libgtest-dev libbenchmark-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr Rgb kBlack = {0, 0, 0};
 constexpr Rgb kGround = {0, 0, 255};  // the screen before painting
 
 class BackgroundTest : public ScreenTest {

@@ -26,7 +26,7 @@ protected:
 };
 
 // A box of 3 rows at (120, 100, 80, 40) over `n` numbered items.
-constexpr int kX = 120, kY = 100, kW = 80, kH = 40;
+constexpr int kX = 120, kY = 100, kW = 80;  // 40 high
 
 Rgb Blend(Uint32 a, Uint32 b) {
     Rgb x = ColourRgb(a), y = ColourRgb(b);

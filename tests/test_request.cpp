@@ -138,7 +138,7 @@ std::string LongestEnd(nSDL_Font *font, const std::string &text, int width) {
 
 // Default field geometry without label: x 120, y 110, w 80, so the box is
 // L = 123, B = 74, from y 113 to 126.
-constexpr int kX = 120, kY = 110, kL = 123, kB = 74;
+constexpr int kY = 110, kL = 123, kB = 74;
 
 using RequestTest = ScreenTest;
 
