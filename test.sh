@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Builds padkit and runs the whole test suite twice: in a plain build and in a
 # build with AddressSanitizer and UndefinedBehaviorSanitizer (a leak or any
-# sanitizer report fails the run). Tests need no display. Then builds the
-# library and the tests with clang (warnings are errors there too) and runs
-# each fuzz target briefly (fuzz/run.sh).
+# sanitizer report fails the run). Tests need no display. First, the
+# handheld build is cross-compiled and link-checked (scripts/device-check.sh).
+# Last, the library and the tests are built with clang (warnings are errors
+# there too) and each fuzz target runs briefly (fuzz/run.sh).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 "$here/scripts/setup.sh"
+"$here/scripts/device-check.sh"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 unset PADKIT_KEYS PADKIT_HW
 "$here/scripts/build.sh" build -DCMAKE_BUILD_TYPE=RelWithDebInfo

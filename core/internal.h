@@ -5,16 +5,11 @@
 #include "padkit/capacity.h"
 #include "padkit/widgets.h"
 #include "core/alloc.h"
+#include "core/kind.h"
 
 #ifdef __cplusplus
 extern "C" {
 #endif
-
-// A new widget record of kind `type` with every field zero or null except
-// `type`, and a zero-filled args record of `argsSize` bytes (none when 0).
-// Null when either cannot be allocated (nothing kept). Both come from the
-// toolkit's allocator, so wCloseWidget releases them with free.
-Widget *padkit_NewWidget(int type, size_t argsSize);
 
 // The construct a widget belongs to: its own, else the nearest ancestor's;
 // null when none has one (the widget has never been shown).

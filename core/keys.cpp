@@ -28,7 +28,7 @@ constexpr ArrowTest kRightTests[3] = {
 int Arrow(const ArrowTest (&tests)[3]) {
     for (const ArrowTest &t : tests) {
         // Each test asks for the keypad kind again, as the device code does.
-        int down = _is_touchpad() ? (touchpad_arrow_pressed(t.zone) != 0) : PositionHeld(t.other);
+        int down = _is_touchpad() ? (wPlatform_TouchpadPressed(t.zone) != 0) : PositionHeld(t.other);
         if (down) return 1;
     }
     return 0;
@@ -64,7 +64,7 @@ int K_SCRATCHPAD(void) {
 }
 
 int K_CLICK(void) {
-    if (_is_touchpad()) return touchpad_arrow_pressed(ZONE_CENTRE) != 0 ? 1 : 0;
+    if (_is_touchpad()) return wPlatform_TouchpadPressed(ZONE_CENTRE) != 0 ? 1 : 0;
     return PositionHeld(keys::kClickOther);
 }
 

@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include "core/internal.h"
+#include "core/kind.h"
 #include "padkit/keys.h"
 #include "padkit/platform.h"
 
@@ -36,6 +37,11 @@ int RegistryRemove(T **array, int count, T *item) {
     return 0;
 }
 
+// The descriptor of each kind id, recorded as widgets are made from them, so
+// that the core can ask a widget's kind for its flags.
+constexpr int kKindSlots = 32;
+const KindDescriptor *gKinds[kKindSlots];
+
 bool HasWidget(const Construct *construct, const Widget *widget) {
     for (int i = 0; i < construct->widgetCount; ++i)
         if (construct->widgets[i] == widget) return true;
@@ -48,18 +54,48 @@ extern "C" {
 
 // ---- Helpers of core/internal.h ----
 
-Widget *padkit_NewWidget(int type, size_t argsSize) {
+Widget *padkit_NewWidgetOf(const KindDescriptor *kind) {
+    if (!kind) return nullptr;
     Widget *widget = static_cast<Widget *>(padkit_calloc(1, sizeof(Widget)));
     if (!widget) return nullptr;
-    widget->type = type;
-    if (argsSize > 0) {
-        widget->args = padkit_calloc(1, argsSize);
+    if (kind->argsSize > 0) {
+        widget->args = padkit_calloc(1, kind->argsSize);
         if (!widget->args) {
             free(widget);
             return nullptr;
         }
     }
+    widget->type = kind->type;
+    widget->rect = kind->rect;
+    widget->displayBounds = kind->displayBounds;
+    widget->widthMode = kind->widthMode;
+    widget->heightMode = kind->heightMode;
+    widget->dynamism = kind->dynamism;
+    widget->isLayout = kind->isLayout;
+    widget->drawFn = kind->drawFn;
+    widget->activateFn = kind->activateFn;
+    widget->closeFn = kind->closeFn;
+    widget->addFn = kind->addFn;
+    if (kind->type >= 0 && kind->type < kKindSlots) gKinds[kind->type] = kind;
     return widget;
+}
+
+Widget *padkit_DiscardWidget(Widget *widget) {
+    if (widget) {
+        free(widget->args);
+        free(widget);
+    }
+    return nullptr;
+}
+
+const KindDescriptor *padkit_KindOf(const Widget *widget) {
+    if (!widget || widget->type < 0 || widget->type >= kKindSlots) return nullptr;
+    return gKinds[widget->type];
+}
+
+int padkit_KindHas(const Widget *widget, unsigned flags) {
+    const KindDescriptor *kind = padkit_KindOf(widget);
+    return kind && (kind->flags & flags) == flags ? 1 : 0;
 }
 
 Construct *padkit_Construct(Widget *widget) {
@@ -83,9 +119,7 @@ Widget *padkit_RegistryRoot(Construct *construct) {
     return construct && construct->widgetCount > 0 ? construct->widgets[0] : nullptr;
 }
 
-int padkit_HasSingleChild(Widget *widget) {
-    return widget && (widget->type == WIDGET_WINDOW || widget->type == WIDGET_DIALOG) ? 1 : 0;
-}
+int padkit_HasSingleChild(Widget *widget) { return padkit_KindHas(widget, KIND_SINGLE_CHILD); }
 
 Widget **padkit_SingleChild(Widget *widget) {
     if (!padkit_HasSingleChild(widget) || !widget->args) return nullptr;
@@ -107,6 +141,7 @@ SDL_Surface *wInitSDL(void) {
     // The handheld has no pointer: a desktop's mouse cursor must not be drawn
     // into the screen the toolkit paints.
     if (screen) SDL_ShowCursor(SDL_DISABLE);
+    wPlatform_PrepareScreen(screen);
     return screen;
 }
 
@@ -310,6 +345,11 @@ void wRemoveWidget(Widget *widget) {
         }
     }
     if (at < 0) return;
+    // Slots and cells keep their places: only this one becomes empty.
+    if (padkit_KindHas(parent, KIND_FIXED_SLOTS)) {
+        layout->children[at] = nullptr;
+        return;
+    }
     for (int i = at; i + 1 < layout->count; ++i) layout->children[i] = layout->children[i + 1];
     --layout->count;
     if (layout->count == 0) {

@@ -95,7 +95,7 @@ int wExecCallback(Widget *widget, int event) {
     }
     // 4. Show what the callback may have changed.
     bool hidden = widget->rect.w == 0 || widget->rect.h == 0 ||
-                  (widget->type == WIDGET_LIST && widget->displayBounds == -1);
+                  (widget->displayBounds == -1 && padkit_KindHas(widget, KIND_HIDDEN_WITHOUT_BOUNDS));
     if (!hidden) {
         wDrawWidget(widget);
         if (event != EVENT_LEAVE && widget->dynamism && !widget->isLayout) wDrawBounds(widget);
@@ -161,7 +161,7 @@ int wIsActivable(Widget *widget) {
     Widget *parent = widget->parent;
     if (!parent) return x + w <= PADKIT_SCREEN_W && y + h <= PADKIT_SCREEN_H ? 1 : 0;
     // Inside a container: a usable size (a pixmap may be any size) ...
-    if (widget->type != WIDGET_PIXMAP) {
+    if (!padkit_KindHas(widget, KIND_ANY_SIZE)) {
         if (w <= 9 || h <= 9 || w > PADKIT_SCREEN_W || h > PADKIT_SCREEN_H) return 0;
     }
     // ... and wholly inside the container.
@@ -219,7 +219,7 @@ int wFindNextWidget(Widget **children, int count, int direction, SDL_Rect refere
 int wHasDialogParent(Widget *widget) {
     if (!widget) return 0;
     for (Widget *up = widget->parent; up; up = up->parent)
-        if (up->type == WIDGET_DIALOG) return 1;
+        if (padkit_KindHas(up, KIND_DIALOG)) return 1;
     return 0;
 }
 

@@ -62,7 +62,8 @@ extern "C" {
 int wPlaceWidget(Widget *container, Widget *child, int place) {
     if (!container || !child || place < -1) return 0;
     // Tab pages are added with the tab layout's own functions.
-    if (!container->isLayout || container->type == WIDGET_TAB_LAYOUT || !container->addFn) return 0;
+    if (!container->isLayout || padkit_KindHas(container, KIND_OWN_CHILDREN) || !container->addFn)
+        return 0;
     if (!container->addFn(container, child, place)) return 0;
     child->parent = container;
     return 1;

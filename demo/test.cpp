@@ -4,14 +4,16 @@
 //   padkit-demo [FOLDER]     browse FOLDER (else $PADKIT_DOCUMENTS, else the
 //                            sample documents shipped beside the demo)
 //   padkit-demo --preview    show the default theme's pictures and faces
-//   padkit-demo --example    show an example dialog
+//   padkit-demo --example    show an example dialog, then the compass screen
 //
 // Without a display the demo runs headless on SDL's dummy driver; keys then
-// come from PADKIT_KEYS. Like the handheld's programs it ends with status 1.
+// come from PADKIT_KEYS. On the handheld it takes no argument and browses
+// "/documents". Like the handheld's programs it ends with status 1.
 #include <stdlib.h>
 #include <string.h>
 
 #include "padkit.h"
+#include "demo/example_compass.h"
 #include "demo/example_dialog.h"
 #include "demo/preview.h"
 
@@ -23,11 +25,17 @@ namespace {
 
 // On the handheld the documents live in "/documents"; a desktop has none.
 const char *DocumentsFolder(int argc, char **argv) {
+#ifdef PADKIT_DEVICE
+    (void)argc;
+    (void)argv;
+    return "/documents";
+#else
     for (int i = 1; i < argc; ++i)
         if (argv[i][0] != '-') return argv[i];
     const char *fromEnvironment = getenv("PADKIT_DOCUMENTS");
     if (fromEnvironment && *fromEnvironment) return fromEnvironment;
     return PADKIT_SOURCE_DIR "/demo/documents";
+#endif
 }
 
 bool HasOption(int argc, char **argv, const char *option) {
@@ -39,14 +47,17 @@ bool HasOption(int argc, char **argv, const char *option) {
 }  // namespace
 
 int main(int argc, char **argv) {
+#ifndef PADKIT_DEVICE
     // A desktop without display still runs the demo, headless.
     if (!getenv("DISPLAY") && !getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "dummy", 1);
+#endif
 
     SDL_Surface *screen = wInitSDL();
     if (HasOption(argc, argv, "--preview")) {
         padkit_ShowThemePreview();
     } else if (HasOption(argc, argv, "--example")) {
         padkit_ShowExampleDialog();
+        padkit_ShowCompassExample();
     } else {
         char buffer[PADKIT_BOX_RESULT_SIZE];
         buffer[0] = '\0';

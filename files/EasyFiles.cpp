@@ -3,20 +3,21 @@
 // whole, and the descent through folders never follows a symbolic link.
 #include "padkit/EasyFiles.h"
 
-#include <dirent.h>
 #include <errno.h>
-#include <fcntl.h>
 #include <limits.h>
 #include <stdint.h>
 #include <string.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "core/alloc.h"
 #include "files/EasyFiles_internal.h"
 #include "padkit/capacity.h"
+#include "platform/folders.h"
 
 namespace {
+
+namespace folders = padkit::folders;
+using folders::Entry;
 
 constexpr mode_t kTypeMask = 0xF000;
 constexpr mode_t kRegular = 0x8000;
@@ -38,29 +39,6 @@ int ClampToInt(long long value) {
     return value > INT_MAX ? INT_MAX : static_cast<int>(value);
 }
 
-// What the descent through a tree sees of an entry of the open folder `at`:
-// fstatat without following links, so that a symbolic link is a link and
-// never the folder or file it points to.
-enum class Entry { Missing, Regular, Folder, Link, Other };
-
-Entry EntryAt(int at, const char *name, long long *size) {
-    struct stat info;
-    if (fstatat(at, name, &info, AT_SYMLINK_NOFOLLOW) != 0) return Entry::Missing;
-    if (size) *size = info.st_size;
-    if (S_ISLNK(info.st_mode)) return Entry::Link;
-    switch (info.st_mode & kTypeMask) {
-    case kRegular: return Entry::Regular;
-    case kFolder: return Entry::Folder;
-    default: return Entry::Other;
-    }
-}
-
-// Opens the sub-folder `name` of the open folder `at` for reading, refusing a
-// link: a folder swapped for a link after it was classified is never entered.
-int OpenSubFolder(int at, const char *name) {
-    return openat(at, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-}
-
 // The length of the full path of `name` inside a folder whose path is
 // `folderLength` characters long (the descent never joins the text itself: it
 // walks by open folder handles, and only keeps the bound the paths would
@@ -73,50 +51,39 @@ size_t JoinedLength(size_t folderLength, const char *name) {
 // at most `capacity`. Returns how many were stored, or -1 when the folder
 // cannot be read; `omitted` counts the entries left out. `at` stays open.
 int ListOpenFolder(int at, char **names, int capacity, int *omitted) {
-    const int own = dup(at);
-    if (own < 0) return -1;
-    DIR *folder = fdopendir(own);
-    if (!folder) {
-        close(own);
-        return -1;
-    }
+    folders::Listing *listing = folders::ListAt(at);
+    if (!listing) return -1;
     int stored = 0;
     *omitted = 0;
-    while (const dirent *entry = readdir(folder)) {
-        if (IsDotEntry(entry->d_name)) continue;
-        char *copy = stored < capacity ? padkit_strdup(entry->d_name) : nullptr;
+    while (const char *name = folders::NextName(listing)) {
+        if (IsDotEntry(name)) continue;
+        char *copy = stored < capacity ? padkit_strdup(name) : nullptr;
         if (!copy) {
             ++*omitted;
             continue;
         }
         names[stored++] = copy;
     }
-    closedir(folder);
+    folders::EndListing(listing);
     return stored;
 }
 
 // Total size of what the open folder `at`, whose path is `pathLength`
 // characters long, holds; the first negative result of an entry at once.
 long long SizeOfOpenFolder(int at, size_t pathLength) {
-    const int own = dup(at);
-    if (own < 0) return -1;
-    DIR *folder = fdopendir(own);
-    if (!folder) {
-        close(own);
-        return -1;
-    }
+    folders::Listing *listing = folders::ListAt(at);
+    if (!listing) return -1;
     long long total = 0;
-    while (const dirent *entry = readdir(folder)) {
-        const char *name = entry->d_name;
+    while (const char *name = folders::NextName(listing)) {
         if (IsDotEntry(name)) continue;
         long long size = -1;
         const size_t length = JoinedLength(pathLength, name);
         if (length <= PADKIT_SIZE_PATH_MAX) {
-            switch (EntryAt(at, name, &size)) {
+            switch (folders::EntryAt(at, name, &size)) {
             case Entry::Folder: {
-                const int sub = OpenSubFolder(at, name);
+                const int sub = folders::OpenSub(at, name);
                 size = sub < 0 ? -1 : SizeOfOpenFolder(sub, length);
-                if (sub >= 0) close(sub);
+                folders::Close(sub);
                 break;
             }
             case Entry::Missing: size = -1; break;
@@ -124,12 +91,12 @@ long long SizeOfOpenFolder(int at, size_t pathLength) {
             }
         }
         if (size < 0) {
-            closedir(folder);
+            folders::EndListing(listing);
             return size;
         }
         total += size;
     }
-    closedir(folder);
+    folders::EndListing(listing);
     return total;
 }
 
@@ -151,21 +118,21 @@ int RemoveInOpenFolder(int at, size_t pathLength) {
         if (length > PADKIT_REMOVE_PATH_MAX) {
             result |= -1;
         } else {
-            switch (EntryAt(at, name, nullptr)) {
+            switch (folders::EntryAt(at, name, nullptr)) {
             case Entry::Regular:
             case Entry::Link:  // the link itself, never its target
-                result |= unlinkat(at, name, 0);
+                result |= folders::RemoveFileAt(at, name);
                 break;
             case Entry::Folder: {
-                const int sub = OpenSubFolder(at, name);
+                const int sub = folders::OpenSub(at, name);
                 if (sub >= 0) {
                     result |= RemoveInOpenFolder(sub, length);
-                    close(sub);
+                    folders::Close(sub);
                 } else {
                     result |= -1;
                 }
                 // An unreadable folder is still removed when it is empty.
-                result |= unlinkat(at, name, AT_REMOVEDIR);
+                result |= folders::RemoveFolderAt(at, name);
                 break;
             }
             default: result |= -1; break;  // left in place
@@ -331,25 +298,24 @@ int file_Remove(const char *path) {
 
 int folder_GetNumberOfElements(const char *path) {
     if (!path) return -1;
-    DIR *folder = opendir(path);
-    if (!folder) return -1;
+    folders::Listing *listing = folders::ListPath(path);
+    if (!listing) return -1;
     int count = 0;
-    while (const dirent *entry = readdir(folder))
-        if (!IsDotEntry(entry->d_name)) ++count;
-    closedir(folder);
+    while (const char *name = folders::NextName(listing))
+        if (!IsDotEntry(name)) ++count;
+    folders::EndListing(listing);
     return count;
 }
 
 int padkit_ListFolder(const char *path, const char *pattern, char **names, int capacity,
                       int *omitted) {
     if (!path || !names) return -1;
-    DIR *folder = opendir(path);
-    if (!folder) return -1;
+    folders::Listing *listing = folders::ListPath(path);
+    if (!listing) return -1;
     int stored = 0;
     int left = 0;
     char full[PADKIT_ELEMENTS_PATH_MAX + 1];
-    while (const dirent *entry = readdir(folder)) {
-        const char *name = entry->d_name;
+    while (const char *name = folders::NextName(listing)) {
         if (IsDotEntry(name)) continue;
         if (!padkit_JoinPath(full, sizeof full, path, name)) {
             ++left;
@@ -368,7 +334,7 @@ int padkit_ListFolder(const char *path, const char *pattern, char **names, int c
         }
         names[stored++] = copy;
     }
-    closedir(folder);
+    folders::EndListing(listing);
     if (omitted) *omitted = left;
     return stored;
 }
@@ -381,10 +347,10 @@ int folder_GetSize(const char *path) {
     if (!path) return -1;
     // The folder named by the caller may itself be reached through a link;
     // nothing below it is.
-    const int at = open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int at = folders::Open(path);
     if (at < 0) return -1;
     const long long total = SizeOfOpenFolder(at, strlen(path));
-    close(at);
+    folders::Close(at);
     return total < 0 ? static_cast<int>(total) : ClampToInt(total);
 }
 
@@ -399,32 +365,32 @@ int folder_Remove(const char *path) {
     // removal act on the same entry.
     char *slash = strrchr(folder, '/');
     const char *name = folder;
-    int parent = AT_FDCWD;
+    int parent = folders::kWorkingFolder;
     if (slash && slash[1]) {
         *slash = 0;
-        parent = open(slash == folder ? "/" : folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        parent = folders::Open(slash == folder ? "/" : folder);
         *slash = '/';
         if (parent < 0) return -1;
         name = slash + 1;
     }
     const size_t length = strlen(folder);
     int result = -1;
-    if (EntryAt(parent, name, nullptr) == Entry::Folder) {
+    if (folders::EntryAt(parent, name, nullptr) == Entry::Folder) {
         // 2. and 3. Everything inside.
         result = 0;
-        const int at = OpenSubFolder(parent, name);
+        const int at = folders::OpenSub(parent, name);
         if (at >= 0) {
             result |= RemoveInOpenFolder(at, length);
-            close(at);
+            folders::Close(at);
         } else if (errno == ELOOP || errno == ENOTDIR) {
             // Swapped for something else since it was looked at.
             result = -1;
         }
         // 4. The folder itself; a folder whose listing failed is still
         // removed when it is empty.
-        if (at >= 0 || result == 0) result |= unlinkat(parent, name, AT_REMOVEDIR);
+        if (at >= 0 || result == 0) result |= folders::RemoveFolderAt(parent, name);
     }
-    if (parent != AT_FDCWD) close(parent);
+    if (parent != folders::kWorkingFolder) folders::Close(parent);
 
     // 5.
     return result;

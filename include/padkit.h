@@ -5,7 +5,10 @@
 
 #include "padkit/capacity.h"
 #include "padkit/platform.h"
+#ifndef PADKIT_DEVICE
+/* The scripted keypad exists on the desktop only. */
 #include "padkit/keyscript.h"
+#endif
 #include "padkit/nsdl.h"
 #include "padkit/general.h"
 #include "padkit/background.h"
@@ -17,6 +20,10 @@
 #include "padkit/Button.h"
 #include "padkit/BasicLayout.h"
 #include "padkit/Dialog.h"
+#include "padkit/HorizontalLayout.h"
+#include "padkit/CardinalLayout.h"
+#include "padkit/GridLayout.h"
+#include "padkit/Panel.h"
 #include "padkit/menus.h"
 #include "padkit/List.h"
 #include "padkit/BoxList.h"

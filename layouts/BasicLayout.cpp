@@ -6,85 +6,47 @@
 
 #include <stdlib.h>
 
+#include "core/draw_support.h"
 #include "core/internal.h"
-#include "padkit/keys.h"
+#include "layouts/LayoutShared.h"
+
+using namespace padkit;
 
 namespace {
 
-// Directions of wFindNextWidget.
-enum { kLeft = 0, kRight = 1, kDown = 2, kUp = 3 };
 // Room between the layout's edges and its children.
 constexpr int kMargin = 3;
 
-// The record and construct are shared with the layouts built on this one.
-LayoutArgs *ArgsOf(Widget *layout) {
-    if (!layout) return nullptr;
-    if (layout->type != WIDGET_BASIC_LAYOUT && layout->type != WIDGET_HORIZONTAL_LAYOUT &&
-        layout->type != WIDGET_SCROLLED_LAYOUT)
-        return nullptr;
-    return static_cast<LayoutArgs *>(layout->args);
-}
-
-Sint16 ClampToSint16(int value) {
-    if (value > 32767) return 32767;
-    if (value < -32768) return -32768;
-    return static_cast<Sint16>(value);
-}
-
-Uint16 ClampToUint16(int value) {
-    if (value < 0) return 0;
-    if (value > 65535) return 65535;
-    return static_cast<Uint16>(value);
-}
-
-bool Focusable(Widget *child) { return child && child->dynamism && wIsActivable(child); }
-
-// The first focusable child from index `from` on, or -1.
-int FirstFocusable(const LayoutArgs *args, int from) {
-    for (int i = from < 0 ? 0 : from; i < args->count; ++i)
-        if (Focusable(args->children[i])) return i;
-    return -1;
-}
-
-// The rectangle of the last leaf whose activation started, read afresh after
-// every child's turn.
-SDL_Rect Reference(Widget *layout) {
-    return layout->construct ? layout->construct->activeRect : layout->rect;
-}
-
-int Next(Widget *layout, const LayoutArgs *args, int direction) {
-    return wFindNextWidget(args->children, args->count, direction, Reference(layout));
-}
+constexpr Direction kStackArrows[] = {kUp, kDown};
 
 }  // namespace
+
+namespace padkit {
+
+// A stack of children filling the area it is offered; activable only while
+// a drawn child is.
+constexpr KindDescriptor kBasicLayoutKind = {
+    WIDGET_BASIC_LAYOUT, sizeof(LayoutArgs), 1, {80, 25, 160, 190}, 1, 1, 0, 0,
+    DrawBasicLayout, ActivateBasicLayout, CloseBasicLayout, AddBasicLayout, 0,
+};
+
+LayoutArgs *StackArgs(Widget *layout) {
+    return padkit_ArgsOf<LayoutArgs>(layout, kBasicLayoutKind, kHorizontalLayoutKind);
+}
+
+}  // namespace padkit
 
 extern "C" {
 
 Widget *wBasicLayout(int displayBounds) {
-    Widget *layout = padkit_NewWidget(WIDGET_BASIC_LAYOUT, sizeof(LayoutArgs));
+    Widget *layout = padkit_NewWidgetOf(&kBasicLayoutKind);
     if (!layout) return nullptr;
-    LayoutArgs *args = static_cast<LayoutArgs *>(layout->args);
-    args->count = 0;
-    args->children = nullptr;
-    args->current = 0;
-
-    layout->rect = {80, 25, 160, 190};
-    layout->widthMode = 1;
-    layout->heightMode = 1;
-    layout->isLayout = 1;
-    layout->dynamism = 0;
     layout->displayBounds = displayBounds;
-    layout->freedArgs = 0;
-
-    layout->drawFn = DrawBasicLayout;
-    layout->activateFn = ActivateBasicLayout;
-    layout->closeFn = CloseBasicLayout;
-    layout->addFn = AddBasicLayout;
     return layout;
 }
 
 void DrawBasicLayout(Widget *layout) {
-    LayoutArgs *args = ArgsOf(layout);
+    LayoutArgs *args = padkit_ArgsOf<LayoutArgs>(layout, kBasicLayoutKind);
     if (!args) return;
 
     // 1. Activable again only if a drawn child is.
@@ -104,74 +66,24 @@ void DrawBasicLayout(Widget *layout) {
             top += step;
             height -= step;
         }
-        SDL_Rect area = {ClampToSint16(X + kMargin), ClampToSint16(top),
-                         ClampToUint16(W - 2 * kMargin), ClampToUint16(height)};
+        SDL_Rect area = MakeRect(X + kMargin, top, W - 2 * kMargin, height);
         wFindBounds(child, area, 1, 0);
         previous = child;
 
         // 3. Children that do not fit are neither drawn nor counted.
         if (!wIsActivable(child)) continue;
         wDrawWidget(child);
-        if (!child->construct || !child->dynamism) continue;
-        Construct *construct = child->construct;
-        if (construct->singleActivable && ++activableDrawn >= 2) construct->singleActivable = 0;
-        layout->dynamism |= child->dynamism;
+        if (NoteDrawnChild(child, &activableDrawn)) layout->dynamism |= child->dynamism;
     }
 }
 
 int ActivateBasicLayout(Widget *layout) {
-    LayoutArgs *args = ArgsOf(layout);
-    // 1. Nothing to activate.
-    if (!args || args->count == 0 || !args->children) return 0;
-
-    // 2. Entry by the key still down when the focus arrives.
-    int target;
-    if (K_DOWN()) target = Next(layout, args, kDown);
-    else if (K_UP()) target = Next(layout, args, kUp);
-    else if (K_RIGHT()) target = Next(layout, args, kRight);
-    else if (K_LEFT()) target = Next(layout, args, kLeft);
-    else if (!K_TAB() && args->current >= 0 && args->current < args->count &&
-             Focusable(args->children[args->current]))
-        target = args->current;
-    else
-        target = FirstFocusable(args, 0);
-    // An arrow held on entry that finds nothing in its direction keeps the
-    // child at `current`; when that child cannot take the focus (a fresh
-    // layout opening on a label), the first one that can takes it, otherwise
-    // an arrow still held from the previous screen would end this one at once.
-    const bool currentFocusable = args->current >= 0 && args->current < args->count &&
-                                  Focusable(args->children[args->current]);
-    if (target == -1 && !currentFocusable) target = FirstFocusable(args, 0);
-
-    for (;;) {
-        // 3. The child's turn; Enter, Esc, refusals and client values of 1
-        // or less go up unchanged.
-        if (target >= 0 && target < args->count) args->current = target;
-        if (args->current < 0 || args->current >= args->count) args->current = 0;
-        const int result = wActivateWidget(args->children[args->current]);
-        if (result <= 1) return result;
-
-        // 4. The focus tries to leave the child.
-        if (K_UP()) {
-            target = Next(layout, args, kUp);
-            if (target == -1) return 2;
-        } else if (K_DOWN()) {
-            target = Next(layout, args, kDown);
-            if (target == -1) return 2;
-        } else if (K_TAB()) {
-            target = FirstFocusable(args, args->current + 1);
-            if (target == -1) return 2;
-        } else if (result == 3) {
-            target = args->current;
-        } else {
-            // Left, Right, Menu, Doc, Scratchpad and client values.
-            return 2;
-        }
-    }
+    LayoutArgs *args = padkit_ArgsOf<LayoutArgs>(layout, kBasicLayoutKind);
+    return RunLayoutFocus(layout, args, {kStackArrows, 2});
 }
 
 void CloseBasicLayout(Widget *layout) {
-    LayoutArgs *args = ArgsOf(layout);
+    LayoutArgs *args = StackArgs(layout);
     if (!args || !args->children) return;
     // The construct's closing loop closes the children; those registered
     // already are refused by the registry.
@@ -183,7 +95,7 @@ void CloseBasicLayout(Widget *layout) {
 }
 
 int AddBasicLayout(Widget *layout, Widget *child, int place) {
-    LayoutArgs *args = ArgsOf(layout);
+    LayoutArgs *args = StackArgs(layout);
     if (!args || !child || place < -1) return 0;
     if (place == -1 || place >= args->count) {
         Widget **grown = static_cast<Widget **>(

@@ -20,19 +20,16 @@ constexpr int kButtonHeight = 18;
 constexpr int kPressedMode = 2;
 constexpr int kReleasedMode = 0;
 
-DialogArgs *ArgsOf(Widget *dialog) {
-    if (!dialog || dialog->type != WIDGET_DIALOG) return nullptr;
-    return static_cast<DialogArgs *>(dialog->args);
-}
+// One child, filling the area it is offered; what lies inside is "in a
+// dialog".
+constexpr KindDescriptor kDialogKind = {
+    WIDGET_DIALOG, sizeof(DialogArgs), 1, {40, 30, 240, 180}, 1, 1, 1, 0,
+    DrawDialog, ActivateDialog, CloseDialog, AddDialog, KIND_SINGLE_CHILD | KIND_DIALOG,
+};
+
+DialogArgs *ArgsOf(Widget *dialog) { return padkit_ArgsOf<DialogArgs>(dialog, kDialogKind); }
 
 Uint16 NotNegative(int value) { return static_cast<Uint16>(value < 0 ? 0 : value); }
-
-// Frees a button that was never handed to a construct.
-void FreeNewButton(Widget *button) {
-    if (!button) return;
-    free(button->args);
-    free(button);
-}
 
 // The dialog's buttons are in no registry: it frees them itself, through the
 // generic close so that their fonts, own background and client data go the
@@ -76,37 +73,19 @@ void PlaceButton(Widget *button, Widget *dialog, int x, int y, int w) {
 extern "C" {
 
 Widget *wDialog2(const char *title, const char *confirmText, const char *cancelText) {
-    Widget *dialog = padkit_NewWidget(WIDGET_DIALOG, sizeof(DialogArgs));
+    Widget *dialog = padkit_NewWidgetOf(&kDialogKind);
     if (!dialog) return nullptr;
     DialogArgs *args = static_cast<DialogArgs *>(dialog->args);
-    args->child = nullptr;
-    args->titleBackground = nullptr;
     args->title = title ? padkit_strdup(title) : nullptr;
     args->confirmButton = confirmText ? wButton(confirmText, 0) : nullptr;
     args->cancelButton = cancelText ? wButton(cancelText, 0) : nullptr;
     if ((title && !args->title) || (confirmText && !args->confirmButton) ||
         (cancelText && !args->cancelButton)) {
-        FreeNewButton(args->confirmButton);
-        FreeNewButton(args->cancelButton);
-        free(args->title);
-        free(args);
-        free(dialog);
-        return nullptr;
+        // The buttons were made here and own nothing yet.
+        padkit_DiscardWidget(args->confirmButton);
+        padkit_DiscardWidget(args->cancelButton);
+        return padkit_Discard(dialog, args->title);
     }
-
-    dialog->rect = {40, 30, 240, 180};
-    dialog->displayBounds = 0;
-    dialog->widthMode = 1;
-    dialog->heightMode = 1;
-    dialog->background = nullptr;
-    dialog->dynamism = 1;
-    dialog->isLayout = 1;
-    dialog->freedArgs = 0;
-
-    dialog->drawFn = DrawDialog;
-    dialog->activateFn = ActivateDialog;
-    dialog->closeFn = CloseDialog;
-    dialog->addFn = AddDialog;
     return dialog;
 }
 

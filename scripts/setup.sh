@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages padkit needs, when they are missing.
+# scripts/setup.sh device: also the handheld's cross toolchain (ARM, newlib).
 set -euo pipefail
-packages=(cmake g++ clang make libsdl1.2-dev libgtest-dev libbenchmark-dev)
+packages=(cmake g++ clang make libsdl1.2-dev libpng-dev libgtest-dev libbenchmark-dev)
+if [ "${1:-}" = device ]; then
+  packages+=(gcc-arm-none-eabi libnewlib-arm-none-eabi libstdc++-arm-none-eabi-newlib)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

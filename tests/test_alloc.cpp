@@ -19,7 +19,7 @@ void FillScreen(Uint8 r, Uint8 g, Uint8 b) { DrawFillRect(SDL_GetVideoSurface(),
 
 TEST_F(AllocTest, NewWidgetGivesNullAndKeepsNothingWhenMemoryRunsOut) {
     long made = WalkAllocationFailures([](long failing) {
-        Widget *w = padkit_NewWidget(WIDGET_BUTTON, 40);
+        Widget *w = NewBareWidget(WIDGET_BUTTON, 40);
         if (padkit_AllocationFailed()) {
             EXPECT_EQ(w, nullptr) << "allocation " << failing;
         } else {

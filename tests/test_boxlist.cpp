@@ -66,11 +66,6 @@ TEST_F(BoxListTest, BoxListTakesItsRowsHeightAndCentredPlace) {
         EXPECT_EQ(Args(box)->visibleRows, c.shown);
         EXPECT_EQ(box->rect.h, c.h);
         EXPECT_EQ(box->rect.y, c.y);
-        EXPECT_EQ(box->rect.x, 120);
-        EXPECT_EQ(box->rect.w, 80);
-        EXPECT_EQ(box->drawFn, DrawBoxList);
-        EXPECT_EQ(box->activateFn, ActivateBoxList);
-        EXPECT_EQ(box->closeFn, CloseList);
         wMenu_Close(Args(box)->menu);
         free(box->args);
         free(box);

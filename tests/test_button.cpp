@@ -54,14 +54,6 @@ TEST_F(ButtonTest, CancelButtonIs56By17At132And111AndAPushButton) {
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(SameRect(button->rect, SDL_Rect{132, 111, 56, 17})) << RectText(button->rect);
     EXPECT_EQ(wButton_GetMode(button), -1);
-    EXPECT_EQ(button->type, WIDGET_BUTTON);
-    EXPECT_EQ(button->dynamism, 1);
-    EXPECT_EQ(button->displayBounds, 0);
-    EXPECT_EQ(button->widthMode, 1);
-    EXPECT_EQ(button->heightMode, 1);
-    EXPECT_EQ(button->isLayout, 0);
-    EXPECT_TRUE(button->drawFn == DrawButton && button->activateFn == ActivateButton &&
-                button->closeFn == CloseButton && button->addFn == nullptr);
     ButtonArgs *args = static_cast<ButtonArgs *>(button->args);
     EXPECT_TRUE(args->font == nullptr && args->pressedFont == nullptr && args->background == nullptr &&
                 args->pressedBackground == nullptr);

@@ -59,26 +59,6 @@ TEST_F(ConstructTest, InitSdlUsesSixteenBitsOnColourHardwareAndEightOnGrey) {
     ASSERT_NE(wInitSDL(), nullptr);
 }
 
-TEST_F(ConstructTest, NewWidgetHasOnlyItsKindAndAZeroedRecord) {
-    Widget *w = padkit_NewWidget(WIDGET_BUTTON, 24);
-    ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->type, WIDGET_BUTTON);
-    EXPECT_EQ(w->rect.x | w->rect.y | w->rect.w | w->rect.h, 0);
-    EXPECT_EQ(w->displayBounds | w->widthMode | w->heightMode | w->dynamism | w->isLayout | w->freedArgs, 0);
-    EXPECT_EQ(w->background, nullptr);
-    EXPECT_EQ(w->construct, nullptr);
-    EXPECT_EQ(w->parent, nullptr);
-    EXPECT_TRUE(w->drawFn == nullptr && w->activateFn == nullptr && w->closeFn == nullptr && w->addFn == nullptr);
-    ASSERT_NE(w->args, nullptr);
-    const unsigned char *bytes = static_cast<const unsigned char *>(w->args);
-    for (int i = 0; i < 24; ++i) EXPECT_EQ(bytes[i], 0);
-    Widget *bare = padkit_NewWidget(WIDGET_PANEL, 0);
-    ASSERT_NE(bare, nullptr);
-    EXPECT_EQ(bare->args, nullptr);
-    wCloseWidget(w);
-    wCloseWidget(bare);
-}
-
 TEST_F(ConstructTest, NewConstructHoldsTheRootAloneWithItsDefaults) {
     Widget *root = NewPatch(10, 20, 30, 40);
     Construct *c = wNewConstruct(root);

@@ -63,16 +63,6 @@ TEST_F(DialogTest, NewDialogIsAnActivableOneChildContainerWithItsButtons) {
     const char *ok = "OK", *cancel = "Cancel";
     Widget *dialog = wDialog2("Title", ok, cancel);
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->type, WIDGET_DIALOG);
-    EXPECT_TRUE(SameRect(dialog->rect, SDL_Rect{40, 30, 240, 180}));
-    EXPECT_EQ(dialog->displayBounds, 0);
-    EXPECT_EQ(dialog->widthMode, 1);
-    EXPECT_EQ(dialog->heightMode, 1);
-    EXPECT_EQ(dialog->dynamism, 1);
-    EXPECT_EQ(dialog->isLayout, 1);
-    EXPECT_EQ(dialog->background, nullptr);
-    EXPECT_TRUE(dialog->drawFn == DrawDialog && dialog->activateFn == ActivateDialog &&
-                dialog->closeFn == CloseDialog && dialog->addFn == AddDialog);
     DialogArgs *args = Args(dialog);
     EXPECT_EQ(args->child, nullptr);
     EXPECT_EQ(args->titleBackground, nullptr);

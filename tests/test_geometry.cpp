@@ -31,8 +31,7 @@ std::vector<Rgb> Column(int x, int y0, int y1) {
 
 TEST_F(GeometryTest, PlaceWidgetRefusesWhatCannotHoldTheChild) {
     Widget *box = NewBox(0, 0, 320, 240);
-    Widget *tab = NewBox(0, 0, 320, 240);
-    tab->type = WIDGET_TAB_LAYOUT;
+    Widget *tab = NewBox(0, 0, 320, 240, WIDGET_TAB_LAYOUT);
     Widget *slotless = NewBox(0, 0, 320, 240);
     slotless->addFn = nullptr;
     Widget *leaf = NewPatch(0, 0, 10, 10);

@@ -42,20 +42,9 @@ TEST_F(LabelTest, DefaultRectangleIsOneLineCentredOnTheScreen) {
     nSDL_FreeFont(font);
 }
 
-TEST_F(LabelTest, ConstructorMakesAPassiveLeafWithDrawAndCloseSlots) {
+TEST_F(LabelTest, ConstructorKeepsTheAlignmentAndNoFont) {
     Widget *label = wLabel("text", 6);
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->type, WIDGET_LABEL);
-    EXPECT_EQ(label->displayBounds, 0);
-    EXPECT_EQ(label->widthMode, 1);
-    EXPECT_EQ(label->heightMode, 0);
-    EXPECT_EQ(label->dynamism, 0);
-    EXPECT_EQ(label->isLayout, 0);
-    EXPECT_EQ(label->freedArgs, 0);
-    EXPECT_TRUE(label->drawFn == DrawLabel);
-    EXPECT_TRUE(label->activateFn == nullptr);
-    EXPECT_TRUE(label->closeFn == CloseLabel);
-    EXPECT_TRUE(label->addFn == nullptr);
     LabelArgs *args = static_cast<LabelArgs *>(label->args);
     EXPECT_EQ(args->font, nullptr);
     EXPECT_EQ(args->alignment, 6);

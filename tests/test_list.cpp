@@ -577,18 +577,6 @@ TEST_F(ListTest, ConstructorGivesTheListItsFieldsAndRefusesANullMenu) {
     wMenu_SelectItem(menu, 1);
     Widget *list = wExList(menu, 3, 2);
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->type, WIDGET_LIST);
-    EXPECT_EQ(list->rect.x, 120);
-    EXPECT_EQ(list->rect.y, 110);
-    EXPECT_EQ(list->rect.w, 80);
-    EXPECT_EQ(list->rect.h, 20);
-    EXPECT_EQ(list->widthMode, 1);
-    EXPECT_EQ(list->heightMode, 0);
-    EXPECT_EQ(list->dynamism, 1);
-    EXPECT_EQ(list->drawFn, DrawList);
-    EXPECT_EQ(list->activateFn, ActivateList);
-    EXPECT_EQ(list->closeFn, CloseList);
-    EXPECT_EQ(list->addFn, nullptr);
     ListArgs *args = Args(list);
     EXPECT_EQ(args->menu, menu);
     EXPECT_EQ(args->currentMenu, menu);

@@ -19,6 +19,7 @@
 #include "core/alloc.h"
 #include "core/internal.h"
 #include "support/padkit_test.h"
+#include "support/test_widgets.h"
 
 namespace {
 
@@ -493,7 +494,7 @@ class MenuConstruct : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        root = padkit_NewWidget(WIDGET_PANEL, 0);
+        root = NewBareWidget(WIDGET_PANEL, 0);
         ASSERT_NE(root, nullptr);
         construct = wNewConstruct(root);
         ASSERT_NE(construct, nullptr);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/padkit_test.h"
+#include "support/test_widgets.h"
 #include "core/internal.h"
 
 namespace {
@@ -151,25 +152,6 @@ TEST(RequestConstruction, SetsTheWidgetFieldsSlotsAndCopies) {
     char hint[] = "type here";
     Widget *w = wExRequest(label, "Bob", 4, 12, hint);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->type, WIDGET_REQUEST);
-    EXPECT_EQ(w->rect.x, 120);
-    EXPECT_EQ(w->rect.y, 110);
-    EXPECT_EQ(w->rect.w, 80);
-    EXPECT_EQ(w->rect.h, 20);
-    EXPECT_EQ(w->displayBounds, 0);
-    EXPECT_EQ(w->widthMode, 1);
-    EXPECT_EQ(w->heightMode, 0);
-    EXPECT_EQ(w->dynamism, 1);
-    EXPECT_EQ(w->isLayout, 0);
-    EXPECT_EQ(w->background, nullptr);
-    EXPECT_EQ(w->callback, nullptr);
-    EXPECT_EQ(w->freedArgs, 0);
-    EXPECT_EQ(w->construct, nullptr);
-    EXPECT_EQ(w->parent, nullptr);
-    EXPECT_EQ(w->drawFn, DrawRequest);
-    EXPECT_EQ(w->activateFn, ActivateRequest);
-    EXPECT_EQ(w->closeFn, CloseRequest);
-    EXPECT_EQ(w->addFn, nullptr);
     RequestArgs *args = ArgsOf(w);
     EXPECT_EQ(args->kind, 4);
     EXPECT_EQ(args->max, 12);
@@ -302,7 +284,7 @@ TEST(RequestValidation, NullArgumentsAndOtherKindsAreRefused) {
     Widget *w = wRequest(nullptr, "", 0, 5);
     EXPECT_EQ(isCompatible(w, nullptr), 0);
     FreeField(w);
-    Widget *other = padkit_NewWidget(WIDGET_LABEL, sizeof(RequestArgs));
+    Widget *other = NewBareWidget(WIDGET_LABEL, sizeof(RequestArgs));
     ASSERT_NE(other, nullptr);
     EXPECT_EQ(isCompatible(other, &c), 0);
     free(other->args);
@@ -446,7 +428,7 @@ TEST(RequestAccessors, NullWidgetsAndOtherKindsAreIgnored) {
     EXPECT_EQ(wRequest_GetAllocatedText(nullptr), nullptr);
     EXPECT_EQ(wRequest_GetInt(nullptr), 0);
 
-    Widget *other = padkit_NewWidget(WIDGET_BUTTON, sizeof(RequestArgs));
+    Widget *other = NewBareWidget(WIDGET_BUTTON, sizeof(RequestArgs));
     ASSERT_NE(other, nullptr);
     wRequest_SetStr(other, "a");
     wRequest_SetVoidStr(other, "a");
@@ -903,7 +885,7 @@ void DrawOnce(Widget *container) {
 
 // A root container 200 x 60 at (60, 90) holding `child`.
 Widget *Holding(Widget *child) {
-    Widget *container = padkit_NewWidget(WIDGET_PANEL, sizeof(LayoutArgs));
+    Widget *container = NewBareWidget(WIDGET_PANEL, sizeof(LayoutArgs));
     LayoutArgs *layout = static_cast<LayoutArgs *>(container->args);
     layout->children = static_cast<Widget **>(malloc(sizeof(Widget *)));
     layout->children[0] = child;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/padkit_test.h"
+#include "support/test_widgets.h"
 #include "core/internal.h"
 #include "text/typed.h"
 
@@ -71,7 +72,7 @@ class ChooserTest : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        root = padkit_NewWidget(WIDGET_PANEL, 0);
+        root = NewBareWidget(WIDGET_PANEL, 0);
         ASSERT_NE(root, nullptr);
         wSetPosition(root, 0, 0, 320, 40);
         wDrawConstruct(root, nullptr);

@@ -22,9 +22,7 @@ using namespace padkit;
 namespace {
 
 ListArgs *BoxOf(Widget *list) {
-    if (!list || !list->args) return nullptr;
-    if (list->type != WIDGET_BOX_LIST && list->type != WIDGET_BOX_EXPLORER) return nullptr;
-    return static_cast<ListArgs *>(list->args);
+    return padkit_ArgsOf<ListArgs>(list, kBoxListKind, kExplorerKind);
 }
 
 // Rows shown at once: the box's rows, or fewer when the menu is shorter.
@@ -150,41 +148,54 @@ Show AfterCallback(Widget *list, int event) {
 
 }  // namespace
 
+namespace padkit {
+
+// The box list: rows of entries drawn in place, activable.
+constexpr KindDescriptor kBoxListKind = {
+    WIDGET_BOX_LIST, sizeof(ListArgs), 0, {120, 0, 80, 0}, 1, 0, 1, 0,
+    DrawBoxList, ActivateBoxList, CloseList, nullptr, 0,
+};
+
+// The explorer: a box list over a folder, which it lists and browses.
+constexpr KindDescriptor kExplorerKind = {
+    WIDGET_BOX_EXPLORER, sizeof(ListArgs), 0, {120, 0, 80, 0}, 1, 0, 1, 0,
+    DrawBoxList, ActivateBoxList, CloseList, nullptr, 0,
+};
+
+}  // namespace padkit
+
 extern "C" {
 
 // ---- Constructors ----
 
-Widget *wBoxList(Menu *menu, int rows, int maxSelectable) {
+// Both box kinds: `rows` rows of 12 pixels and a 2-pixel frame, centred
+// vertically on the screen (rounded down, also for boxes taller than it).
+Widget *NewBox(const KindDescriptor &kind, Menu *menu, int rows, int maxSelectable) {
+    if (!menu) return nullptr;
     if (rows <= 0) rows = 8;
-    Widget *list = wExList(menu, rows, maxSelectable);
+    Widget *list = NewList(kind, menu, rows, maxSelectable);
     if (!list) return nullptr;
-    list->type = WIDGET_BOX_LIST;
     list->rect.h = static_cast<Uint16>(12 * rows + 4);
     int top = PADKIT_SCREEN_H - list->rect.h;
-    // Rounded down, also for boxes taller than the screen.
     list->rect.y = static_cast<Sint16>(top >= 0 ? top / 2 : -((-top + 1) / 2));
-    list->drawFn = DrawBoxList;
-    list->activateFn = ActivateBoxList;
-    list->closeFn = CloseList;
-    list->addFn = nullptr;
     return list;
+}
+
+Widget *wBoxList(Menu *menu, int rows, int maxSelectable) {
+    return NewBox(kBoxListKind, menu, rows, maxSelectable);
 }
 
 Widget *wBoxExplorer(const char *folder, const char *pattern, int rows) {
     if (!folder) folder = "";
     Menu *menu = explorerMenu(folder, pattern);
     if (!menu) return nullptr;
-    Widget *list = wBoxList(menu, rows, 0);
+    Widget *list = NewBox(kExplorerKind, menu, rows, 0);
     char *path = list ? padkit_strdup(folder) : nullptr;
     if (!path) {
-        if (list) {
-            free(list->args);
-            free(list);
-        }
+        padkit_DiscardWidget(list);
         wMenu_Close(menu);
         return nullptr;
     }
-    list->type = WIDGET_BOX_EXPLORER;
     static_cast<ListArgs *>(list->args)->path = path;
     return list;
 }
@@ -284,7 +295,7 @@ void DrawBoxList(Widget *list) {
 int ActivateBoxList(Widget *list) {
     ListArgs *args = BoxOf(list);
     if (!args) return 0;
-    const bool explorer = list->type == WIDGET_BOX_EXPLORER;
+    const bool explorer = list->type == kExplorerKind.type;
     auto single = [list] { return list->construct && list->construct->singleActivable; };
 
     // The only activable widget of its screen browses at once.

@@ -19,10 +19,13 @@ constexpr int kHeight = 17;
 // The look a push button has while the click key is held.
 constexpr int kHeldMode = 2;
 
-ButtonArgs *ArgsOf(Widget *button) {
-    if (!button || button->type != WIDGET_BUTTON) return nullptr;
-    return static_cast<ButtonArgs *>(button->args);
-}
+// Activable, 17 high, filling the width and height it is offered.
+constexpr KindDescriptor kButtonKind = {
+    WIDGET_BUTTON, sizeof(ButtonArgs), 0, {0, 111, 0, kHeight}, 1, 1, 1, 0,
+    DrawButton, ActivateButton, CloseButton, nullptr, 0,
+};
+
+ButtonArgs *ArgsOf(Widget *button) { return padkit_ArgsOf<ButtonArgs>(button, kButtonKind); }
 
 // value / 2 rounded toward minus infinity.
 int HalfDown(int value) { return value >= 0 ? value / 2 : -((-value + 1) / 2); }
@@ -39,32 +42,15 @@ void RegisterBackground(Construct *construct, Background *background) {
 extern "C" {
 
 Widget *wButton(const char *text, int modeArgument) {
-    Widget *button = padkit_NewWidget(WIDGET_BUTTON, sizeof(ButtonArgs));
+    Widget *button = padkit_NewWidgetOf(&kButtonKind);
     if (!button) return nullptr;
     ButtonArgs *args = static_cast<ButtonArgs *>(button->args);
     args->text = text;
     args->mode = modeArgument - 1;
-    args->font = nullptr;
-    args->pressedFont = nullptr;
-    args->background = nullptr;
-    args->pressedBackground = nullptr;
 
     const size_t characters = text ? strlen(text) : 0;
     button->rect.w = static_cast<Uint16>((characters + 1) * kCellWidth);
-    button->rect.h = kHeight;
     button->rect.x = static_cast<Sint16>(HalfDown(PADKIT_SCREEN_W - button->rect.w));
-    button->rect.y = 111;
-    button->displayBounds = 0;
-    button->widthMode = 1;
-    button->heightMode = 1;
-    button->dynamism = 1;
-    button->isLayout = 0;
-    button->freedArgs = 0;
-
-    button->drawFn = DrawButton;
-    button->activateFn = ActivateButton;
-    button->closeFn = CloseButton;
-    button->addFn = nullptr;
     return button;
 }
 
@@ -75,10 +61,7 @@ Widget *wButtonImage(SDL_Surface *image, SDL_Surface *pressedImage, int modeArgu
     Background *pressed = released ? wBackgroundImage(pressedImage, 5) : nullptr;
     if (!pressed) {
         // The images stay the caller's.
-        free(released);
-        free(button->args);
-        free(button);
-        return nullptr;
+        return padkit_Discard(button, released);
     }
     ButtonArgs *args = static_cast<ButtonArgs *>(button->args);
     args->background = released;

@@ -16,10 +16,13 @@ constexpr int kCellWidth = 8;
 // Room between the rectangle's edges and the text.
 constexpr int kMargin = 3;
 
-LabelArgs *ArgsOf(Widget *label) {
-    if (!label || label->type != WIDGET_LABEL) return nullptr;
-    return static_cast<LabelArgs *>(label->args);
-}
+// Passive, one line high, as wide as the screen until its text is known.
+constexpr KindDescriptor kLabelKind = {
+    WIDGET_LABEL, sizeof(LabelArgs), 0, {0, 113, 0, 14}, 1, 0, 0, 0,
+    DrawLabel, nullptr, CloseLabel, nullptr, 0,
+};
+
+LabelArgs *ArgsOf(Widget *label) { return padkit_ArgsOf<LabelArgs>(label, kLabelKind); }
 
 }  // namespace
 
@@ -27,15 +30,11 @@ extern "C" {
 
 Widget *wExLabel(const char *text, int alignment, nSDL_Font *font) {
     if (!text) text = "";
-    Widget *label = padkit_NewWidget(WIDGET_LABEL, sizeof(LabelArgs));
+    Widget *label = padkit_NewWidgetOf(&kLabelKind);
     if (!label) return nullptr;
     LabelArgs *args = static_cast<LabelArgs *>(label->args);
     args->text = padkit_strdup(text);
-    if (!args->text) {
-        free(label->args);
-        free(label);
-        return nullptr;
-    }
+    if (!args->text) return padkit_DiscardWidget(label);
     args->font = font;
     args->alignment = alignment;
 
@@ -45,19 +44,6 @@ Widget *wExLabel(const char *text, int alignment, nSDL_Font *font) {
                 2 * kMargin;
     label->rect.w = static_cast<Uint16>(width);
     label->rect.x = static_cast<Sint16>((PADKIT_SCREEN_W - width) / 2);
-    label->rect.y = 113;
-    label->rect.h = 14;
-    label->displayBounds = 0;
-    label->widthMode = 1;
-    label->heightMode = 0;
-    label->dynamism = 0;
-    label->isLayout = 0;
-    label->freedArgs = 0;
-
-    label->drawFn = DrawLabel;
-    label->activateFn = nullptr;
-    label->closeFn = CloseLabel;
-    label->addFn = nullptr;
     return label;
 }
 

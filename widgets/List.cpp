@@ -16,10 +16,7 @@ using namespace padkit;
 
 namespace {
 
-ListArgs *ListOf(Widget *list) {
-    if (!list || list->type != WIDGET_LIST) return nullptr;
-    return static_cast<ListArgs *>(list->args);
-}
+ListArgs *ListOf(Widget *list) { return padkit_ArgsOf<ListArgs>(list, kListKind); }
 
 // The value box, shared by drawing and activation: B = 3W / 5 wide, or
 // W - t - 9 when a title of width t leaves no room; W - 6 without title. Its
@@ -61,23 +58,17 @@ void ClosePopup(SDL_Surface *screen, SDL_Surface *saved, SDL_Rect popup) {
 
 }  // namespace
 
-extern "C" {
+namespace padkit {
 
-// ---- Constructors ----
+// A drop-down list: one value box, activable, filling the width it is offered.
+constexpr KindDescriptor kListKind = {
+    WIDGET_LIST, sizeof(ListArgs), 0, {120, 110, 80, 20}, 1, 0, 1, 0,
+    DrawList, ActivateList, CloseList, nullptr, KIND_HIDDEN_WITHOUT_BOUNDS,
+};
 
-Widget *wExList(Menu *menu, int visibleRows, int maxSelectable) {
-    if (!menu) return nullptr;
-    Widget *list = padkit_NewWidget(WIDGET_LIST, sizeof(ListArgs));
+Widget *NewList(const KindDescriptor &kind, Menu *menu, int visibleRows, int maxSelectable) {
+    Widget *list = padkit_NewWidgetOf(&kind);
     if (!list) return nullptr;
-    list->rect = Rect(120, 110, 80, 20);
-    list->displayBounds = 0;
-    list->widthMode = 1;
-    list->heightMode = 0;
-    list->dynamism = 1;
-    list->drawFn = DrawList;
-    list->activateFn = ActivateList;
-    list->closeFn = CloseList;
-    list->addFn = nullptr;
     ListArgs *args = static_cast<ListArgs *>(list->args);
     args->menu = menu;
     args->currentMenu = menu;
@@ -86,14 +77,24 @@ Widget *wExList(Menu *menu, int visibleRows, int maxSelectable) {
     return list;
 }
 
+}  // namespace padkit
+
+extern "C" {
+
+// ---- Constructors ----
+
+Widget *wExList(Menu *menu, int visibleRows, int maxSelectable) {
+    if (!menu) return nullptr;
+    return NewList(kListKind, menu, visibleRows, maxSelectable);
+}
+
 Widget *wList(Menu *menu) { return wExList(menu, 0, 1); }
 
 // ---- Accessors ----
 
 void wList_SetMenu(Widget *list, Menu *menu) {
-    if (!list || !menu || !list->args) return;
-    if (list->type != WIDGET_LIST && list->type != WIDGET_BOX_LIST) return;
-    ListArgs *args = static_cast<ListArgs *>(list->args);
+    ListArgs *args = padkit_ArgsOf<ListArgs>(list, kListKind, kBoxListKind);
+    if (!args || !menu) return;
     Menu *old = args->menu;
     if (old && old != menu) {
         if (list->construct)
@@ -402,11 +403,8 @@ int OpenMenu(Widget *list, Menu *menu, int x, int xAlt, int minWidth, int y) {
 }
 
 void CloseList(Widget *list) {
-    if (!list || !list->args) return;
-    if (list->type != WIDGET_LIST && list->type != WIDGET_BOX_LIST &&
-        list->type != WIDGET_BOX_EXPLORER)
-        return;
-    ListArgs *args = static_cast<ListArgs *>(list->args);
+    ListArgs *args = AnyListArgs(list);
+    if (!args) return;
     // A list closed outside any construct frees its menu itself.
     if (wIsFreedArg(list, FREED_MENU) == 1 && args->menu) {
         if (list->construct)
@@ -414,7 +412,7 @@ void CloseList(Widget *list) {
         else
             wMenu_Close(args->menu);
     }
-    if (list->type == WIDGET_BOX_EXPLORER) {
+    if (list->type == kExplorerKind.type) {
         free(args->path);
         args->path = nullptr;
     }

@@ -14,11 +14,7 @@ namespace {
 
 // ListArgs of a list or box list; explorers too when `explorers` is set.
 ListArgs *ArgsOf(Widget *list, bool explorers) {
-    if (!list || !list->args) return nullptr;
-    if (list->type == WIDGET_LIST || list->type == WIDGET_BOX_LIST ||
-        (explorers && list->type == WIDGET_BOX_EXPLORER))
-        return static_cast<ListArgs *>(list->args);
-    return nullptr;
+    return explorers ? AnyListArgs(list) : padkit_ArgsOf<ListArgs>(list, kListKind, kBoxListKind);
 }
 
 // Writes into `buffer` (PADKIT_LIST_PATH_SIZE bytes) "/" and the title of
@@ -185,7 +181,7 @@ char *wList_GetCurrentStr(Widget *list) {
 void wList_GetCurrentPath(Widget *list, char *buffer) {
     ListArgs *args = ArgsOf(list, true);
     if (!args || !buffer) return;
-    if (list->type == WIDGET_BOX_EXPLORER) {
+    if (list->type == kExplorerKind.type) {
         const char *path = args->path ? args->path : "";
         if (strlen(path) < PADKIT_LIST_PATH_SIZE)
             strcpy(buffer, path);

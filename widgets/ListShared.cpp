@@ -10,7 +10,7 @@ namespace padkit {
 
 Menu *ShownMenu(Widget *list) {
     ListArgs *args = static_cast<ListArgs *>(list->args);
-    return list->type == WIDGET_BOX_EXPLORER ? args->menu : args->currentMenu;
+    return list->type == kExplorerKind.type ? args->menu : args->currentMenu;
 }
 
 bool EntryMarked(void *entry) {

@@ -4,10 +4,25 @@
 #ifndef PADKIT_WIDGETS_LISTSHARED_H
 #define PADKIT_WIDGETS_LISTSHARED_H
 
+#include "core/kind.h"
 #include "padkit/List.h"
 #include "padkit/theme.h"
 
 namespace padkit {
+
+// The three kinds that share ListArgs and CloseList.
+extern const KindDescriptor kListKind;
+extern const KindDescriptor kBoxListKind;
+extern const KindDescriptor kExplorerKind;
+
+// The ListArgs of a list, box list or explorer; null for anything else.
+inline ListArgs *AnyListArgs(Widget *list) {
+    return padkit_ArgsOf<ListArgs>(list, kListKind, kBoxListKind, kExplorerKind);
+}
+
+// A new list of `kind` showing `menu` (not null), with its cursor on the
+// first entry; null when memory runs out (the menu stays the caller's).
+Widget *NewList(const KindDescriptor &kind, Menu *menu, int visibleRows, int maxSelectable);
 
 // Entries start with their kind: 1 sub-menu, 2 item.
 inline bool IsSubMenu(const void *entry) {

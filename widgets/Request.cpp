@@ -19,10 +19,13 @@ enum RequestKind { KIND_ANY = 0, KIND_NUMBER = 1, KIND_ALNUM = 2, KIND_IDENTIFIE
 
 constexpr int kBoxHeight = 14;
 
-RequestArgs *ArgsOf(Widget *widget) {
-    if (!widget || widget->type != WIDGET_REQUEST) return nullptr;
-    return static_cast<RequestArgs *>(widget->args);
-}
+// Activable, one field high, filling the width it is offered.
+constexpr KindDescriptor kRequestKind = {
+    WIDGET_REQUEST, sizeof(RequestArgs), 0, {120, 110, 80, 20}, 1, 0, 1, 0,
+    DrawRequest, ActivateRequest, CloseRequest, nullptr, 0,
+};
+
+RequestArgs *ArgsOf(Widget *widget) { return padkit_ArgsOf<RequestArgs>(widget, kRequestKind); }
 
 // Decimal digits of a bound; 0 counts as one digit.
 size_t DigitCount(Sint32 max) {
@@ -64,18 +67,18 @@ void ReplaceCopy(char **field, const char *str) {
 
 // Copies at most `capacity` characters of `str` (none for null) into `text`.
 void FillBuffer(char *text, size_t capacity, const char *str) {
-    size_t n = str ? strnlen(str, capacity) : 0;
+    // A bounded scan rather than strnlen, which strict C++17 does not declare
+    // on every C library (the handheld's among them).
+    size_t n = 0;
+    if (str)
+        while (n < capacity && str[n]) ++n;
     memmove(text, str ? str : "", n);
     text[n] = 0;
 }
 
-void FreeRequest(Widget *widget) {
+Widget *DiscardRequest(Widget *widget) {
     RequestArgs *args = static_cast<RequestArgs *>(widget->args);
-    free(args->text);
-    free(args->label);
-    free(args->voidStr);
-    free(args);
-    free(widget);
+    return padkit_Discard(widget, args->text, args->label, args->voidStr);
 }
 
 // Where the input box lies: left edge L and width B (the box is 14 high, from
@@ -196,38 +199,17 @@ extern "C" {
 Widget *wExRequest(const char *label, const char *text, int kind, int max, const char *voidStr) {
     // A negative bound admits nothing: it is kept as 0.
     if (max < 0) max = 0;
-    Widget *widget = padkit_NewWidget(WIDGET_REQUEST, sizeof(RequestArgs));
+    Widget *widget = padkit_NewWidgetOf(&kRequestKind);
     if (!widget) return nullptr;
     RequestArgs *args = static_cast<RequestArgs *>(widget->args);
     args->kind = kind;
     args->max = max;
     const size_t capacity = CapacityOf(kind, max);
     args->text = static_cast<char *>(padkit_malloc(capacity + 1));
-    if (!args->text) {
-        FreeRequest(widget);
-        return nullptr;
-    }
+    if (!args->text) return DiscardRequest(widget);
     FillBuffer(args->text, capacity, text);
-    if (label && !(args->label = padkit_strdup(label))) {
-        FreeRequest(widget);
-        return nullptr;
-    }
-    if (voidStr && !(args->voidStr = padkit_strdup(voidStr))) {
-        FreeRequest(widget);
-        return nullptr;
-    }
-
-    widget->rect = SDL_Rect{120, 110, 80, 20};
-    widget->displayBounds = 0;
-    widget->widthMode = 1;
-    widget->heightMode = 0;
-    widget->background = nullptr;
-    widget->dynamism = 1;
-    widget->isLayout = 0;
-    widget->drawFn = DrawRequest;
-    widget->activateFn = ActivateRequest;
-    widget->closeFn = CloseRequest;
-    widget->addFn = nullptr;
+    if (label && !(args->label = padkit_strdup(label))) return DiscardRequest(widget);
+    if (voidStr && !(args->voidStr = padkit_strdup(voidStr))) return DiscardRequest(widget);
     return widget;
 }
 

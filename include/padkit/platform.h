@@ -1,7 +1,10 @@
 /* The handheld's runtime as the toolkit sees it: hardware kind, the raw keypad
  * and the key waits. The host build answers from the desktop keyboard of a
- * real window or from the key script (keyscript.h); the device build reads
- * the real keypad. Every call reads the keypad afresh: nothing is queued. */
+ * real window or from the key script (keyscript.h); the device build (built
+ * with PADKIT_DEVICE defined) reads the real keypad and takes hwtype,
+ * _is_touchpad and the key waits from the handheld's runtime, which provides
+ * them under these names. Every call reads the keypad afresh: nothing is
+ * queued. */
 #ifndef PADKIT_PLATFORM_H
 #define PADKIT_PLATFORM_H
 
@@ -19,8 +22,16 @@ int _is_touchpad(void);
 /* 1 while the touchpad is pressed down in the zone of `code`: 1 up,
  * 2 up-right, 3 right, 4 right-down, 5 down, 6 down-left, 7 left, 8 left-up,
  * 9 centre (a 3 x 3 grid). 0 otherwise, for other codes and on a keypad
- * without touchpad. One raw read. */
+ * without touchpad. One raw read. The toolkit asks through this call, which
+ * keeps the zone numbers above on both builds. */
+int wPlatform_TouchpadPressed(int code);
+
+#ifndef PADKIT_DEVICE
+/* The same answer under the handheld runtime's name, on the desktop. On the
+ * handheld the runtime's own touchpad_arrow_pressed, which numbers the zones
+ * its own way, is declared by the runtime's headers instead. */
 int touchpad_arrow_pressed(int code);
+#endif
 
 /* Raw keypad row at `offset` (0x10, 0x12, ... 0x1e), exactly as the hardware
  * shows it, polarity included: on colour hardware a held key's bit is 1 and
@@ -28,6 +39,14 @@ int touchpad_arrow_pressed(int code);
  * others 1. One raw read. For any other offset, 0 on colour hardware and
  * 0xFFFF on grey-scale hardware (no key held), without reading. */
 unsigned short wPlatform_KeypadRow(int offset);
+
+struct SDL_Surface;
+/* Readies a screen surface just made by the video mode: on the desktop an
+ * 8-bit screen gets 256 greys (colour i is grey level i), as the grey-scale
+ * handheld shows, instead of SDL's colour palette; other screens and a null
+ * one are left alone. On the handheld the SDL port's own screen is kept as
+ * it is. */
+void wPlatform_PrepareScreen(struct SDL_Surface *screen);
 
 /* 1 while some key is down (the touchpad counts only when pressed down). One
  * raw read. */

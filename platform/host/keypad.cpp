@@ -33,6 +33,8 @@ int touchpad_arrow_pressed(int code) {
     return ZoneFor(held) == code ? 1 : 0;
 }
 
+int wPlatform_TouchpadPressed(int code) { return touchpad_arrow_pressed(code); }
+
 unsigned short wPlatform_KeypadRow(int offset) {
     bool colour = HardwareColour();
     if (offset < kFirstRow || offset > kLastRow || (offset & 1)) return colour ? 0 : 0xFFFF;

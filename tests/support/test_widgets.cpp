@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include "core/internal.h"
+#include "core/kind.h"
 
 namespace {
 
@@ -89,10 +90,34 @@ void CloseFrame(Widget *frame) {
     wAddWidgetToConstruct(frame->construct, static_cast<FrameArgs *>(frame->args)->child);
 }
 
+// The flags of the real kinds that the core asks about.
+unsigned FlagsOfKind(int type) {
+    switch (type) {
+    case WIDGET_WINDOW: return KIND_SINGLE_CHILD;
+    case WIDGET_DIALOG: return KIND_SINGLE_CHILD | KIND_DIALOG;
+    case WIDGET_TAB_LAYOUT: return KIND_OWN_CHILDREN;
+    case WIDGET_LIST: return KIND_HIDDEN_WITHOUT_BOUNDS;
+    case WIDGET_PIXMAP: return KIND_ANY_SIZE;
+    default: return 0;
+    }
+}
+
 }  // namespace
 
+Widget *NewBareWidget(int type, size_t argsSize) {
+    // One descriptor per kind id, kept for the program's life as the core
+    // expects of descriptors; only the args size changes between calls.
+    static KindDescriptor kinds[32];
+    if (type < 0 || type >= 32) return nullptr;
+    KindDescriptor &kind = kinds[type];
+    kind.type = type;
+    kind.argsSize = argsSize;
+    kind.flags = FlagsOfKind(type);
+    return padkit_NewWidgetOf(&kind);
+}
+
 Widget *NewPatch(int x, int y, int w, int h, int type) {
-    Widget *patch = padkit_NewWidget(type, sizeof(PatchArgs));
+    Widget *patch = NewBareWidget(type, sizeof(PatchArgs));
     if (!patch) return nullptr;
     wSetPosition(patch, x, y, w, h);
     patch->drawFn = DrawPatch;
@@ -121,8 +146,8 @@ int ActivationsOf(Widget *widget) {
     return -1;
 }
 
-Widget *NewBox(int x, int y, int w, int h) {
-    Widget *box = padkit_NewWidget(WIDGET_BASIC_LAYOUT, sizeof(BoxArgs));
+Widget *NewBox(int x, int y, int w, int h, int type) {
+    Widget *box = NewBareWidget(type, sizeof(BoxArgs));
     if (!box) return nullptr;
     wSetPosition(box, x, y, w, h);
     box->isLayout = 1;
@@ -134,7 +159,7 @@ Widget *NewBox(int x, int y, int w, int h) {
 }
 
 Widget *NewFrame(int type, int x, int y, int w, int h) {
-    Widget *frame = padkit_NewWidget(type, sizeof(FrameArgs));
+    Widget *frame = NewBareWidget(type, sizeof(FrameArgs));
     if (!frame) return nullptr;
     wSetPosition(frame, x, y, w, h);
     frame->isLayout = 1;

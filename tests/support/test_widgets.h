@@ -6,6 +6,13 @@
 
 #include "padkit.h"
 
+// A widget record of kind `type` with everything zero or null but its kind,
+// and a zero-filled args record of `argsSize` bytes (none for 0). It carries
+// the core's behaviour flags of the real kind `type` (single child for window
+// and dialog, own children for the tab layout...), so that a stand-in
+// behaves as that kind does in the core. Null when memory runs out.
+Widget *NewBareWidget(int type, size_t argsSize);
+
 // Leaf of kind `type` (a label's id unless told otherwise), not activable,
 // displayBounds 0. When drawn it fills its rectangle with its colour (if one
 // was set with SetPatchColour) and counts the drawing. Null when memory runs
@@ -17,13 +24,13 @@ int DrawsOf(Widget *widget);
 // Activations (runs of the activate slot) of a box or frame so far.
 int ActivationsOf(Widget *widget);
 
-// Container (basic layout id, container header first in its args) at the
+// Container (basic layout id unless told otherwise, container header first in its args) at the
 // given rectangle, not activable. Add: place -1 or past the end appends, a
 // place inside replaces (the old child goes to the construct). Draw: draws
 // every child where it stands, without fitting. Activate: activates the child
 // at `current` and returns its result (0 without children). Close: registers
 // every child, as real containers do. Null when memory runs out.
-Widget *NewBox(int x, int y, int w, int h);
+Widget *NewBox(int x, int y, int w, int h, int type = WIDGET_BASIC_LAYOUT);
 
 // One-child container whose args start with `child`, of kind `type` (window
 // or dialog id). Add replaces the child; draw, activate and close as a box.

@@ -1,0 +1,87 @@
+// Small drawing pieces every kind shares: rectangles made without wrapping,
+// a clip that narrows the clip in force, a copy of the screen under a
+// rectangle, waits for keys to be let go, and the focus helpers of the
+// layouts. Not part of the public API.
+#ifndef PADKIT_CORE_DRAW_SUPPORT_H
+#define PADKIT_CORE_DRAW_SUPPORT_H
+
+#include <SDL/SDL.h>
+
+#include "padkit/widgets.h"
+
+namespace padkit {
+
+// A value clamped into an SDL rectangle's signed 16-bit position.
+inline Sint16 ClampToSint16(int value) {
+    return static_cast<Sint16>(value > 32767 ? 32767 : value < -32768 ? -32768 : value);
+}
+// A value clamped into an SDL rectangle's unsigned 16-bit size: a negative
+// size is 0, never a huge one.
+inline Uint16 ClampToUint16(int value) {
+    return static_cast<Uint16>(value < 0 ? 0 : value > 65535 ? 65535 : value);
+}
+// The rectangle (x, y, w, h) with every field clamped as above.
+inline SDL_Rect MakeRect(int x, int y, int w, int h) {
+    return SDL_Rect{ClampToSint16(x), ClampToSint16(y), ClampToUint16(w), ClampToUint16(h)};
+}
+
+// Narrows the clip rectangle of `surface` to `rect` intersected with the
+// clip in force for the scope's life, then puts the old clip back. Drawing
+// inside a scrolled band or a tab page thus never reaches outside it. A null
+// surface is left alone.
+class ClipScope {
+public:
+    ClipScope(SDL_Surface *surface, const SDL_Rect &rect);
+    ~ClipScope();
+    ClipScope(const ClipScope &) = delete;
+    ClipScope &operator=(const ClipScope &) = delete;
+    // The clip in force inside the scope.
+    const SDL_Rect &clip() const { return inside_; }
+    // 1 when nothing can be drawn inside the scope (an empty clip).
+    bool empty() const { return inside_.w == 0 || inside_.h == 0; }
+
+private:
+    SDL_Surface *surface_;
+    SDL_Rect old_;
+    SDL_Rect inside_;
+};
+
+// The pixels of `screen` under a rectangle, copied when made and put back by
+// Restore (which does not flip). A rectangle of no area, a null screen or a
+// copy that cannot be allocated gives an empty SavedArea whose Restore does
+// nothing; ok() tells. The copy is freed with the SavedArea.
+class SavedArea {
+public:
+    SavedArea(SDL_Surface *screen, const SDL_Rect &rect);
+    ~SavedArea();
+    SavedArea(const SavedArea &) = delete;
+    SavedArea &operator=(const SavedArea &) = delete;
+    bool ok() const { return copy_ != nullptr; }
+    // Puts the pixels back where they were taken, whatever the clip.
+    void Restore();
+
+private:
+    SDL_Surface *screen_;
+    SDL_Rect rect_;
+    SDL_Surface *copy_;
+};
+
+// Busy-waits while `held` answers nonzero (the key polls of the platform
+// layer), so that a key pressed once acts once.
+inline void WaitWhile(int (*held)(void)) {
+    while (held()) {
+    }
+}
+
+// 1 when the child exists, can take the focus and lies where it can be
+// focused (wIsActivable).
+bool Focusable(Widget *child);
+// The first focusable child of `children` from index `from` on, or -1.
+int FirstFocusable(Widget **children, int count, int from);
+// The rectangle the focus moves from in `container`: the construct's
+// activeRect (the last leaf whose turn started), else the container's own.
+SDL_Rect FocusReference(Widget *container);
+
+}  // namespace padkit
+
+#endif

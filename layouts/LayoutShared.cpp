@@ -1,0 +1,83 @@
+// The focus loop and drawing bookkeeping of the layouts with several
+// children.
+#include "layouts/LayoutShared.h"
+
+#include "core/draw_support.h"
+#include "padkit/keys.h"
+
+namespace padkit {
+namespace {
+
+bool InRange(const LayoutArgs *args, int index) { return index >= 0 && index < args->count; }
+
+int Next(Widget *layout, const LayoutArgs *args, Direction direction) {
+    return wFindNextWidget(args->children, args->count, direction, FocusReference(layout));
+}
+
+int (*const kArrowKeys[])(void) = {K_LEFT, K_RIGHT, K_DOWN, K_UP};
+
+// 1. The child the focus goes to when it arrives, or -1.
+int EntryTarget(Widget *layout, LayoutArgs *args) {
+    int target;
+    if (K_DOWN()) target = Next(layout, args, kDown);
+    else if (K_UP()) target = Next(layout, args, kUp);
+    else if (K_RIGHT()) target = Next(layout, args, kRight);
+    else if (K_LEFT()) target = Next(layout, args, kLeft);
+    else if (!K_TAB() && InRange(args, args->current) && Focusable(args->children[args->current]))
+        return args->current;
+    else
+        return FirstFocusable(args->children, args->count, 0);
+    // An arrow held on entry that finds nothing in its direction keeps the
+    // child at `current`; when that child cannot take the focus (a fresh
+    // layout opening on a label or an empty slot), the first one that can
+    // takes it, otherwise an arrow still held from the previous screen would
+    // end this one at once.
+    const bool currentFocusable =
+        InRange(args, args->current) && Focusable(args->children[args->current]);
+    if (target == -1 && !currentFocusable) target = FirstFocusable(args->children, args->count, 0);
+    return target;
+}
+
+}  // namespace
+
+int RunLayoutFocus(Widget *layout, LayoutArgs *args, FocusArrows arrows) {
+    if (!args || args->count <= 0 || !args->children) return 0;
+    int target = EntryTarget(layout, args);
+    for (;;) {
+        // 2. The child's turn.
+        if (InRange(args, target)) args->current = target;
+        if (!InRange(args, args->current)) args->current = 0;
+        Widget *child = args->children[args->current];
+        if (!child) return 0;
+        const int result = wActivateWidget(child);
+        if (result <= 1) return result;
+
+        // 3. The focus tries to leave the child.
+        bool moved = false;
+        for (int i = 0; i < arrows.count && !moved; ++i) {
+            if (!kArrowKeys[arrows.order[i]]()) continue;
+            target = Next(layout, args, arrows.order[i]);
+            if (target == -1) return 2;
+            moved = true;
+        }
+        if (moved) continue;
+        if (K_TAB()) {
+            target = FirstFocusable(args->children, args->count, args->current + 1);
+            if (target == -1) return 2;
+        } else if (result == 3) {
+            target = args->current;
+        } else {
+            // The other arrows, Menu, Doc, Scratchpad and client values.
+            return 2;
+        }
+    }
+}
+
+int NoteDrawnChild(Widget *child, int *drawn) {
+    if (!child->construct || !child->dynamism) return 0;
+    Construct *construct = child->construct;
+    if (construct->singleActivable && ++*drawn >= 2) construct->singleActivable = 0;
+    return 1;
+}
+
+}  // namespace padkit

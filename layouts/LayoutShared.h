@@ -1,0 +1,51 @@
+// What the layouts with several children share: the focus loop that moves
+// between children by geometry and Tab, and the bookkeeping of the children
+// a drawing shows. Not part of the public API.
+#ifndef PADKIT_LAYOUTS_LAYOUTSHARED_H
+#define PADKIT_LAYOUTS_LAYOUTSHARED_H
+
+#include "core/kind.h"
+#include "padkit/widgets.h"
+
+namespace padkit {
+
+// The basic layout's kind and the one built on its record.
+extern const KindDescriptor kBasicLayoutKind;
+extern const KindDescriptor kHorizontalLayoutKind;
+
+// The container header of a basic or horizontal layout, else null.
+LayoutArgs *StackArgs(Widget *layout);
+
+// Directions of wFindNextWidget.
+enum Direction { kLeft = 0, kRight = 1, kDown = 2, kUp = 3 };
+
+// The arrows that move the focus inside a layout, in the order they are
+// tested after a child's turn; the other arrows leave the layout (result 2).
+struct FocusArrows {
+    const Direction *order;
+    int count;
+};
+
+// The activation of a layout whose children lie in `args`:
+// 1. Entered with Down, Up, Right or Left held (tested in that order), the
+//    focus goes to the nearest child that way; with Tab held, to the first
+//    focusable child; else to `current` while it can take the focus, else to
+//    the first focusable child. When the held arrow finds nothing and
+//    `current` cannot take the focus, the first focusable child takes it.
+// 2. The child's result R of 1 or less comes up unchanged.
+// 3. After R >= 2: an arrow of `arrows` that is down moves to the nearest
+//    child that way (none: 2); else Tab moves to the next focusable child in
+//    order (none: 2); else R = 3 runs the same child again; else 2.
+// 0 without children, and when the child to run is an empty slot and no
+// child can take the focus (an empty slot is never activated).
+int RunLayoutFocus(Widget *layout, LayoutArgs *args, FocusArrows arrows);
+
+// After drawing `child` of `layout` that was drawn activable: while the
+// construct's singleActivable is set, the second such child a drawing counts
+// in `drawn` clears it. Returns 1 when the child counts (it was drawn and can
+// take the focus), else 0.
+int NoteDrawnChild(Widget *child, int *drawn);
+
+}  // namespace padkit
+
+#endif

@@ -1,0 +1,164 @@
+// Grid layouts: the cells by the share rule, fixed columns and rows, cells
+// placed beyond the end, the focus by arrows and Tab, removal that empties a
+// cell, and grids too large to address.
+#include <limits.h>
+
+#include "layout_helpers.h"
+
+namespace {
+
+using GridLayoutTest = ScreenTest;
+
+GridArgs *Args(Widget *grid) { return static_cast<GridArgs *>(grid->args); }
+
+TEST_F(GridLayoutTest, RefusesGridsWithoutCellsOrWithMoreCellsThanAnIntCounts) {
+    EXPECT_EQ(wGridLayout(0, 3, 0), nullptr);
+    EXPECT_EQ(wGridLayout(3, 0, 0), nullptr);
+    EXPECT_EQ(wGridLayout(-1, 3, 0), nullptr);
+    EXPECT_EQ(wGridLayout(65536, 65536, 0), nullptr);
+}
+
+TEST_F(GridLayoutTest, AutomaticCellsShareTheRoomOnePixelApart) {
+    Widget *grid = wGridLayout(2, 2, 0);
+    ASSERT_NE(grid, nullptr);
+    Widget *cell[4];
+    for (Widget *&c : cell) {
+        c = Block(5, 5, 1, 1);
+        EXPECT_EQ(wAddWidget(grid, c), 1);
+    }
+    Show(grid);
+    // Default (80, 25, 160, 190).
+    const SDL_Rect expected[] = {{83, 28, 76, 91}, {160, 28, 77, 91}, {83, 120, 76, 92}, {160, 120, 77, 92}};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(SameRect(cell[i]->rect, expected[i])) << i << " " << RectText(cell[i]->rect);
+    wCloseConstruct(grid);
+}
+
+TEST_F(GridLayoutTest, FixedColumnsAndRowsTakeTheirSizeTwoPixelsApart) {
+    Widget *grid = wGridLayout(2, 2, 0);
+    for (int i = 0; i < 2; ++i) {
+        wGrid_SetColumnSize(grid, i, 30 + i);
+        wGrid_SetRowSize(grid, i, 20 + i);
+    }
+    // Ignored: out of range or negative.
+    wGrid_SetColumnSize(grid, 2, 50);
+    wGrid_SetRowSize(grid, -1, 50);
+    wGrid_SetColumnSize(grid, 0, -5);
+    Widget *cell[4];
+    for (Widget *&c : cell) {
+        c = Block(5, 5, 1, 1);
+        wAddWidget(grid, c);
+    }
+    Show(grid);
+    const SDL_Rect expected[] = {{83, 28, 30, 20}, {115, 28, 31, 20}, {83, 50, 30, 21}, {115, 50, 31, 21}};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(SameRect(cell[i]->rect, expected[i])) << i << " " << RectText(cell[i]->rect);
+    wCloseConstruct(grid);
+}
+
+TEST_F(GridLayoutTest, ACellPlacedPastTheEndLeavesTheCellsBeforeItEmpty) {
+    Widget *grid = wGridLayout(3, 3, 0);
+    Widget *w = Block(5, 5, 1, 1);
+    EXPECT_EQ(wPlaceWidget(grid, w, 5), 1);
+    EXPECT_EQ(Args(grid)->count, 6);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(Args(grid)->children[i], nullptr) << i;
+    Widget *other = Block(5, 5, 1, 1);
+    EXPECT_EQ(wPlaceWidget(grid, other, 9), 0);
+    EXPECT_EQ(wAddWidget(grid, other), 1);  // the next cell, 6
+    EXPECT_EQ(Args(grid)->children[6], other);
+    Show(grid);
+    // Row 1, column 2: the offsets advanced over the empty cells. Free width
+    // 160 - 6 - 5 = 149 in thirds of 49, 50, 50; free height 190 - 6 - 5 =
+    // 179 in thirds of 59, 60, 60.
+    EXPECT_TRUE(SameRect(w->rect, SDL_Rect{83 + 51 + 52, 28 + 61, 51, 61})) << RectText(w->rect);
+    wCloseConstruct(grid);
+}
+
+TEST_F(GridLayoutTest, ArrowsMoveByGeometryTabByCellOrderAndEdgesLeave) {
+    struct Case {
+        const char *script;
+        std::vector<int> focus;
+    } cases[] = {
+        {"right down left up enter", {0, 1, 3, 2, 0}},
+        {"tab tab tab tab enter", {0, 1, 2, 3, 0}},
+    };
+    for (const Case &c : cases) {
+        ClearEvents();
+        wKeys_Reset();
+        Widget *grid = wGridLayout(2, 2, 0);
+        std::vector<Widget *> buttons;
+        for (int i = 0; i < 4; ++i) {
+            buttons.push_back(FixedButton(20, 20));
+            wAddWidget(grid, buttons.back());
+        }
+        const std::string script = std::string(SCREEN_UP) + c.script;
+        EXPECT_EQ(RunScreen(grid, script.c_str()), 1) << c.script;
+        std::vector<Widget *> expected;
+        for (int i : c.focus) expected.push_back(buttons[i]);
+        EXPECT_EQ(FocusOrder(buttons), expected) << c.script;
+    }
+    for (const char *key : {"right", "down", "tab"}) {
+        Widget *grid = wGridLayout(2, 2, 0);
+        Widget *last = nullptr;
+        for (int i = 0; i < 4; ++i) wAddWidget(grid, last = FixedButton(20, 20));
+        Show(grid);
+        wSetActiveWidget(last);
+        wKeys_Script((std::string(SCREEN_UP) + key).c_str());
+        EXPECT_EQ(ActivateGridLayout(grid), 2) << key;
+        wCloseConstruct(grid);
+        wKeys_Reset();
+    }
+}
+
+TEST_F(GridLayoutTest, RemovalEmptiesTheCellAndKeepsTheOthersInPlace) {
+    Widget *grid = wGridLayout(2, 2, 0);
+    Widget *cell[4];
+    for (Widget *&c : cell) wAddWidget(grid, c = FixedButton(20, 20));
+    Show(grid);
+    const SDL_Rect last = cell[3]->rect;
+    wRemoveWidget(cell[1]);
+    EXPECT_EQ(Args(grid)->count, 4);
+    EXPECT_EQ(Args(grid)->children[1], nullptr);
+    EXPECT_EQ(Args(grid)->children[3], cell[3]);
+    wDrawWidget(grid);
+    EXPECT_TRUE(SameRect(cell[3]->rect, last)) << RectText(cell[3]->rect);
+    // The emptied cell is never activated, even when it is `current`.
+    Args(grid)->current = 1;
+    ClearEvents();
+    wKeys_Script(SCREEN_UP "enter");
+    EXPECT_EQ(ActivateGridLayout(grid), 1);
+    EXPECT_EQ(FocusOrder({cell[0], cell[2], cell[3]}), std::vector<Widget *>{cell[0]});
+    wCloseConstruct(grid);
+}
+
+TEST_F(GridLayoutTest, ConstructorAndFarPlacementOutOfMemoryKeepNothing) {
+    Widget *made = nullptr;
+    const long clean = WalkAllocationFailures(
+        [&](long) {
+            made = wGridLayout(4, 3, 0);
+            if (padkit_AllocationFailed()) {
+                EXPECT_EQ(made, nullptr);
+            }
+        },
+        [&](long) {
+            Dispose(made);
+            made = nullptr;
+        });
+    EXPECT_EQ(clean, 4);
+
+    Widget *grid = wGridLayout(100, 100, 0);
+    Widget *far = Block(5, 5, 1, 1);
+    WalkAllocationFailures([&](long) {
+        const int added = wPlaceWidget(grid, far, 9000);
+        if (padkit_AllocationFailed()) {
+            EXPECT_EQ(added, 0);
+            EXPECT_EQ(Args(grid)->count, 0);
+        } else {
+            EXPECT_EQ(added, 1);
+            EXPECT_EQ(Args(grid)->count, 9001);
+        }
+    });
+    Dispose(grid);
+}
+
+}  // namespace
