@@ -4,13 +4,13 @@
 
 #include <stdlib.h>
 #include <string.h>
-#include <sys/stat.h>
 
 #include "core/alloc.h"
 #include "files/EasyFiles_internal.h"
 #include "padkit/EasyFiles.h"
 #include "padkit/capacity.h"
 #include "padkit/dialogs.h"
+#include "platform/folders.h"
 
 namespace {
 
@@ -170,8 +170,8 @@ const char *ListingFolder(const char *folder) {
 // True when the entry at `full` is a symbolic link itself (not followed).
 // The handheld's file system has no links, so there it is always false.
 bool IsLink(const char *full) {
-    struct stat info;
-    return lstat(full, &info) == 0 && S_ISLNK(info.st_mode);
+    using namespace padkit::folders;
+    return EntryAt(kWorkingFolder, full, nullptr) == Entry::Link;
 }
 
 // Fills `menu` from the folder at `path`, which stands `level` folders below
