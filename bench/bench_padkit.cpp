@@ -73,6 +73,9 @@ BENCHMARK_CAPTURE(BM_Scenario, FullScreenBlit16, "blit");
 BENCHMARK_CAPTURE(BM_Scenario, ThemeBackgroundFullScreen, "theme-background");
 BENCHMARK_CAPTURE(BM_Scenario, OpenBoxFullDraw, "open-box-draw");
 BENCHMARK_CAPTURE(BM_Scenario, ExplorerCursorMove, "explorer-redraw");
+BENCHMARK_CAPTURE(BM_Scenario, TextLayout200, "text-200");
+BENCHMARK_CAPTURE(BM_Scenario, TextLayout2000, "text-2000");
+BENCHMARK_CAPTURE(BM_Scenario, TextLayout20000, "text-20000");
 
 // The cursor move through the explorer's own loop. One activation carries a
 // batch of moves; its entry and exit, timed alone beforehand (the median of

@@ -227,6 +227,42 @@ void ExplorerStepSetUp() {
     ExplorerStepFrames(3);
 }
 
+// ---- The text widget's layout and drawing, as the editor runs them at
+// every key press ----
+
+Widget *textWidget;
+
+// A 4-row text of `length` characters of words of 1 to 9 letters, being
+// edited (the state the editor draws it in at every key press) with the
+// cursor at its end.
+void TextSetUp(int length) {
+    std::string text;
+    for (int i = 0; static_cast<int>(text.size()) < length; ++i) {
+        text.append(1 + (i * 7) % 9, static_cast<char>('a' + i % 26));
+        text += ' ';
+    }
+    text.resize(length);
+    textWidget = wText(text.c_str(), 4, length);
+    Screen();
+    wDrawConstruct(textWidget, nullptr);
+    TextArgs *args = static_cast<TextArgs *>(textWidget->args);
+    args->cursor = length;
+    args->state = 2;
+}
+void Text200SetUp() { TextSetUp(200); }
+void Text2000SetUp() { TextSetUp(2000); }
+void Text20000SetUp() { TextSetUp(20000); }
+void TextFrames(long n) {
+    for (long i = 0; i < n; ++i) {
+        TextingProcess(textWidget);
+        DrawingProcess(textWidget);
+    }
+}
+void TextTearDown() {
+    wCloseConstruct(textWidget);
+    textWidget = nullptr;
+}
+
 const Scenario kScenarios[] = {
     {"fill", "one full-screen SDL_FillRect", FillSetUp, FillFrames, Nothing},
     {"blit", "one full-screen 16-bit blit", BlitSetUp, BlitFrames, BlitTearDown},
@@ -238,6 +274,12 @@ const Scenario kScenarios[] = {
      ExplorerRedrawSetUp, ExplorerRedrawFrames, ExplorerRedrawTearDown},
     {"explorer-step", "a cursor move as the open box's loop makes it (Down, event 2, redraw)",
      ExplorerStepSetUp, ExplorerStepFrames, OpenBoxTearDown},
+    {"text-200", "a 4-row text of 200 characters laid out and drawn while editing", Text200SetUp, TextFrames,
+     TextTearDown},
+    {"text-2000", "a 4-row text of 2,000 characters laid out and drawn while editing", Text2000SetUp, TextFrames,
+     TextTearDown},
+    {"text-20000", "a 4-row text of 20,000 characters laid out and drawn while editing", Text20000SetUp,
+     TextFrames, TextTearDown},
     {nullptr, nullptr, nullptr, nullptr, nullptr},
 };
 

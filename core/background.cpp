@@ -1,7 +1,7 @@
 // Backgrounds: the record, its constructors and setters, and the painter.
 #include "padkit/background.h"
 
-#include "core/alloc.h"
+#include "base/alloc.h"
 #include "padkit/general.h"
 
 namespace {

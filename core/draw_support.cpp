@@ -1,10 +1,16 @@
 // Small drawing pieces every kind shares.
 #include "core/draw_support.h"
 
-#include "core/alloc.h"
+#include "base/alloc.h"
 #include "padkit/general.h"
 
 namespace padkit {
+
+void DrawTextIn(SDL_Surface *surface, const SDL_Rect &box, nSDL_Font *font, int x, int y,
+                const char *text) {
+    ClipScope scope(surface, box);
+    if (!scope.empty()) DrawClippedStr(surface, font, x, y, text);
+}
 
 ClipScope::ClipScope(SDL_Surface *surface, const SDL_Rect &rect)
     : surface_(surface), old_{0, 0, 0, 0}, inside_{0, 0, 0, 0} {
@@ -25,6 +31,10 @@ SavedArea::SavedArea(SDL_Surface *screen, const SDL_Rect &rect)
     : screen_(screen), rect_(rect), copy_(nullptr) {
     if (!screen_ || rect.w == 0 || rect.h == 0) return;
     copy_ = padkit_NewSurface(rect.w, rect.h);
+    Take();
+}
+
+void SavedArea::Take() {
     if (!copy_) return;
     SDL_Rect from = rect_;
     SDL_BlitSurface(screen_, &from, copy_, nullptr);
@@ -42,6 +52,20 @@ void SavedArea::Restore() {
     SDL_Rect to = rect_;
     SDL_BlitSurface(copy_, nullptr, screen_, &to);
     SDL_SetClipRect(screen_, &clip);
+}
+
+void SavedArea::RestoreAt(int x, int y) {
+    if (!copy_) return;
+    SDL_Rect to = MakeRect(x, y, rect_.w, rect_.h);
+    SDL_BlitSurface(copy_, nullptr, screen_, &to);
+}
+
+void SavedArea::RestoreBlended(Uint8 alpha) {
+    if (!copy_) return;
+    SDL_SetAlpha(copy_, SDL_SRCALPHA, alpha);
+    SDL_Rect to = rect_;
+    SDL_BlitSurface(copy_, nullptr, screen_, &to);
+    SDL_SetAlpha(copy_, 0, 255);
 }
 
 bool Focusable(Widget *child) { return child && child->dynamism && wIsActivable(child); }

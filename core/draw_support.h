@@ -46,6 +46,11 @@ private:
     SDL_Rect inside_;
 };
 
+// DrawClippedStr clipped to `box` as well as to the clip in force: the text
+// of a widget never paints outside the widget (or the part of it given).
+void DrawTextIn(SDL_Surface *surface, const SDL_Rect &box, nSDL_Font *font, int x, int y,
+                const char *text);
+
 // The pixels of `screen` under a rectangle, copied when made and put back by
 // Restore (which does not flip). A rectangle of no area, a null screen or a
 // copy that cannot be allocated gives an empty SavedArea whose Restore does
@@ -57,8 +62,15 @@ public:
     SavedArea(const SavedArea &) = delete;
     SavedArea &operator=(const SavedArea &) = delete;
     bool ok() const { return copy_ != nullptr; }
+    // Copies the screen under the rectangle again (after a redraw).
+    void Take();
     // Puts the pixels back where they were taken, whatever the clip.
     void Restore();
+    // Puts the pixels at (x, y) instead, within the clip in force.
+    void RestoreAt(int x, int y);
+    // Lays the pixels back over the screen at per-surface `alpha`, within
+    // the clip in force (what was drawn since shows through).
+    void RestoreBlended(Uint8 alpha);
 
 private:
     SDL_Surface *screen_;
@@ -66,9 +78,10 @@ private:
     SDL_Surface *copy_;
 };
 
-// Busy-waits while `held` answers nonzero (the key polls of the platform
-// layer), so that a key pressed once acts once.
-inline void WaitWhile(int (*held)(void)) {
+// Busy-waits while `held()` answers nonzero (a key poll of the platform
+// layer, or a test of several), so that a key pressed once acts once.
+template <typename Held>
+inline void WaitWhile(Held held) {
     while (held()) {
     }
 }

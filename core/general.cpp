@@ -2,7 +2,8 @@
 // and fills, one-line gradients, halos, clipped text, intersection, Rand.
 #include "padkit/general.h"
 
-#include "core/alloc.h"
+#include "base/alloc.h"
+#include "padkit/capacity.h"
 
 namespace {
 
@@ -244,7 +245,23 @@ void GradientHalo(SDL_Surface *surface, SDL_Rect rect, int n, Uint32 colourA, Ui
     // an n beyond half the smaller side cannot paint outside the rectangle.
     for (int k = 0; k <= n; ++k) {
         const int x = rect.x + k, y = rect.y + k, w = rect.w - 2 * k, h = rect.h - 2 * k;
-        if (w <= 0 || h <= 0) break;
+        if (w < 0 || h < 0 || (w == 0 && h == 0)) break;
+        if (w == 0 || h == 0) {
+            // The last frame of a rectangle whose shorter side is even has no
+            // area, but its outline is still two lines, drawn as an outline
+            // of that size reads (DrawRectXY refuses it for its callers): a
+            // zero height gives rows y - 1 and y, a zero width columns x - 1
+            // and x. They are the middle of the halo, in its last colour.
+            const Uint32 colour = Blend(format, a, b, k, n);
+            if (h == 0) {
+                FillLine(surface, x, y - 1, w, 1, colour);
+                FillLine(surface, x, y, w, 1, colour);
+            } else {
+                FillLine(surface, x - 1, y, 1, h, colour);
+                FillLine(surface, x, y, 1, h, colour);
+            }
+            break;
+        }
         if (unwrapped) {
             if (!Overlaps(x, w, clip.x, clip.w) || !Overlaps(y, h, clip.y, clip.h)) break;
             if (w > 2 && h > 2 && inside(x + 1, y + 1, w - 2, h - 2)) continue;
@@ -255,22 +272,41 @@ void GradientHalo(SDL_Surface *surface, SDL_Rect rect, int n, Uint32 colourA, Ui
 
 void DrawClippedStr(SDL_Surface *surface, nSDL_Font *font, int x, int y, const char *text) {
     if (!surface || !font || !text) return;
-    // 1. The clip rectangle.
-    SDL_Rect clip;
-    SDL_GetClipRect(surface, &clip);
+    // 1. The clip rectangle, in int: positions are never narrowed to 16 bits,
+    // so a text far outside cannot wrap back onto the surface.
+    SDL_Rect k;
+    SDL_GetClipRect(surface, &k);
+    const long long left = k.x, top = k.y, right = left + k.w, bottom = top + k.h;
+    long long w = nSDL_GetStringWidth(font, text), h = nSDL_GetStringHeight(font, text);
+    if (w <= 0 || h <= 0) return;
+    if (x >= right || y >= bottom || x + w <= left || y + h <= top) return;
 
     // 2. Starting inside it: the renderer clips the right and bottom itself.
-    if (x >= clip.x && y >= clip.y) {
+    if (x >= left && y >= top) {
         nSDL_DrawString(surface, font, x, y, "%s", text);
         return;
     }
 
     // 3. Starting left of or above it, the renderer would misplace the glyphs
-    // after a clipped one: draw the whole text on a keyed scratch surface and
-    // let the blit do the clipping.
-    const int w = nSDL_GetStringWidth(font, text), h = nSDL_GetStringHeight(font, text);
-    if (w <= 0 || h <= 0) return;
-    SDL_Surface *scratch = padkit_NewSurface(w, h);
+    // after a clipped one: draw the text on a keyed scratch surface and let
+    // the blit do the clipping. Glyphs wholly left of the clip on the first
+    // line are skipped first, and the scratch covers only the text up to the
+    // clip's right and bottom edges, at most PADKIT_TEXT_SCRATCH_MAX pixels
+    // either way: its size never depends on how far outside the text starts.
+    while (x < left && text[0] && text[1] && text[0] != '\n' && text[1] != '\n') {
+        const char pair[3] = {text[0], text[1], '\0'};
+        const int step = nSDL_GetStringWidth(font, pair) - nSDL_GetStringWidth(font, pair + 1);
+        if (step <= 0 || x + step > left) break;
+        x += step;
+        ++text;
+    }
+    w = nSDL_GetStringWidth(font, text);
+    if (x + w > right) w = right - x;
+    if (y + h > bottom) h = bottom - y;
+    if (w > PADKIT_TEXT_SCRATCH_MAX) w = PADKIT_TEXT_SCRATCH_MAX;
+    if (h > PADKIT_TEXT_SCRATCH_MAX) h = PADKIT_TEXT_SCRATCH_MAX;
+    if (w <= 0 || h <= 0 || x + w <= left || y + h <= top) return;
+    SDL_Surface *scratch = padkit_NewSurface(static_cast<int>(w), static_cast<int>(h));
     if (!scratch) return;
     // The key is mapped in the scratch surface's own format, which is the
     // screen's on the 16-bit hardware and stays right on any other.
@@ -278,6 +314,8 @@ void DrawClippedStr(SDL_Surface *surface, nSDL_Font *font, int x, int y, const c
     SDL_FillRect(scratch, nullptr, key);
     nSDL_DrawString(scratch, font, 0, 0, "%s", text);
     SDL_SetColorKey(scratch, SDL_SRCCOLORKEY, key);
+    // The scratch reaches the clip and is at most PADKIT_TEXT_SCRATCH_MAX
+    // wide and high, so its position fits the rectangle's 16 bits.
     SDL_Rect at = MakeRect(x, y, 0, 0);
     SDL_UpperBlit(scratch, nullptr, surface, &at);
     SDL_FreeSurface(scratch);

@@ -4,7 +4,7 @@
 
 #include "padkit/capacity.h"
 #include "padkit/widgets.h"
-#include "core/alloc.h"
+#include "base/alloc.h"
 #include "core/kind.h"
 
 #ifdef __cplusplus
@@ -26,12 +26,43 @@ Theme *padkit_Theme(Widget *widget);
 // has been taken out of the registry.
 Widget *padkit_RegistryRoot(Construct *construct);
 
+// ---- Hand-overs (see the registry functions in padkit/widgets.h) ----
+
+// Makes sure the construct will free `widget`: 1 when it is registered now
+// or was already (or queued by the closing pass), and also when `construct`
+// or `widget` is null (the widget then stays with the caller); 0 only when
+// the registry cannot grow outside the closing pass, nothing changed. Sites
+// that take a widget out of a tree call it first and change nothing on 0.
+int padkit_KeepWidget(Construct *construct, Widget *widget);
+// 1 while wCloseConstruct of `construct` is closing its widgets.
+int padkit_Closing(Construct *construct);
+// 1 when `block` stands in the element registry.
+int padkit_HasElt(Construct *construct, void *block);
+// Appends `n` null entries to the element registry at once and gives the
+// index of the first, to be filled by the caller; -1, nothing changed, when
+// the array cannot grow (or for a null construct or negative n).
+int padkit_GrowElts(Construct *construct, int n);
+// During the closing pass of `construct`: keeps `object` until the pass
+// ends, then calls release(object), once however often it is held; 1. Gives
+// 0 outside the pass (nothing kept) or for null arguments.
+int padkit_Hold(Construct *construct, void *object, void (*release)(void *));
+// 1 when the closing pass of `construct` holds `object`.
+int padkit_IsHeld(Construct *construct, const void *object);
+// Gives a held object back to the caller: 1 when it was held, else 0.
+int padkit_Unhold(Construct *construct, const void *object);
+
 // Steps shared by wDrawConstruct and wActivateConstruct: gives the root a
 // construct, copies the screen under the root once, and attaches `theme` (a
 // new default theme when neither the construct nor the caller has one). The
 // construct, or null when the root is null or no construct could be made. A
 // copy or default theme that could not be allocated is tried again next time.
 Construct *padkit_PrepareConstruct(Widget *root, Theme *theme);
+
+// wExecCallback that also tells, through `drew` (when not null), whether its
+// last step drew the widget again (and framed an activable leaf): 1 when it
+// did, 0 when the callback was skipped or the widget is hidden. A loop that
+// is about to draw the same widget can then only show the screen.
+int padkit_ExecCallback(Widget *widget, int event, int *drew);
 
 // 1 for the kinds whose args record starts with a single `child` (window and
 // dialog) instead of the container header.

@@ -72,6 +72,16 @@ const KindDescriptor *padkit_KindOf(const Widget *widget);
 // 1 when the widget's kind has every flag of `flags`, else 0 (also for null).
 int padkit_KindHas(const Widget *widget, unsigned flags);
 
+// How wRemoveWidget takes a child out of a container of `kind`. A kind whose
+// children come only through its own functions (KIND_OWN_CHILDREN) may keep
+// more per child than the container header (the tab layout's titles), which
+// the core cannot shift: it names its own removal here, for its descriptor.
+// `remove` is called after the child has been registered with the
+// container's construct. A later call replaces it, null forgets it; a
+// container without one has its header shifted as any other. Nothing for a
+// null kind or a kind id above 31.
+void padkit_SetChildRemover(const KindDescriptor *kind, void (*remove)(Widget *container, Widget *child));
+
 #ifdef __cplusplus
 }
 

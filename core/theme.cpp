@@ -6,7 +6,7 @@
 
 #include <stdlib.h>
 
-#include "core/alloc.h"
+#include "base/alloc.h"
 #include "core/theme_images.h"
 #include "padkit/general.h"
 

@@ -1,7 +1,9 @@
 // The widget record and the construct: creation, the four registries of what
 // dies with a screen, and the closing order.
 #include <stdlib.h>
+#include <string.h>
 
+#include "core/draw_support.h"
 #include "core/internal.h"
 #include "core/kind.h"
 #include "padkit/keys.h"
@@ -37,10 +39,207 @@ int RegistryRemove(T **array, int count, T *item) {
     return 0;
 }
 
+// ---- The closing pass ----
+//
+// While wCloseConstruct runs, a hand-over must never fail: a close slot has
+// no way to report it, and what it hands over would belong to no one. The
+// pass therefore keeps, without allocating, whatever the registries cannot
+// take:
+// - a widget is queued through its `parent` field (no longer read once its
+//   container is closing) and closed after the registry's widgets;
+// - a font, surface, element or menu is held in a bin: the pass starts with
+//   two bins of its own, and the record of every widget it closes becomes one
+//   more bin instead of being freed at once. A widget's close hands over at
+//   most PADKIT_HANDOVER_MAX objects, and every record holds at least that
+//   many, so the bins never run out.
+// Held objects and queued widgets are refused when handed over again, as
+// registered ones are, so each is released once, at the end of the pass.
+
+// Objects one bin holds: what fits in a widget record besides the chain.
+constexpr int kHeldPerBin =
+    static_cast<int>((sizeof(Widget) - 2 * sizeof(void *)) / (sizeof(void *) + 1));
+
+struct HeldBin {
+    HeldBin *next;
+    int used;
+    void *items[kHeldPerBin];
+    unsigned char releases[kHeldPerBin];  // index in gReleases
+};
+static_assert(sizeof(HeldBin) <= sizeof(Widget), "a closed record must hold a bin");
+static_assert(kHeldPerBin >= PADKIT_HANDOVER_MAX, "a bin holds one widget's hand-overs");
+
+struct ClosingPass {
+    Construct *construct;
+    ClosingPass *outer;  // a pass running when this one began (nested closes)
+    // Two widgets may be closing at once (a dialog and one of its buttons):
+    // their hand-overs fit here before their records become bins.
+    HeldBin own[2];
+    HeldBin *retired;  // closed records, freed when the pass ends
+    Widget *queueHead;
+    Widget *queueTail;
+};
+
+ClosingPass *gPass;
+
+// The release functions of held objects, by the index a bin stores.
+constexpr int kReleaseSlots = 16;
+void (*gReleases[kReleaseSlots])(void *);
+
+int ReleaseIndex(void (*release)(void *)) {
+    for (int i = 0; i < kReleaseSlots; ++i) {
+        if (gReleases[i] == release) return i;
+        if (!gReleases[i]) {
+            gReleases[i] = release;
+            return i;
+        }
+    }
+    return -1;
+}
+
+void ReleaseFont(void *font) { nSDL_FreeFont(static_cast<nSDL_Font *>(font)); }
+void ReleaseSurface(void *surface) { SDL_FreeSurface(static_cast<SDL_Surface *>(surface)); }
+void ReleaseBlock(void *block) { free(block); }
+
+ClosingPass *PassOf(const Construct *construct) {
+    for (ClosingPass *pass = gPass; pass; pass = pass->outer)
+        if (construct && pass->construct == construct) return pass;
+    return nullptr;
+}
+
+// Calls act(bin) for the pass's own bins, then for every retired record.
+template <typename Act>
+void ForEachBin(ClosingPass *pass, Act act) {
+    act(&pass->own[0]);
+    act(&pass->own[1]);
+    for (HeldBin *bin = pass->retired; bin; bin = bin->next) act(bin);
+}
+
+// The slot holding `object`, as a bin and an index; bin null when none.
+struct HeldSlot {
+    HeldBin *bin;
+    int index;
+};
+
+HeldSlot FindHeld(ClosingPass *pass, const void *object) {
+    HeldSlot found = {nullptr, 0};
+    ForEachBin(pass, [&](HeldBin *bin) {
+        for (int i = 0; i < bin->used && !found.bin; ++i)
+            if (bin->items[i] == object) found = {bin, i};
+    });
+    return found;
+}
+
+void Hold(ClosingPass *pass, void *object, void (*release)(void *)) {
+    const int index = ReleaseIndex(release);
+    HeldBin *room = nullptr;
+    ForEachBin(pass, [&](HeldBin *bin) {
+        if (!room && bin->used < kHeldPerBin) room = bin;
+    });
+    // Only a kind breaking the PADKIT_HANDOVER_MAX rule gets here: the object
+    // is released at once rather than lost.
+    if (!room || index < 0) {
+        release(object);
+        return;
+    }
+    room->items[room->used] = object;
+    room->releases[room->used] = static_cast<unsigned char>(index);
+    ++room->used;
+}
+
+int Unhold(ClosingPass *pass, const void *object) {
+    HeldSlot slot = FindHeld(pass, object);
+    if (!slot.bin) return 0;
+    HeldBin *bin = slot.bin;
+    --bin->used;
+    bin->items[slot.index] = bin->items[bin->used];
+    bin->releases[slot.index] = bin->releases[bin->used];
+    return 1;
+}
+
+bool IsRetired(ClosingPass *pass, const Widget *widget) {
+    for (HeldBin *bin = pass->retired; bin; bin = bin->next)
+        if (static_cast<const void *>(bin) == static_cast<const void *>(widget)) return true;
+    return false;
+}
+
+// The record of a widget the pass has closed becomes an empty bin.
+void Retire(ClosingPass *pass, Widget *widget) {
+    memset(widget, 0, sizeof(Widget));
+    HeldBin *bin = reinterpret_cast<HeldBin *>(widget);
+    bin->next = pass->retired;
+    pass->retired = bin;
+}
+
+void Enqueue(ClosingPass *pass, Widget *widget) {
+    widget->parent = nullptr;
+    if (pass->queueTail)
+        pass->queueTail->parent = widget;
+    else
+        pass->queueHead = widget;
+    pass->queueTail = widget;
+}
+
+Widget *Dequeue(ClosingPass *pass) {
+    Widget *widget = pass->queueHead;
+    if (!widget) return nullptr;
+    pass->queueHead = widget->parent;
+    if (!pass->queueHead) pass->queueTail = nullptr;
+    return widget;
+}
+
+// Releases what the bins hold, then frees the retired records.
+void EndPass(ClosingPass *pass) {
+    ForEachBin(pass, [](HeldBin *bin) {
+        for (int i = 0; i < bin->used; ++i) gReleases[bin->releases[i]](bin->items[i]);
+        bin->used = 0;
+    });
+    while (HeldBin *bin = pass->retired) {
+        pass->retired = bin->next;
+        free(bin);
+    }
+}
+
+bool Has(void *const *array, int count, const void *item) {
+    for (int i = 0; i < count; ++i)
+        if (array[i] == item) return true;
+    return false;
+}
+
+// A font, surface or element handed over: registered, or held by the
+// closing pass when the registry cannot grow.
+template <typename T>
+int AddForeign(Construct *construct, T **&array, int &count, T *item, void (*release)(void *)) {
+    if (!construct || !item) return 0;
+    if (Has(reinterpret_cast<void *const *>(array), count, item)) return 0;
+    ClosingPass *pass = PassOf(construct);
+    if (pass && FindHeld(pass, item).bin) return 0;
+    if (RegistryAdd(array, count, item)) return 1;
+    if (!pass) return 0;
+    Hold(pass, item, release);
+    return 1;
+}
+
+template <typename T>
+int RemoveForeign(Construct *construct, T **array, int count, T *item) {
+    if (!construct || !item) return 0;
+    if (RegistryRemove(array, count, item)) return 1;
+    ClosingPass *pass = PassOf(construct);
+    return pass ? Unhold(pass, item) : 0;
+}
+
 // The descriptor of each kind id, recorded as widgets are made from them, so
 // that the core can ask a widget's kind for its flags.
 constexpr int kKindSlots = 32;
 const KindDescriptor *gKinds[kKindSlots];
+
+// The removals kinds named with padkit_SetChildRemover, by kind id, with the
+// descriptor they were named for: a widget of the same id made from another
+// descriptor does not use them.
+struct ChildRemover {
+    const KindDescriptor *kind;
+    void (*remove)(Widget *container, Widget *child);
+};
+ChildRemover gRemovers[kKindSlots];
 
 bool HasWidget(const Construct *construct, const Widget *widget) {
     for (int i = 0; i < construct->widgetCount; ++i)
@@ -91,6 +290,11 @@ Widget *padkit_DiscardWidget(Widget *widget) {
 const KindDescriptor *padkit_KindOf(const Widget *widget) {
     if (!widget || widget->type < 0 || widget->type >= kKindSlots) return nullptr;
     return gKinds[widget->type];
+}
+
+void padkit_SetChildRemover(const KindDescriptor *kind, void (*remove)(Widget *container, Widget *child)) {
+    if (!kind || kind->type < 0 || kind->type >= kKindSlots) return;
+    gRemovers[kind->type] = ChildRemover{remove ? kind : nullptr, remove};
 }
 
 int padkit_KindHas(const Widget *widget, unsigned flags) {
@@ -190,28 +394,38 @@ void wConstruct_SetCustomTheme(Construct *construct, Theme *theme) {
 
 int wAddWidgetToConstruct(Construct *construct, Widget *widget) {
     if (!construct || !widget) return 0;
-    // The registry is searched before the widget is read: during the closing
-    // pass a container may hand over a child that has already been freed.
+    // The registry and the retired records are searched before the widget is
+    // read: during the closing pass a container may hand over a child that
+    // has already been closed.
     if (HasWidget(construct, widget)) return 0;
+    ClosingPass *pass = PassOf(construct);
+    if (pass && IsRetired(pass, widget)) return 0;
     if (widget->construct == construct) return 0;
-    if (!RegistryAdd(construct->widgets, construct->widgetCount, widget)) return 0;
+    if (RegistryAdd(construct->widgets, construct->widgetCount, widget)) {
+        widget->construct = construct;
+        return 1;
+    }
+    if (!pass) return 0;
+    // No room while closing: the pass closes it after the registry's widgets.
     widget->construct = construct;
+    Enqueue(pass, widget);
     return 1;
 }
 
 int wAddFontToConstruct(Construct *construct, nSDL_Font *font) {
-    if (!construct) return 0;
-    return RegistryAdd(construct->fonts, construct->fontCount, font);
+    return construct ? AddForeign(construct, construct->fonts, construct->fontCount, font, ReleaseFont)
+                     : 0;
 }
 
 int wAddSurfaceToConstruct(Construct *construct, SDL_Surface *surface) {
-    if (!construct) return 0;
-    return RegistryAdd(construct->surfaces, construct->surfaceCount, surface);
+    return construct ? AddForeign(construct, construct->surfaces, construct->surfaceCount, surface,
+                                  ReleaseSurface)
+                     : 0;
 }
 
 int wAddEltToConstruct(Construct *construct, void *block) {
-    if (!construct) return 0;
-    return RegistryAdd(construct->elts, construct->eltCount, block);
+    return construct ? AddForeign(construct, construct->elts, construct->eltCount, block, ReleaseBlock)
+                     : 0;
 }
 
 int wRemoveWidgetFromConstruct(Construct *construct, Widget *widget) {
@@ -221,15 +435,59 @@ int wRemoveWidgetFromConstruct(Construct *construct, Widget *widget) {
 }
 
 int wRemoveFontFromConstruct(Construct *construct, nSDL_Font *font) {
-    return construct ? RegistryRemove(construct->fonts, construct->fontCount, font) : 0;
+    return construct ? RemoveForeign(construct, construct->fonts, construct->fontCount, font) : 0;
 }
 
 int wRemoveSurfaceFromConstruct(Construct *construct, SDL_Surface *surface) {
-    return construct ? RegistryRemove(construct->surfaces, construct->surfaceCount, surface) : 0;
+    return construct ? RemoveForeign(construct, construct->surfaces, construct->surfaceCount, surface)
+                     : 0;
 }
 
 int wRemoveEltFromConstruct(Construct *construct, void *block) {
-    return construct ? RegistryRemove(construct->elts, construct->eltCount, block) : 0;
+    return construct ? RemoveForeign(construct, construct->elts, construct->eltCount, block) : 0;
+}
+
+// ---- Hand-over helpers of core/internal.h ----
+
+int padkit_KeepWidget(Construct *construct, Widget *widget) {
+    if (!construct || !widget) return 1;
+    if (HasWidget(construct, widget) || widget->construct == construct) return 1;
+    return wAddWidgetToConstruct(construct, widget);
+}
+
+int padkit_Closing(Construct *construct) { return PassOf(construct) ? 1 : 0; }
+
+int padkit_HasElt(Construct *construct, void *block) {
+    return construct && Has(construct->elts, construct->eltCount, block) ? 1 : 0;
+}
+
+int padkit_GrowElts(Construct *construct, int n) {
+    if (!construct || n < 0) return -1;
+    const int at = construct->eltCount;
+    if (n == 0) return at;
+    void *grown = padkit_realloc(construct->elts, sizeof(void *) * (at + n));
+    if (!grown) return -1;
+    construct->elts = static_cast<void **>(grown);
+    for (int i = at; i < at + n; ++i) construct->elts[i] = nullptr;
+    construct->eltCount = at + n;
+    return at;
+}
+
+int padkit_Hold(Construct *construct, void *object, void (*release)(void *)) {
+    ClosingPass *pass = PassOf(construct);
+    if (!pass || !object || !release) return 0;
+    if (!FindHeld(pass, object).bin) Hold(pass, object, release);
+    return 1;
+}
+
+int padkit_IsHeld(Construct *construct, const void *object) {
+    ClosingPass *pass = PassOf(construct);
+    return pass && object && FindHeld(pass, object).bin ? 1 : 0;
+}
+
+int padkit_Unhold(Construct *construct, const void *object) {
+    ClosingPass *pass = PassOf(construct);
+    return pass && object ? Unhold(pass, object) : 0;
 }
 
 // ---- Widget fields ----
@@ -253,6 +511,7 @@ void wSetCustomArgs(Widget *widget, void *data, void (*releaseFunction)(void *))
 
 void wCloseWidget(Widget *widget) {
     if (!widget) return;
+    ClosingPass *pass = PassOf(widget->construct);
     // 1. The own background goes to the construct, so that a background shared
     //    by several widgets is freed once.
     if (widget->background && wIsFreedArg(widget, FREED_BACKGROUNDS)) {
@@ -270,8 +529,12 @@ void wCloseWidget(Widget *widget) {
         else
             free(widget->customArgs);
     }
-    // 5. The record.
-    free(widget);
+    // 5. The record; in the closing pass it holds what finds no registry
+    //    room until the pass ends.
+    if (pass)
+        Retire(pass, widget);
+    else
+        free(widget);
 }
 
 void wCloseConstruct(Widget *root) {
@@ -292,11 +555,23 @@ void wCloseConstruct(Widget *root) {
     }
     // 3. Close the widgets. Close functions of containers append their
     //    children, so the array and the count are read afresh each time.
-    //    Closed entries stay in place: they keep a child that was freed early
-    //    from being registered, and freed, a second time.
-    for (int i = 0; i < construct->widgetCount; ++i) {
-        Widget *widget = construct->widgets[i];
-        if (widget) wCloseWidget(widget);
+    //    Closed entries stay in place: they keep a child that was closed
+    //    early from being registered, and closed, a second time. Widgets the
+    //    registry had no room for are queued and closed after it.
+    ClosingPass pass = {};
+    pass.construct = construct;
+    pass.outer = gPass;
+    gPass = &pass;
+    int next = 0;
+    for (;;) {
+        if (next < construct->widgetCount) {
+            Widget *widget = construct->widgets[next++];
+            if (widget) wCloseWidget(widget);
+        } else if (Widget *queued = Dequeue(&pass)) {
+            wCloseWidget(queued);
+        } else {
+            break;
+        }
     }
     // 4. to 7. The registries, after the widgets whose close filled them.
     free(construct->widgets);
@@ -308,6 +583,9 @@ void wCloseConstruct(Widget *root) {
     free(construct->surfaces);
     for (int i = 0; i < construct->eltCount; ++i) free(construct->elts[i]);
     free(construct->elts);
+    // What the registries had no room for, then the retired records.
+    gPass = pass.outer;
+    EndPass(&pass);
     // 8. The theme, unless the client keeps it.
     if (themeIsOurs) wCloseTheme(construct->theme);
     // 9. Show the restored screen.
@@ -318,20 +596,27 @@ void wCloseConstruct(Widget *root) {
     //     program that opens and closes screens without waiting for a key is
     //     not waiting here either (the key script must not run out on it).
     wPlatform_ReleaseWait(1);
-    while (K_ENTER() || K_UP() || K_DOWN()) {
-    }
+    padkit::WaitWhile([] { return K_ENTER() || K_UP() || K_DOWN(); });
     wPlatform_ReleaseWait(0);
 }
 
 void wRemoveWidget(Widget *widget) {
     if (!widget || !widget->parent) return;
     Widget *parent = widget->parent;
-    // 1. Still freed with the construct once out of the tree.
-    wAddWidgetToConstruct(parent->construct, widget);
+    // 1. Still freed with the construct once out of the tree; when the
+    //    registry cannot take it, it stays where it is rather than belong to
+    //    no one.
+    if (!padkit_KeepWidget(parent->construct, widget)) return;
     // 2. A window or a dialog holds one child. Only that child is taken out:
     //    removing a widget twice must not drop a child placed since.
     if (Widget **child = padkit_SingleChild(parent)) {
         if (*child == widget) *child = nullptr;
+        return;
+    }
+    // A kind that keeps more per child than the header takes it out itself.
+    const KindDescriptor *kind = padkit_KindOf(parent);
+    if (kind && gRemovers[kind->type].kind == kind) {
+        gRemovers[kind->type].remove(parent, widget);
         return;
     }
     // 3. Other containers.

@@ -50,10 +50,12 @@ int RunPassive(Widget *root) {
         wait_key_pressed();
         if (K_ESC()) return 0;
         if (K_ENTER()) return 1;
+        // Sent again on each pass while the key stays down, as every leaf
+        // does: a client may move something for as long as a key is held.
+        // Esc or Enter pressed meanwhile still ends the screen at the next
+        // pass.
         wExecCallback(root, EVENT_KEY);
         wDrawWidget(root);
-        // One press is one event, however long the key is held.
-        wait_no_key_pressed();
     }
 }
 
@@ -72,7 +74,10 @@ void wSetDynamism(Widget *widget, int value) {
     if (!widget->isLayout && value) widget->displayBounds = 0;
 }
 
-int wExecCallback(Widget *widget, int event) {
+int wExecCallback(Widget *widget, int event) { return padkit_ExecCallback(widget, event, nullptr); }
+
+int padkit_ExecCallback(Widget *widget, int event, int *drew) {
+    if (drew) *drew = 0;
     // 1. No widget, nothing to refuse.
     if (!widget) return 1;
     // 2. The widget's own callback.
@@ -99,6 +104,7 @@ int wExecCallback(Widget *widget, int event) {
     if (!hidden) {
         wDrawWidget(widget);
         if (event != EVENT_LEAVE && widget->dynamism && !widget->isLayout) wDrawBounds(widget);
+        if (drew) *drew = 1;
     }
     // 5.
     return result;

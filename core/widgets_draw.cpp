@@ -2,6 +2,7 @@
 // widget with what lies behind it, and showing or moving a whole construct.
 #include <stdlib.h>
 
+#include "core/draw_support.h"
 #include "core/internal.h"
 #include "padkit/general.h"
 
@@ -185,14 +186,9 @@ void wDrawBackground(Widget *widget) {
     //    that gradients, halos and tiles run on across all the children.
     SDL_Surface *video = SDL_GetVideoSurface();
     if (!video) return;
-    SDL_Rect saved;
-    SDL_GetClipRect(video, &saved);
-    SDL_Rect window;
-    IntersectRects(&window, &saved, &widget->rect);
-    SDL_SetClipRect(video, &window);
+    padkit::ClipScope window(video, widget->rect);
     SDL_Rect area = owner->rect;
     wBG_Draw(background, &area);
-    SDL_SetClipRect(video, &saved);
 }
 
 // ---- Constructs ----

@@ -118,6 +118,27 @@ int PaintFaces(SDL_Surface *screen, Theme *theme, int y) {
     return y;
 }
 
+// The custom fonts converted from misc-fixed, one line each.
+int PaintCustomFaces(SDL_Surface *screen, Theme *theme, int y) {
+    const struct {
+        const char *label;
+        const unsigned char *data;
+        unsigned long size;
+    } faces[] = {
+        {"9x15", padkit_Fixed9x15, padkit_Fixed9x15_size},
+        {"5x7", padkit_Fixed5x7, padkit_Fixed5x7_size},
+    };
+    for (const auto &face : faces) {
+        nSDL_Font *font = nSDL_LoadCustomFontChecked(face.data, face.size, 33, 16, 33);
+        if (!font) continue;
+        Label(screen, theme, kMargin, y, face.label);
+        nSDL_DrawStringCF(screen, font, kMargin + 24, y, "Custom %s \x82\x85\x87\x94 0123", face.label);
+        y += nSDL_GetStringHeightCF(font, "") + 2;
+        nSDL_FreeFont(font);
+    }
+    return y;
+}
+
 }  // namespace
 
 extern "C" int padkit_ShowThemePreview(void) {
@@ -131,7 +152,8 @@ extern "C" int padkit_ShowThemePreview(void) {
     y = PaintBackgrounds(screen, theme, y);
     y = PaintColours(screen, theme, y + 2);
     y = PaintPictures(screen, theme, y + 2);
-    PaintFaces(screen, theme, y + 2);
+    y = PaintFaces(screen, theme, y + 2);
+    PaintCustomFaces(screen, theme, y);
     Label(screen, theme, kMargin, screen->h - 10, "Press a key to leave.");
     SDL_Flip(screen);
 

@@ -28,7 +28,7 @@ struct TextLine {
 };
 
 // Wraps `text` into lines of at most `maxWidth` pixels measured in `font`,
-// breaking at spaces and newlines (see dialogs.cpp). Writes at most
+// breaking at spaces and newlines (see fastmsg.cpp). Writes at most
 // `capacity` lines into `lines` (which may be null when capacity is 0) and
 // returns how many lines the text has. The text is measured in place: bytes
 // are terminated for a moment and put back, so it must be writable; it is

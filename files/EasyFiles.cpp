@@ -9,7 +9,7 @@
 #include <string.h>
 #include <sys/stat.h>
 
-#include "core/alloc.h"
+#include "base/alloc.h"
 #include "files/EasyFiles_internal.h"
 #include "padkit/capacity.h"
 #include "platform/folders.h"
@@ -28,8 +28,8 @@ static_assert(S_IFMT == kTypeMask && S_IFREG == kRegular && S_IFDIR == kFolder,
               "file-type bits differ from the handheld's");
 
 // Read lengths of the configuration lookups (one chunk of a line each).
-constexpr int kCfgIntChunk = 127;
-constexpr int kCfgStrChunk = 511;
+constexpr int kCfgIntChunk = PADKIT_CFG_INT_CHUNK;
+constexpr int kCfgStrChunk = PADKIT_CFG_STR_CHUNK;
 
 bool IsDotEntry(const char *name) {
     return name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0));

@@ -14,9 +14,6 @@ using namespace padkit;
 
 namespace {
 
-// Room between the layout's edges and its children.
-constexpr int kMargin = 3;
-
 constexpr Direction kStackArrows[] = {kUp, kDown};
 
 }  // namespace
@@ -47,34 +44,7 @@ Widget *wBasicLayout(int displayBounds) {
 
 void DrawBasicLayout(Widget *layout) {
     LayoutArgs *args = padkit_ArgsOf<LayoutArgs>(layout, kBasicLayoutKind);
-    if (!args) return;
-
-    // 1. Activable again only if a drawn child is.
-    layout->dynamism = 0;
-    const int X = layout->rect.x, Y = layout->rect.y, W = layout->rect.w, H = layout->rect.h;
-    int top = Y + kMargin;
-    int height = H - 2 * kMargin;
-    int activableDrawn = 0;
-    Widget *previous = nullptr;
-
-    for (int i = 0; i < args->count; ++i) {
-        Widget *child = args->children[i];
-        if (!child) continue;
-        // 2. One pixel below the previous child, whether or not it was drawn.
-        if (previous) {
-            const int step = previous->rect.h + 1;
-            top += step;
-            height -= step;
-        }
-        SDL_Rect area = MakeRect(X + kMargin, top, W - 2 * kMargin, height);
-        wFindBounds(child, area, 1, 0);
-        previous = child;
-
-        // 3. Children that do not fit are neither drawn nor counted.
-        if (!wIsActivable(child)) continue;
-        wDrawWidget(child);
-        if (NoteDrawnChild(child, &activableDrawn)) layout->dynamism |= child->dynamism;
-    }
+    if (args) DrawStack(layout, args, false);
 }
 
 int ActivateBasicLayout(Widget *layout) {
@@ -106,10 +76,11 @@ int AddBasicLayout(Widget *layout, Widget *child, int place) {
         ++args->count;
         return 1;
     }
-    // Replace: the old child is still freed with the construct. Without a
+    // Replace: the old child is still freed with the construct (refused,
+    // changing nothing, when the registry cannot take it). Without a
     // construct yet it goes back to the caller.
     Widget *old = args->children[place];
-    if (old && old != child) wAddWidgetToConstruct(layout->construct, old);
+    if (old && old != child && !padkit_KeepWidget(layout->construct, old)) return 0;
     args->children[place] = child;
     return 1;
 }

@@ -7,6 +7,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "core/draw_support.h"
 #include "core/internal.h"
 #include "padkit/Button.h"
 #include "padkit/general.h"
@@ -46,13 +47,14 @@ void DestroyButton(Widget *dialog, Widget *button) {
 // Shows a button pressed (when there is one), waits while `held` answers 1,
 // then shows it released.
 void ShowPressed(Widget *button, SDL_Surface *screen, int (*held)(void)) {
+    // A dialog too small for its buttons shows none of them outside itself.
+    padkit::ClipScope inside(screen, button && button->parent ? button->parent->rect : SDL_Rect{0, 0, 0, 0});
     if (button) {
         wButton_SetMode(button, kPressedMode);
         DrawButton(button);
         SDL_Flip(screen);
     }
-    while (held()) {
-    }
+    padkit::WaitWhile(held);
     if (button) {
         wButton_SetMode(button, kReleasedMode);
         DrawButton(button);
@@ -114,6 +116,9 @@ void DrawDialog(Widget *dialog) {
     SDL_Surface *screen = padkit_Screen(dialog);
     Theme *theme = padkit_Theme(dialog);
     const int X = dialog->rect.x, Y = dialog->rect.y, W = dialog->rect.w, H = dialog->rect.h;
+    // Its own key loop redraws it too: a dialog too small for its title
+    // strip and buttons paints nothing outside itself either way.
+    padkit::ClipScope inside(screen, dialog->rect);
 
     // 1. The buttons wear the theme's dialog-button fills.
     if (theme) {
@@ -140,7 +145,7 @@ void DrawDialog(Widget *dialog) {
         wBG_Draw(fill, &strip);
         if (theme && theme->titleFont) {
             const int width = nSDL_GetStringWidth(theme->titleFont, args->title);
-            DrawClippedStr(screen, theme->titleFont, X + (W - width) / 2, Y + 3, args->title);
+            padkit::DrawTextIn(screen, strip, theme->titleFont, X + (W - width) / 2, Y + 3, args->title);
         }
         contentTop = Y + kTitleLine + 1;
     }
@@ -179,8 +184,7 @@ int ActivateDialog(Widget *dialog) {
     // must not confirm it at once.
     if (!args->child || !args->child->dynamism) {
         SDL_Flip(screen);
-        while (K_ENTER()) {
-        }
+        padkit::WaitWhile(K_ENTER);
     }
 
     // 2. The child's turns, until Esc or Enter or a result of 1 or less.
@@ -227,8 +231,10 @@ int AddDialog(Widget *dialog, Widget *widget, int place) {
     DialogArgs *args = ArgsOf(dialog);
     if (!args || !widget || place != -1) return 0;
     // One child at a time: the replaced one is still freed with the construct
-    // (without a construct yet it goes back to the caller).
-    if (args->child && args->child != widget) wAddWidgetToConstruct(dialog->construct, args->child);
+    // (refused, changing nothing, when the registry cannot take it; without a
+    // construct yet it goes back to the caller).
+    if (args->child && args->child != widget && !padkit_KeepWidget(dialog->construct, args->child))
+        return 0;
     args->child = widget;
     return 1;
 }

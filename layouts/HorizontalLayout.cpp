@@ -12,9 +12,6 @@ using namespace padkit;
 
 namespace {
 
-// Room between the layout's edges and its children.
-constexpr int kMargin = 3;
-
 constexpr Direction kRowArrows[] = {kLeft, kRight};
 
 }  // namespace
@@ -41,34 +38,7 @@ Widget *wHorizontalLayout(int displayBounds) {
 
 void DrawHorizontalLayout(Widget *layout) {
     LayoutArgs *args = padkit_ArgsOf<LayoutArgs>(layout, kHorizontalLayoutKind);
-    if (!args) return;
-
-    // 1. Activable again only if a drawn child is.
-    layout->dynamism = 0;
-    const int X = layout->rect.x, Y = layout->rect.y, W = layout->rect.w, H = layout->rect.h;
-    int left = X + kMargin;
-    int width = W - 2 * kMargin;
-    int activableDrawn = 0;
-    Widget *previous = nullptr;
-
-    for (int i = 0; i < args->count; ++i) {
-        Widget *child = args->children[i];
-        if (!child) continue;
-        // 2. One pixel right of the previous child, whether or not it was
-        // drawn.
-        if (previous) {
-            const int step = previous->rect.w + 1;
-            left += step;
-            width -= step;
-        }
-        wFindBounds(child, MakeRect(left, Y + kMargin, width, H - 2 * kMargin), 0, 1);
-        previous = child;
-
-        // 3. Children that do not fit are neither drawn nor counted.
-        if (!wIsActivable(child)) continue;
-        wDrawWidget(child);
-        if (NoteDrawnChild(child, &activableDrawn)) layout->dynamism |= child->dynamism;
-    }
+    if (args) DrawStack(layout, args, true);
 }
 
 int ActivateHorizontalLayout(Widget *layout) {

@@ -73,6 +73,38 @@ int RunLayoutFocus(Widget *layout, LayoutArgs *args, FocusArrows arrows) {
     }
 }
 
+void DrawStack(Widget *layout, LayoutArgs *args, bool sideBySide) {
+    constexpr int kMargin = 3;
+    // 1. Activable again only if a drawn child is.
+    layout->dynamism = 0;
+    const int X = layout->rect.x, Y = layout->rect.y, W = layout->rect.w, H = layout->rect.h;
+    // The running edge and the room left along the stacking axis.
+    int edge = (sideBySide ? X : Y) + kMargin;
+    int room = (sideBySide ? W : H) - 2 * kMargin;
+    int activableDrawn = 0;
+    Widget *previous = nullptr;
+    for (int i = 0; i < args->count; ++i) {
+        Widget *child = args->children[i];
+        if (!child) continue;
+        // 2. One pixel past the previous child.
+        if (previous) {
+            const int step = (sideBySide ? previous->rect.w : previous->rect.h) + 1;
+            edge += step;
+            room -= step;
+        }
+        if (sideBySide)
+            wFindBounds(child, MakeRect(edge, Y + kMargin, room, H - 2 * kMargin), 0, 1);
+        else
+            wFindBounds(child, MakeRect(X + kMargin, edge, W - 2 * kMargin, room), 1, 0);
+        previous = child;
+
+        // 3. Children that do not fit are neither drawn nor counted.
+        if (!wIsActivable(child)) continue;
+        wDrawWidget(child);
+        if (NoteDrawnChild(child, &activableDrawn)) layout->dynamism |= child->dynamism;
+    }
+}
+
 int NoteDrawnChild(Widget *child, int *drawn) {
     if (!child->construct || !child->dynamism) return 0;
     Construct *construct = child->construct;

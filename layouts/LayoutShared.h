@@ -40,6 +40,14 @@ struct FocusArrows {
 // child can take the focus (an empty slot is never activated).
 int RunLayoutFocus(Widget *layout, LayoutArgs *args, FocusArrows arrows);
 
+// The drawing of the stacking layouts: each child one pixel after the
+// previous (whether or not that one was drawn) inside a 3-pixel margin, top
+// to bottom and centred horizontally, or left to right and centred
+// vertically when `sideBySide`; fitted by its size modes in the room left
+// (never below 0), drawn when it fits. The layout's dynamism becomes that of
+// its drawn children, with the singleActivable bookkeeping.
+void DrawStack(Widget *layout, LayoutArgs *args, bool sideBySide);
+
 // After drawing `child` of `layout` that was drawn activable: while the
 // construct's singleActivable is set, the second such child a drawing counts
 // in `drawn` clears it. Returns 1 when the child counts (it was drawn and can

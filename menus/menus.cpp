@@ -5,43 +5,35 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "core/alloc.h"
+#include "base/alloc.h"
+#include "core/internal.h"
 #include "files/EasyFiles_internal.h"
+#include "menus/entries.h"
 #include "padkit/EasyFiles.h"
 #include "padkit/capacity.h"
-#include "padkit/dialogs.h"
+#include "padkit/fastmsg.h"
 #include "platform/folders.h"
 
 namespace {
 
-constexpr int kMenuKind = 1;
-constexpr int kItemKind = 2;
+using padkit::AsItem;
+using padkit::AsMenu;
+using padkit::EntryAt;
+using padkit::LabelSlot;
 
 // Longest label of an item-list segment that a "|" ends (the last segment is
 // taken whole).
-constexpr size_t kSegmentMax = 127;
+constexpr size_t kSegmentMax = PADKIT_MENU_SEGMENT_MAX;
 
-// Folder listings.
+// Folder listings. The menu constructors and the explorer each word their
+// report of an entry that is neither a file nor a folder in their own way.
 constexpr char kDefaultFolder[] = "/documents";
-constexpr size_t kPathSize = 512;
+constexpr size_t kPathSize = PADKIT_MENU_PATH_SIZE;
 constexpr char kNeitherMessage[] = "ERREUR\nL'element n'est ni un fichier ni un dossier :\n%s";
+constexpr char kExplorerNeitherMessage[] =
+    "ERREUR\nLe chemin n'est ni un dossier ni un fichier :\n%s";
 
-bool IsSubMenu(const void *entry) { return *static_cast<const int *>(entry) == kMenuKind; }
-
-Menu *AsMenu(void *entry) { return IsSubMenu(entry) ? static_cast<Menu *>(entry) : nullptr; }
-
-MenuItem *AsItem(void *entry) { return IsSubMenu(entry) ? nullptr : static_cast<MenuItem *>(entry); }
-
-// The label of an entry, whatever its kind: a sub-menu's title or an item's text.
-char **LabelOf(void *entry) {
-    if (Menu *sub = AsMenu(entry)) return &sub->title;
-    return &AsItem(entry)->text;
-}
-
-MenuItem *EntryItem(Menu *menu, int index) {
-    if (!menu || index < 0 || index >= menu->count) return nullptr;
-    return AsItem(menu->items[index]);
-}
+MenuItem *EntryItem(Menu *menu, int index) { return AsItem(EntryAt(menu, index)); }
 
 // Grows `items` by one slot and appends `entry`; false (menu unchanged) when
 // the array cannot grow.
@@ -66,7 +58,7 @@ bool AddItemOf(Menu *menu, const char *text, size_t length) {
         free(label);
         return false;
     }
-    item->kind = kItemKind;
+    item->kind = padkit::kItemEntry;
     item->text = label;
     item->selected = 0;
     if (!Append(menu, item)) {
@@ -82,9 +74,10 @@ void CloseEntry(void *entry) {
         wMenu_Close(sub);
         return;
     }
-    MenuItem *item = AsItem(entry);
-    free(item->text);
-    free(item);
+    if (MenuItem *item = AsItem(entry)) {
+        free(item->text);
+        free(item);
+    }
 }
 
 // Takes back the entries appended after the first `count`; the menu is then
@@ -105,13 +98,11 @@ bool IsSelfOrAncestor(const Menu *candidate, const Menu *menu) {
 
 // ---- handing a menu to a construct ----
 
-void RegisterBlock(Construct *construct, void *block) {
-    if (block) wAddEltToConstruct(construct, block);
-}
-
 void UnregisterBlock(Construct *construct, void *block) {
     if (block) wRemoveEltFromConstruct(construct, block);
 }
+
+void ReleaseMenu(void *menu) { wMenu_Close(static_cast<Menu *>(menu)); }
 
 // The blocks of a menu tree, in one order for registering and unregistering:
 // the record, its entry array, its title, then each entry (a sub-menu the
@@ -124,8 +115,7 @@ void ForEachBlock(Menu *menu, Act act) {
     for (int i = 0; i < menu->count; ++i) {
         if (Menu *sub = AsMenu(menu->items[i])) {
             ForEachBlock(sub, act);
-        } else {
-            MenuItem *item = AsItem(menu->items[i]);
+        } else if (MenuItem *item = AsItem(menu->items[i])) {
             act(item);
             act(item->text);
         }
@@ -138,12 +128,15 @@ enum class EntryKind { File, Folder };
 
 // Lists `folder` (a path that fits kPathSize) through the bounded listing and
 // hands each file and folder to `visit(name, fullPath, kind)` in listing order.
-// An entry that is neither is reported and left out. An entry whose full path
-// does not fit kPathSize is left out: it is never shortened.
+// An entry that is neither is reported with `neither` (a wFastMsg format
+// taking the full path) and left out. An entry whose full path does not fit
+// kPathSize is left out: it is never shortened. False when the array of names
+// cannot be allocated (nothing is then listed); an unreadable folder lists
+// nothing and is no failure.
 template <typename Visit>
-void VisitFolder(const char *folder, const char *pattern, Visit visit) {
+bool VisitFolder(const char *folder, const char *pattern, const char *neither, Visit visit) {
     char **names = static_cast<char **>(padkit_calloc(PADKIT_LISTING_MAX, sizeof(char *)));
-    if (!names) return;
+    if (!names) return false;
     const int count = padkit_ListFolder(folder, pattern, names, PADKIT_LISTING_MAX, nullptr);
     char full[kPathSize];
     for (int i = 0; i < count; ++i) {
@@ -153,11 +146,12 @@ void VisitFolder(const char *folder, const char *pattern, Visit visit) {
             else if (isFolder(full))
                 visit(names[i], full, EntryKind::Folder);
             else
-                wFastMsg(kNeitherMessage, full);
+                wFastMsg(neither, full);
         }
         free(names[i]);
     }
     free(names);
+    return true;
 }
 
 // The folder path of a listing: `folder`, or the documents folder when it is
@@ -170,14 +164,14 @@ const char *ListingFolder(const char *folder) {
 // True when the entry at `full` is a symbolic link itself (not followed).
 // The handheld's file system has no links, so there it is always false.
 bool IsLink(const char *full) {
-    using namespace padkit::folders;
-    return EntryAt(kWorkingFolder, full, nullptr) == Entry::Link;
+    namespace folders = padkit::folders;
+    return folders::EntryAt(folders::kWorkingFolder, full, nullptr) == folders::Entry::Link;
 }
 
 // Fills `menu` from the folder at `path`, which stands `level` folders below
 // the listing's top: files become items, folders within `depth` sub-menus.
 void AddFolderToMenu(Menu *menu, const char *path, const char *pattern, int depth, int level) {
-    VisitFolder(path, pattern, [&](const char *name, const char *full, EntryKind kind) {
+    VisitFolder(path, pattern, kNeitherMessage, [&](const char *name, const char *full, EntryKind kind) {
         if (kind == EntryKind::File) {
             wMenu_AddItem(menu, name);
             return;
@@ -204,7 +198,7 @@ extern "C" {
 Menu *wMenu(const char *title) {
     Menu *menu = static_cast<Menu *>(padkit_malloc(sizeof(Menu)));
     if (!menu) return nullptr;
-    menu->kind = kMenuKind;
+    menu->kind = padkit::kSubMenuEntry;
     menu->title = nullptr;
     if (title) {
         menu->title = padkit_strdup(title);
@@ -275,7 +269,11 @@ void wMenu_SetItem(Menu *menu, const char *text, int index) {
     }
     char *copy = padkit_strdup(text);
     if (!copy) return;
-    char **label = LabelOf(menu->items[index]);
+    char **label = LabelSlot(menu->items[index]);
+    if (!label) {
+        free(copy);
+        return;
+    }
     free(*label);
     *label = copy;
 }
@@ -302,9 +300,35 @@ Menu *wMenu_FolderList(const char *title, const char *folder, const char *patter
     if (!menu) return nullptr;
     const char *path = ListingFolder(folder);
     if (!path) return menu;
-    VisitFolder(path, pattern, [&](const char *name, const char *, EntryKind kind) {
+    VisitFolder(path, pattern, kNeitherMessage, [&](const char *name, const char *, EntryKind kind) {
         if (kind == EntryKind::Folder) wMenu_AddItem(menu, name);
     });
+    return menu;
+}
+
+Menu *explorerMenu(const char *folder, const char *pattern) {
+    // 1. The title keeps the pattern, so that every folder is listed alike.
+    Menu *menu = wMenu(pattern);
+    if (!menu) return nullptr;
+    if (!folder) return menu;
+
+    // 2. Matching files and every sub-folder, in listing order: files become
+    //    items, folders empty sub-menus (markers).
+    bool listed = VisitFolder(folder, pattern, kExplorerNeitherMessage,
+                              [&](const char *name, const char *, EntryKind kind) {
+                                  if (kind == EntryKind::File) {
+                                      wMenu_AddItem(menu, name);
+                                      return;
+                                  }
+                                  Menu *marker = wMenu(name);
+                                  if (!marker) return;
+                                  wMenu_AddMenu(menu, marker);
+                                  if (marker->parent != menu) wMenu_Close(marker);
+                              });
+    if (!listed) {
+        wMenu_Close(menu);
+        return nullptr;
+    }
     return menu;
 }
 
@@ -320,12 +344,40 @@ void wMenu_Close(Menu *menu) {
 
 int wAddMenuToConstruct(Construct *construct, Menu *menu) {
     if (!construct || !menu) return 0;
-    ForEachBlock(menu, [construct](void *block) { RegisterBlock(construct, block); });
+    // Inside a tree the closing pass holds whole, it is released with it.
+    for (const Menu *m = menu; m; m = m->parent)
+        if (padkit_IsHeld(construct, m)) return 1;
+    // 1. Room for every block not registered yet, at once, so that the menu
+    // is handed over whole or not at all.
+    int missing = 0;
+    ForEachBlock(menu, [&](void *block) {
+        if (block && !padkit_HasElt(construct, block)) ++missing;
+    });
+    int at = padkit_GrowElts(construct, missing);
+    if (at < 0) {
+        if (!padkit_Closing(construct)) return 0;
+        // 2. Closing and no room: the pass holds the tree whole and closes it
+        // at its end, so none of its blocks may stay registered or held.
+        ForEachBlock(menu, [&](void *block) {
+            if (block && block != menu) UnregisterBlock(construct, block);
+        });
+        UnregisterBlock(construct, menu);
+        padkit_Hold(construct, menu, ReleaseMenu);
+        return 1;
+    }
+    // 3. The blocks, into the room made; a sub-menu held whole until now is
+    // released as blocks instead.
+    ForEachBlock(menu, [&](void *block) {
+        if (!block || padkit_HasElt(construct, block)) return;
+        padkit_Unhold(construct, block);
+        construct->elts[at++] = block;
+    });
     return 1;
 }
 
 int wRemoveMenuFromConstruct(Construct *construct, Menu *menu) {
     if (!construct || !menu) return 0;
+    if (padkit_Unhold(construct, menu)) return 1;
     if (!wRemoveEltFromConstruct(construct, menu)) return 0;
     ForEachBlock(menu, [construct, menu](void *block) {
         if (block != menu) UnregisterBlock(construct, block);

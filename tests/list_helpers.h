@@ -136,6 +136,23 @@ inline SDL_Rect Rect(int x, int y, int w, int h) {
     return r;
 }
 
+// Draws `widget` again (its draw slot, as a container would) under the clip
+// `clip`, on a screen painted in one marker colour, and returns how many
+// pixels changed outside the clip; `inside` receives how many changed in it.
+inline int DrawnOutsideClip(Widget *widget, SDL_Rect clip, int *inside) {
+    SDL_Surface *screen = SDL_GetVideoSurface();
+    SDL_SetClipRect(screen, nullptr);
+    SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 200, 40));
+    SDL_Surface *before = CopyScreen();
+    SDL_SetClipRect(screen, &clip);
+    widget->drawFn(widget);
+    SDL_SetClipRect(screen, nullptr);
+    int changed = Differences(before, screen, Rect(0, 0, screen->w, screen->h));
+    *inside = Differences(before, screen, clip);
+    SDL_FreeSurface(before);
+    return changed - *inside;
+}
+
 // A default theme the test keeps: the construct's root must carry FREED_THEME.
 struct KeptTheme {
     Theme *theme = wDefaultTheme();

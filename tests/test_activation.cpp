@@ -1,5 +1,6 @@
 // Running screens: callbacks and their events, the leaf and container loops,
 // passive roots, and the results that travel up to the construct.
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
@@ -399,6 +400,36 @@ TEST_F(ActivationTest, ContainerWithoutActivateSlotConfirmsAtOnce) {
 
 // ---- Constructs ----
 
+TEST_F(ActivationTest, ExecCallbackReportsWhetherItDrewTheWidgetAgain) {
+    // A loop about to draw the same widget only shows the screen when the
+    // callback's turn already drew it; the report must match the drawing.
+    struct Case {
+        const char *what;
+        bool callback;
+        int event;
+        int w;
+        int drew;
+    } cases[] = {
+        {"callback, change", true, EVENT_CHANGE, 30, 1},
+        {"no callback, change", false, EVENT_CHANGE, 30, 0},
+        {"no callback, unhandled key", false, EVENT_KEY, 30, 1},
+        {"callback, no width", true, EVENT_CHANGE, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Widget *root = NewPatch(20, 20, c.w, 30);
+        if (c.callback) wConnect(root, RecordEvent);
+        wDrawConstruct(root, nullptr);
+        const int before = DrawsOf(root);
+        int drew = -1;
+        EXPECT_EQ(padkit_ExecCallback(root, c.event, &drew), 1);
+        EXPECT_EQ(drew, c.drew);
+        EXPECT_EQ(DrawsOf(root) - before, c.drew);
+        EXPECT_EQ(padkit_ExecCallback(root, c.event, nullptr), 1);
+        wCloseConstruct(root);
+    }
+}
+
 TEST_F(ActivationTest, PassiveRootWithAKeyAlreadyDownEndsBeforeAnyFlip) {
     struct Case {
         const char *script;
@@ -418,13 +449,22 @@ TEST_F(ActivationTest, PassiveRootWithAKeyAlreadyDownEndsBeforeAnyFlip) {
     }
 }
 
-TEST_F(ActivationTest, PassiveRootSendsOneKeyEventPerPressUntilEscOrEnter) {
-    const LeafRun cases[] = {
-        {"a b esc", 0, {EVENT_KEY, EVENT_KEY}},
-        {"a@30000 enter", 1, {EVENT_KEY}},
-        {"~10 enter", 1, {}},
+TEST_F(ActivationTest, PassiveRootSendsAKeyEventOnEveryPassWhileAKeyIsHeldUntilEscOrEnter) {
+    // A pass of the passive loop reads the keypad far fewer than 50 times, so
+    // a key held for 5,000 reads gives well over 100 events; Esc or Enter
+    // pressed while another key is still held ends the screen all the same.
+    struct Case {
+        const char *script;
+        int result;
+        int leastEvents, mostEvents;
+        int lastFlip;  // 1 when the loop waits again after the last event
+    } cases[] = {
+        {"a@5000 enter", 1, 100, 5000, 1},
+        {"+a ~5000 esc -a", 0, 100, 5000, 0},
+        {"+b ~5000 enter -b", 1, 100, 5000, 0},
+        {"~10 enter", 1, 0, 0, 1},
     };
-    for (const LeafRun &c : cases) {
+    for (const Case &c : cases) {
         wKeys_Reset();
         ClearEvents();
         Widget *root = NewPatch(20, 20, 30, 30);
@@ -432,10 +472,16 @@ TEST_F(ActivationTest, PassiveRootSendsOneKeyEventPerPressUntilEscOrEnter) {
         ASSERT_EQ(wKeys_Script(c.script), 1);
         long flips = FlipCount();
         EXPECT_EQ(wActivateConstruct(root, nullptr), c.result) << c.script;
-        EXPECT_EQ(EventsOf(root), c.events) << c.script;
-        // Shown before each wait, redrawn after each key.
-        EXPECT_EQ(FlipCount() - flips, static_cast<long>(c.events.size()) + 1) << c.script;
-        EXPECT_EQ(DrawsOf(root), 1 + 2 * static_cast<int>(c.events.size())) << c.script;
+        EXPECT_FALSE(wKeys_Exhausted()) << c.script;
+        const std::vector<int> events = EventsOf(root);
+        const int count = static_cast<int>(events.size());
+        EXPECT_GE(count, c.leastEvents) << c.script;
+        EXPECT_LE(count, c.mostEvents) << c.script;
+        EXPECT_EQ(std::count(events.begin(), events.end(), EVENT_KEY), count) << c.script;
+        // Shown before each wait, redrawn after each key; a key that ends
+        // the screen while another is held is seen before the next flip.
+        EXPECT_EQ(FlipCount() - flips, static_cast<long>(count) + c.lastFlip) << c.script;
+        EXPECT_EQ(DrawsOf(root), 1 + 2 * count) << c.script;
         wCloseConstruct(root);
     }
 }

@@ -269,3 +269,20 @@ TEST_F(AllocTest, ActivateConstructWithoutDefaultThemeStillRunsTheScreen) {
 }
 
 }  // namespace
+
+TEST_F(AllocTest, SurfacesOfNoAreaAreRefusedWithoutCountingAnAllocation) {
+    struct Size {
+        int w, h;
+    } refused[] = {{0, 5}, {5, 0}, {0, 0}, {-1, 5}, {5, -3}, {-4, -4}};
+    for (const Size &size : refused) {
+        SCOPED_TRACE(testing::Message() << size.w << " x " << size.h);
+        padkit_FailAllocation(0);
+        EXPECT_EQ(padkit_NewSurface(size.w, size.h), nullptr);
+        EXPECT_EQ(NewSurface(size.w, size.h), nullptr);
+        EXPECT_EQ(padkit_AllocationCount(), 0);
+    }
+    SDL_Surface *one = NewSurface(1, 1);
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(one->w, 1);
+    SDL_FreeSurface(one);
+}

@@ -91,9 +91,9 @@ const KindCase kKinds[] = {
     {"plain", 0, {{0, 0, 0}, {9, 7, 0}}},
     {"rows", 1, {{0, 0, 0}, {9, 0, 0}, {0, 4, 127}, {5, 7, 223}}},
     {"columns", 2, {{0, 0, 0}, {0, 7, 0}, {5, 3, 127}, {9, 3, 229}}},
-    // n = 4: frame k has 255 k / 4; frame 4 has no height left, so frame 3
-    // (4 x 2) is the middle.
-    {"halo", 3, {{0, 0, 0}, {9, 7, 0}, {1, 1, 63}, {4, 3, 191}, {6, 4, 191}}},
+    // n = 4: frame k has 255 k / 4; frame 4 has no height left and is drawn
+    // as its two lines, the middle 2 x 2 in colour B inside frame 3 (4 x 2).
+    {"halo", 3, {{0, 0, 0}, {9, 7, 0}, {1, 1, 63}, {3, 3, 191}, {6, 4, 191}, {4, 3, 255}, {5, 4, 255}}},
     {"bar", 4, {{0, 0, 0}, {0, 3, 191}, {0, 4, 255}, {0, 7, 64}}},
 };
 

@@ -192,6 +192,23 @@ TEST_F(BasicLayoutTest, ReplacedChildGoesBackToTheCallerWhileThereIsNoConstruct)
     Dispose(a);  // the caller's to free
 }
 
+TEST_F(BasicLayoutTest, ReplacingWhenTheRegistryCannotGrowChangesNothing) {
+    Widget *a = Patch(10, 1, 1, 1), *b = Patch(10, 2, 2, 2);
+    Widget *layout = Layout({a, b});
+    ASSERT_NE(wNewConstruct(layout), nullptr);
+    Widget *c = Patch(10, 3, 3, 3);
+    padkit_FailAllocationsFrom(1);
+    EXPECT_EQ(wPlaceWidget(layout, c, 0), 0);
+    padkit_FailAllocation(0);
+    EXPECT_EQ(wLayout_GetChildsList(layout)[0], a);
+    EXPECT_EQ(a->construct, nullptr);
+    EXPECT_EQ(c->parent, nullptr);
+    EXPECT_EQ(wPlaceWidget(layout, c, 0), 1);
+    EXPECT_EQ(a->construct, layout->construct);
+    wConstruct_DontSaveImage(layout->construct);
+    wCloseConstruct(layout);
+}
+
 TEST_F(BasicLayoutTest, AddRefusesNullArgumentsAndPlacesBelowMinusOne) {
     Widget *layout = Layout({Patch(10, 1, 1, 1)});
     Widget *child = Patch(10, 2, 2, 2);
@@ -313,8 +330,9 @@ TEST_F(BasicLayoutTest, FocusReturnsToTheChildThatLastHadIt) {
 TEST_F(BasicLayoutTest, KeysThatDoNotMoveInsideLeaveTheInnerLayout) {
     // The inner layout's callback sees it take and lose the focus: a key that
     // leaves it makes it lose the focus and, the outer layout being the root,
-    // take it again.
-    const char *keys[] = {"left", "right", "menu", "doc", "scratchpad"};
+    // take it again. (Doc is not among them: a button keeps it as a key of
+    // its own.)
+    const char *keys[] = {"left", "right", "menu", "scratchpad"};
     for (const char *key : keys) {
         ClearEvents();
         wKeys_Reset();

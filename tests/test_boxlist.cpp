@@ -90,6 +90,31 @@ TEST_F(BoxListTest, BoxListKeepsNothingWhenMemoryRunsOut) {
 
 // ---- Drawing ----
 
+TEST_F(BoxListTest, BoxListDrawnUnderANarrowerClipStaysInsideIt) {
+    // The rows are drawn under the text area's clip, which must narrow the
+    // clip in force rather than replace it: idle and browsing, scrolling or
+    // not, with clips through the rows' labels and across the rows.
+    struct Case {
+        int entries;
+        int state;
+        SDL_Rect clip;
+    } cases[] = {
+        {3, 0, Rect(120, 0, 30, 240)},  {3, 2, Rect(130, 0, 20, 240)},
+        {10, 2, Rect(0, 90, 320, 14)},  {10, 0, Rect(125, 95, 40, 20)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.entries << " entries, state " << c.state);
+        Widget *box = wBoxList(Numbered(nullptr, c.entries), 4, 1);
+        wDrawConstruct(box, nullptr);
+        Args(box)->state = c.state;
+        int inside = 0;
+        EXPECT_EQ(DrawnOutsideClip(box, c.clip, &inside), 0);
+        EXPECT_GT(inside, 0);
+        Args(box)->state = 0;
+        wCloseConstruct(box);
+    }
+}
+
 TEST_F(BoxListTest, ScrollBarIsVeiledWhileTheBoxIsNotBrowsed) {
     KeptTheme kept;
     Theme *theme = kept.theme;

@@ -184,6 +184,15 @@ TEST_F(ButtonTest, DrawingLeavesTheOuterTwoRingsAndCentresTheCaption) {
     }
 }
 
+TEST_F(ButtonTest, CaptionTooLongForTheButtonStaysInsideIt) {
+    Widget *button = wButton("A caption far too long for its button", 0);
+    ASSERT_NE(button, nullptr);
+    wSetPosition(button, 130, 100, 50, 17);
+    long afterClose = -1;
+    EXPECT_EQ(InkOutsideWidget(button, Rgb{10, 200, 10}, &afterClose), 0);
+    EXPECT_EQ(afterClose, 0);
+}
+
 TEST_F(ButtonTest, PushButtonLooksPressedWhileTheClickKeyIsHeldAndActsOnceAfterRelease) {
     const std::string held = ShotFile("push_held"), after = ShotFile("push_after");
     remove(held.c_str());
@@ -281,7 +290,7 @@ TEST_F(ButtonTest, EscCancelsWithoutFiringTheAction) {
 }
 
 TEST_F(ButtonTest, EveryFocusKeyEndsTheTurn) {
-    const char *keys[] = {"up", "down", "left", "right", "tab", "menu", "doc", "scratchpad"};
+    const char *keys[] = {"up", "down", "left", "right", "tab", "menu", "scratchpad"};
     for (const char *key : keys) {
         ClearEvents();
         wKeys_Reset();
@@ -294,6 +303,23 @@ TEST_F(ButtonTest, EveryFocusKeyEndsTheTurn) {
         // The focus leaves and, the layout being the root, comes back.
         EXPECT_EQ(EventsOf(button), (std::vector<int>{EVENT_FOCUS, EVENT_LEAVE, EVENT_FOCUS})) << key;
     }
+}
+
+TEST_F(ButtonTest, DocOnTheTouchpadKeypadIsAnUnhandledKeyAndKeepsTheFocus) {
+    // On the touchpad keypad Doc is a key of its own, not one of the keys
+    // that end a button's turn.
+    Widget *button = wButton("Doc", 0);
+    ASSERT_NE(button, nullptr);
+    Widget *other = wButton("Other", 0);
+    Widget *layout = LayoutOf({button, other});
+    wConnect(button, RecordEvent);
+    wConnect(other, RecordEvent);
+    EXPECT_EQ(RunScreen(layout, SCREEN_UP "doc enter"), 1);
+    std::vector<int> events = EventsOf(button);
+    ASSERT_GE(events.size(), 2u);
+    EXPECT_EQ(events.front(), EVENT_FOCUS);
+    for (size_t i = 1; i < events.size(); ++i) EXPECT_EQ(events[i], EVENT_KEY) << i;
+    EXPECT_TRUE(EventsOf(other).empty());
 }
 
 TEST_F(ButtonTest, OtherKeysAreSentAsUnhandledWhileTheyAreDown) {

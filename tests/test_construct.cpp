@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/alloc.h"
 #include "core/internal.h"
 #include "padkit/keyscript.h"
 #include "support/padkit_test.h"
@@ -379,6 +380,139 @@ TEST_F(ConstructTest, CustomThemeNeverClosesAThemeTheClientKeeps) {
     EXPECT_EQ(nSDL_DrawString(screen, kept->font, 0, 0, "A"), 0);
     wCloseTheme(kept);
     wCloseTheme(other);
+}
+
+// ---- Hand-overs when memory runs out ----
+
+// How often each client data block was released.
+std::vector<int> releaseCounts;
+void CountRelease(void *data) { ++releaseCounts[*static_cast<int *>(data)]; }
+
+// A tree of nested boxes that hands most of itself over at close: `boxes`
+// boxes in a chain, each holding `leaves` patches; every widget has its own
+// background (every second one shared with its neighbour) and client data
+// that counts its release. Only the root is registered.
+struct HandOverTree {
+    Widget *root = nullptr;
+    std::vector<int> ids;
+    int widgets = 0;
+
+    HandOverTree(int boxes, int leaves) {
+        ids.reserve(boxes * (leaves + 1));
+        Background *shared = nullptr;
+        Widget *holder = nullptr;
+        for (int b = 0; b < boxes; ++b) {
+            Widget *box = NewBox(0, 0, 320, 240);
+            Adopt(box, shared);
+            if (holder) wAddWidget(holder, box);
+            else root = box;
+            for (int l = 0; l < leaves; ++l) {
+                Widget *leaf = NewPatch(0, 0, 10, 10);
+                Adopt(leaf, shared);
+                wAddWidget(box, leaf);
+            }
+            holder = box;
+        }
+        releaseCounts.assign(widgets, 0);
+        wNewConstruct(root);
+    }
+
+    void Adopt(Widget *widget, Background *&shared) {
+        if (widgets % 2 == 0) {
+            shared = wBackgroundImage(padkit_NewSurface(4, 4), 1);
+        }
+        wSetBackground(widget, shared);
+        ids.push_back(widgets++);
+        wSetCustomArgs(widget, &ids.back(), CountRelease);
+    }
+};
+
+TEST_F(ConstructTest, ClosingWithNoMemoryLeftReleasesEveryWidgetAndBackgroundOnce) {
+    // From the first allocation of the close on, nothing can be allocated:
+    // every registry addition of the pass finds no room.
+    HandOverTree tree(4, 6);
+    padkit_FailAllocationsFrom(1);
+    wCloseConstruct(tree.root);
+    const bool ranOut = padkit_AllocationFailed();
+    padkit_FailAllocation(0);
+    EXPECT_TRUE(ranOut);
+    for (int i = 0; i < tree.widgets; ++i) EXPECT_EQ(releaseCounts[i], 1) << "widget " << i;
+    // The sanitizer build reports a background or image lost or freed twice.
+}
+
+TEST_F(ConstructTest, ClosingReleasesEverythingOnceWhicheverAllocationFails) {
+    for (bool forGood : {false, true}) {
+        for (long n = 1;; ++n) {
+            HandOverTree tree(3, 3);
+            if (forGood)
+                padkit_FailAllocationsFrom(n);
+            else
+                padkit_FailAllocation(n);
+            wCloseConstruct(tree.root);
+            const bool reached = padkit_AllocationFailed();
+            padkit_FailAllocation(0);
+            for (int i = 0; i < tree.widgets; ++i)
+                ASSERT_EQ(releaseCounts[i], 1) << "widget " << i << " failing " << n << " for good " << forGood;
+            if (!reached) break;
+        }
+    }
+}
+
+TEST_F(ConstructTest, WhatTheClosingPassHoldsIsRefusedAgainAndGivenBackByRemoval) {
+    Widget *root = NewPatch(0, 0, 10, 10);
+    Construct *c = wNewConstruct(root);
+    nSDL_Font *font = nSDL_LoadFont(NSDL_FONT_THIN, 0, 0, 0);
+    SDL_Surface *surface = padkit_NewSurface(4, 4);
+    void *block = padkit_malloc(8);
+    void *returned = padkit_malloc(8);
+    ASSERT_TRUE(font && surface && block && returned);
+    struct Probe {
+        Construct *c;
+        nSDL_Font *font;
+        SDL_Surface *surface;
+        void *block, *returned;
+        std::vector<int> results;
+    } probe = {c, font, surface, block, returned, {}};
+    static Probe *current;
+    current = &probe;
+    // Runs inside the pass, while the root's client data is released.
+    wSetCustomArgs(root, &probe, [](void *) {
+        Probe &p = *current;
+        padkit_FailAllocationsFrom(1);
+        p.results = {wAddFontToConstruct(p.c, p.font),       wAddFontToConstruct(p.c, p.font),
+                     wAddSurfaceToConstruct(p.c, p.surface), wAddSurfaceToConstruct(p.c, p.surface),
+                     wAddEltToConstruct(p.c, p.block),       wAddEltToConstruct(p.c, p.block),
+                     wAddEltToConstruct(p.c, p.returned),    wRemoveEltFromConstruct(p.c, p.returned),
+                     wRemoveEltFromConstruct(p.c, p.returned)};
+        padkit_FailAllocation(0);
+    });
+    wCloseConstruct(root);
+    const std::vector<int> expected = {1, 0, 1, 0, 1, 0, 1, 1, 0};
+    EXPECT_EQ(probe.results, expected);
+    // `returned` was given back: still ours to free. The rest went with the
+    // pass (the sanitizer build reports a leak or a double free).
+    free(returned);
+}
+
+TEST_F(ConstructTest, RemovingAWidgetTheRegistryCannotTakeLeavesItInPlace) {
+    Widget *box = NewBox(0, 0, 320, 240);
+    Widget *a = NewPatch(0, 0, 10, 10);
+    Widget *b = NewPatch(0, 0, 10, 10);
+    wAddWidget(box, a);
+    wAddWidget(box, b);
+    Construct *c = wNewConstruct(box);
+    padkit_FailAllocationsFrom(1);
+    wRemoveWidget(a);
+    padkit_FailAllocation(0);
+    LayoutArgs *h = static_cast<LayoutArgs *>(box->args);
+    ASSERT_EQ(h->count, 2);
+    EXPECT_EQ(h->children[0], a);
+    EXPECT_EQ(c->widgetCount, 1);
+    // With memory again the removal goes through.
+    wRemoveWidget(a);
+    EXPECT_EQ(h->count, 1);
+    EXPECT_EQ(a->construct, c);
+    wCloseConstruct(box);
 }
 
 // ---- Removing a widget from its container ----

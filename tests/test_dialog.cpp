@@ -509,6 +509,80 @@ TEST_F(DialogTest, ClosingADialogThatWasNeverDrawnFreesItsButtons) {
     wCloseConstruct(cancelOnly);
 }
 
+// A dialog that owns one of everything a close hands over: its own and its
+// title's backgrounds with images, a layout of two labels sharing a font, a
+// button with fonts and a picture button.
+Widget *FullDialog() {
+    Widget *dialog = wDialog2("Title", "OK", "Cancel");
+    wDialog_SetTitleBackground(dialog, wBackgroundImage(padkit_NewSurface(4, 4), 1));
+    wSetBackground(dialog, wBackgroundImage(padkit_NewSurface(4, 4), 1));
+    Widget *layout = wBasicLayout(0);
+    nSDL_Font *font = nSDL_LoadFont(NSDL_FONT_THIN, 0, 0, 0);
+    wAddWidget(layout, wExLabel("one", 0, font));
+    wAddWidget(layout, wExLabel("two", 0, font));
+    Widget *button = wButton("three", 0);
+    wButton_SetFont(button, nSDL_LoadFont(NSDL_FONT_VGA, 1, 1, 1), nSDL_LoadFont(NSDL_FONT_VGA, 2, 2, 2));
+    wAddWidget(layout, button);
+    wAddWidget(layout, wButtonImage(padkit_NewSurface(8, 8), padkit_NewSurface(8, 8), 0));
+    wAddWidget(dialog, layout);
+    return dialog;
+}
+
+TEST_F(DialogTest, ClosingLosesNothingWhateverAllocationFails) {
+    // Drawn, most widgets are registered before the close; never drawn, the
+    // close hands over every one of them. The sanitizer build reports what
+    // is lost or freed twice.
+    for (bool draw : {true, false}) EXPECT_GT(WalkCloseFailures(FullDialog, draw), 0) << draw;
+}
+
+TEST_F(DialogTest, ReplacingTheChildWhenTheRegistryCannotGrowChangesNothing) {
+    Widget *dialog = Dialog(1);
+    Widget *first = Filler();
+    ASSERT_EQ(wAddWidget(dialog, first), 1);
+    ASSERT_NE(wNewConstruct(dialog), nullptr);
+    Widget *second = Filler();
+    padkit_FailAllocationsFrom(1);
+    EXPECT_EQ(wAddWidget(dialog, second), 0);
+    padkit_FailAllocation(0);
+    EXPECT_EQ(Args(dialog)->child, first);
+    EXPECT_EQ(first->construct, nullptr);
+    EXPECT_EQ(wAddWidget(dialog, second), 1);
+    EXPECT_EQ(first->construct, dialog->construct);
+    wConstruct_DontSaveImage(dialog->construct);
+    wCloseConstruct(dialog);
+}
+
+TEST_F(DialogTest, NothingIsPaintedOutsideADialogTooSmallForItsParts) {
+    struct Case {
+        const char *title;
+        int buttons, w, h;
+    } cases[] = {
+        {"A title far too long for the dialog that shows it", 2, 120, 80},
+        {"Title", 2, 100, 10},
+        {"Title", 1, 100, 10},
+        {nullptr, 2, 60, 4},
+    };
+    for (const Case &c : cases) {
+        Widget *dialog = Dialog(c.buttons, c.title);
+        wSetPosition(dialog, 100, 100, c.w, c.h);
+        long afterClose = -1;
+        EXPECT_EQ(InkOutsideWidget(dialog, Rgb{10, 200, 10}, &afterClose), 0) << c.w << "x" << c.h;
+        EXPECT_EQ(afterClose, 0) << c.w << "x" << c.h;
+    }
+}
+
+TEST_F(DialogTest, PressedButtonOfADialogTooSmallForItStaysInsideTheDialog) {
+    Widget *dialog = Dialog(2);
+    wSetPosition(dialog, 100, 100, 100, 10);
+    SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 10, 200, 10));
+    const Rgb ground = ScreenPixel(0, 0);
+    wDrawConstruct(dialog, nullptr);
+    ASSERT_EQ(wKeys_Script("~50 +esc ~3000 -esc"), 1);
+    EXPECT_EQ(ActivateDialog(dialog), 0);
+    EXPECT_EQ(PixelsOutside(dialog->rect, ground), 0);
+    wCloseConstruct(dialog);
+}
+
 TEST_F(DialogTest, ExampleDialogRunsToOkOrCancel) {
     struct Case {
         const char *script;

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "padkit.h"
-#include "core/alloc.h"
+#include "base/alloc.h"
 #include "files/EasyFiles_internal.h"
 #include "support/padkit_test.h"
 

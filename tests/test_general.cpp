@@ -389,7 +389,9 @@ void ReferenceColumns(SDL_Surface *s, SDL_Rect rect, Uint32 a, Uint32 b) {
 void ReferenceHalo(SDL_Surface *s, SDL_Rect rect, int n, Uint32 a, Uint32 b) {
     for (int k = 0; k <= n; ++k) {
         const int x = rect.x + k, y = rect.y + k, w = rect.w - 2 * k, h = rect.h - 2 * k;
-        if (w <= 0 || h <= 0) break;
+        // A frame of no height or width is still its two lines (its other
+        // two have no length).
+        if (w < 0 || h < 0) break;
         const Uint32 c = Step(s, Parts(s, a), Parts(s, b), k, n);
         Line(s, x, y, w, 1, c);
         Line(s, x, y + h - 1, w, 1, c);
@@ -492,7 +494,8 @@ TEST(HaloUnderClip, PaintsWhatEveryFrameWouldShowAndNothingElse) {
         {{5, 6, 40, 30}, 15},     {{-20, -10, 100, 70}, 35}, {{-20, -10, 100, 70}, 3},
         {{10, 10, 9, 9}, 4},      {{0, 0, 64, 48}, 24},      {{2, 2, 4, 4}, 6},
         {{8, 8, 20, 10}, 0},      {{32700, 0, 100, 40}, 20}, {{0, 32740, 50, 60}, 25},
-        {{-300, -300, 700, 700}, 350},
+        {{-300, -300, 700, 700}, 350}, {{3, 4, 20, 10}, 5},      {{4, 3, 10, 21}, 5},
+        {{30, 2, 12, 40}, 6},
     };
     for (const Case &c : cases)
         for (const SDL_Rect &clip : kClips) {
@@ -606,6 +609,39 @@ TEST_F(ClippedTextTest, TextStartingOutsideTheClipDrawsNothingWithoutMemory) {
     padkit_FailAllocation(0);
     SDL_SetClipRect(screen, nullptr);
     EXPECT_EQ(InkIn(0, 0, 320, 40), 0);
+}
+
+TEST_F(ClippedTextTest, TextFarOutsideTheClipDrawsNothingWhereverItStarts) {
+    // Positions that a 16-bit rectangle would wrap back onto the screen.
+    const struct {
+        int x, y;
+    } far[] = {{10, 20 - 65536}, {65546, -2}, {65536 + 40, 20}, {-65536 + 40, 20}, {40, 65536 + 20},
+               {-100000, -100000}, {2000000000, 2000000000}, {-2000000000, 20}};
+    SDL_Rect clip = {20, 10, 200, 100};
+    for (const auto &p : far) {
+        DrawFillRect(screen, nullptr, RGB(0, 0, 0));
+        SDL_SetClipRect(screen, &clip);
+        DrawClippedStr(screen, font, p.x, p.y, "MMMM WWWW");
+        SDL_SetClipRect(screen, nullptr);
+        EXPECT_EQ(InkIn(0, 0, 320, 240), 0) << "at (" << p.x << ", " << p.y << ")";
+    }
+}
+
+TEST_F(ClippedTextTest, LongTextStartingFarLeftShowsItsTailInPlaceWithoutAHugeScratch) {
+    // 4000 characters end inside the clip: the glyphs that lie wholly left of
+    // it are skipped, and the scratch stays within its bound.
+    const std::string text = std::string(3999, 'M') + "W";
+    const int w = nSDL_GetStringWidth(font, text.c_str());
+    const int tail = nSDL_GetStringWidth(font, "W");
+    ASSERT_GT(w, PADKIT_TEXT_SCRATCH_MAX);
+    const int x = 100 - w;  // the W ends at x = 100
+    DrawFillRect(screen, nullptr, RGB(0, 0, 0));
+    SDL_Rect clip = {60, 0, 260, 240};
+    SDL_SetClipRect(screen, &clip);
+    DrawClippedStr(screen, font, x, 20, text.c_str());
+    SDL_SetClipRect(screen, nullptr);
+    EXPECT_GT(InkIn(100 - tail, 20, 100, 36), 0);
+    EXPECT_EQ(InkIn(100, 0, 320, 240), 0);
 }
 
 /* ---- Intersection ---- */

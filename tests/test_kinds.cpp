@@ -53,6 +53,14 @@ const KindCase kCases[] = {
      {80, 25, 160, 190}},
     {"panel", [] { return wPanel(0); }, WIDGET_PANEL, 0, 1, 1, 0, 0, nullptr, nullptr, nullptr,
      nullptr, 0, {80, 25, 160, 190}},
+    {"map", [] { return wMap(2, 3, 2, 3, 1, 0); }, WIDGET_MAP, 0, 0, 0, 0, 0, DrawMap, ActivateMap,
+     CloseMap, nullptr, 0, {160, 120, 0, 0}},
+    {"table", [] { return wTable(2, 2, nullptr); }, WIDGET_TABLE, 0, 1, 0, 0, 0, DrawTable,
+     ActivateTable, CloseTable, nullptr, 0, {0, 116, 0, 7}},
+    {"window", [] { return wWindow("T"); }, WIDGET_WINDOW, 1, 1, 1, 1, 0,
+     DrawWindow, ActivateWindow, CloseWindow, AddWindow, KIND_SINGLE_CHILD, {0, 0, 320, 240}},
+    {"tab layout", [] { return wTab(); }, WIDGET_TAB_LAYOUT, 1, 1, 1, 1, 0, DrawTabLayout,
+     ActivateTabLayout, CloseTabLayout, nullptr, KIND_OWN_CHILDREN, {80, 25, 160, 190}},
     {"request", [] { return wRequest("L", "t", 0, 10); }, WIDGET_REQUEST, 0, 1, 0, 1, 0,
      DrawRequest, ActivateRequest, CloseRequest, nullptr, 0, {120, 110, 80, 20}},
     {"list", [] { return wList(TwoItems()); }, WIDGET_LIST, 0, 1, 0, 1, 0, DrawList, ActivateList,
@@ -61,6 +69,8 @@ const KindCase kCases[] = {
      DrawBoxList, ActivateBoxList, CloseList, nullptr, 0, {120, 100, 80, 40}},
     {"explorer", [] { return wBoxExplorer("/", nullptr, 3); }, WIDGET_BOX_EXPLORER, 0, 1, 0, 1, 0,
      DrawBoxList, ActivateBoxList, CloseList, nullptr, 0, {120, 100, 80, 40}},
+    {"text", [] { return wText("t", 3, 10); }, WIDGET_TEXT, 0, 1, 0, 1, 0, DrawText, nullptr,
+     CloseText, nullptr, 0, {80, 102, 160, 36}},
 };
 
 TEST_F(KindTest, EveryKindsNewRecordIsItsDescriptors) {

@@ -269,6 +269,17 @@ TEST_F(LabelTest, SetTextWalkKeepsTheOldOrTheNewText) {
     Dispose(label);
 }
 
+TEST_F(LabelTest, TextTooLongForTheLabelStaysInsideIt) {
+    for (int alignment : {0, 1, 2}) {
+        Widget *label = wLabel("A text far too long for the label that shows it", alignment);
+        ASSERT_NE(label, nullptr);
+        wSetPosition(label, 120, 100, 40, 14);
+        long afterClose = -1;
+        EXPECT_EQ(InkOutsideWidget(label, Rgb{10, 200, 10}, &afterClose), 0) << alignment;
+        EXPECT_EQ(afterClose, 0) << alignment;
+    }
+}
+
 TEST_F(LabelTest, ActivableLabelTakesTheFocusAndSendsUnhandledKeys) {
     Widget *layout = wBasicLayout(0);
     Widget *label = wLabel("focus", 0);

@@ -86,6 +86,23 @@ TEST_F(ListTest, ValueBoxShowsDashTheLabelOrTheFirstLabelFollowedByEllipsis) {
     }
 }
 
+TEST_F(ListTest, ListDrawnUnderANarrowerClipStaysInsideIt) {
+    // The value text is drawn under its own clip, which must narrow the clip
+    // in force rather than replace it. Clips cut through the title, through
+    // the value and along the value box's top.
+    const SDL_Rect clips[] = {Rect(120, 110, 40, 20), Rect(150, 110, 60, 20), Rect(0, 0, 320, 116)};
+    for (const SDL_Rect &clip : clips) {
+        SCOPED_TRACE(testing::Message() << clip.x << "," << clip.y << " " << clip.w << "x" << clip.h);
+        Widget *list = wExList(Items("Fruit", {"Apple", "Pear"}), 0, 1);
+        ASSERT_EQ(wList_SelectPath(list, "/Pear"), 1);
+        wDrawConstruct(list, nullptr);
+        int inside = 0;
+        EXPECT_EQ(DrawnOutsideClip(list, clip, &inside), 0);
+        EXPECT_GT(inside, 0);
+        wCloseConstruct(list);
+    }
+}
+
 struct BoxCase {
     const char *title;
     int width;
@@ -162,7 +179,35 @@ TEST_F(ListTest, ClickOnAListWithAnEmptyMenuIsAnUnhandledKey) {
     Widget *list = wList(wMenu("Nothing"));
     wConnect(list, Track);
     EXPECT_EQ(Drive(list, "click enter"), 1);
-    EXPECT_EQ(EventsOf(list), std::vector<int>({1, 4}));
+    std::vector<int> events = EventsOf(list);
+    ASSERT_GE(events.size(), 2u);
+    EXPECT_EQ(events.front(), EVENT_FOCUS);
+    EXPECT_EQ(CountOf(events, EVENT_KEY), static_cast<int>(events.size()) - 1);
+}
+
+TEST_F(ListTest, ClosedListSendsAKeyEventOnEveryPassWhileAKeyIsHeld) {
+    // A pass of the closed list reads the keypad far fewer than 50 times, so
+    // a key held for 5,000 reads gives well over 100 events; Esc pressed
+    // while the key is still held ends the turn all the same.
+    struct Case {
+        const char *script;
+        int result;
+    } cases[] = {{"a@5000 enter", 1}, {"+a ~5000 esc -a", 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.script);
+        ResetTracking();
+        Widget *list = wList(Items("Fruit", {"Apple", "Pear"}));
+        wConnect(list, Track);
+        EXPECT_EQ(Drive(list, c.script), c.result);
+        EXPECT_FALSE(wKeys_Exhausted());
+        std::vector<int> events = EventsOf(list);
+        ASSERT_FALSE(events.empty());
+        EXPECT_EQ(events.front(), EVENT_FOCUS);
+        const int keys = CountOf(events, EVENT_KEY);
+        EXPECT_GE(keys, 100);
+        EXPECT_LE(keys, 5000);
+        EXPECT_EQ(CountOf(events, EVENT_FOCUS) + keys, static_cast<int>(events.size()));
+    }
 }
 
 TEST_F(ListTest, CallbackRefusingTheOpeningKeepsThePopupClosedAndEndsTheList) {
@@ -566,6 +611,64 @@ TEST_F(ListTest, SetMenuIgnoresNullArgumentsAndOtherKinds) {
     wMenu_Close(menu);
     free(list->args);
     free(list);
+}
+
+TEST_F(ListTest, SetMenuRefusesASubMenuOfAnyTree) {
+    // A sub-menu of the list's own menu would be freed with the old tree and
+    // then shown; one of another tree would be freed twice.
+    Menu *menu = Numbered("own", 2);
+    Menu *sub = Numbered("sub", 1);
+    ASSERT_EQ(wMenu_AddMenu(menu, sub), menu);
+    Widget *list = wList(menu);
+    ASSERT_NE(list, nullptr);
+    wList_SetMenu(list, sub);
+    EXPECT_EQ(Args(list)->menu, menu);
+    EXPECT_EQ(Args(list)->currentMenu, menu);
+    Widget *layout = wBasicLayout(0);
+    wAddWidget(layout, list);
+    EXPECT_EQ(Drive(layout, "enter"), 1);  // frees the menu once
+}
+
+TEST_F(ListTest, SetMenuKeepsTheOldMenuWhenTheRegistryCannotTakeIt) {
+    Menu *old = Numbered("old", 3);
+    Menu *next = Numbered("next", 2);
+    Widget *list = wList(old);
+    ASSERT_NE(wNewConstruct(list), nullptr);
+    padkit_FailAllocationsFrom(1);
+    wList_SetMenu(list, next);
+    padkit_FailAllocation(0);
+    EXPECT_EQ(Args(list)->menu, old);
+    EXPECT_EQ(list->construct->eltCount, 0);
+    wList_SetMenu(list, next);
+    EXPECT_EQ(Args(list)->menu, next);
+    wConstruct_DontSaveImage(list->construct);
+    wCloseConstruct(list);
+}
+
+// Lists sharing one menu (a tree with a sub-menu), a box list and a list of
+// its own: every menu is handed over by the close.
+Widget *ListsScreen() {
+    Widget *layout = wBasicLayout(0);
+    Menu *shared = Numbered("shared", 3);
+    wMenu_AddMenu(shared, Numbered("sub", 2));
+    wAddWidget(layout, wList(shared));
+    wAddWidget(layout, wList(shared));
+    wAddWidget(layout, wBoxList(Numbered("box", 4), 3, 1));
+    wAddWidget(layout, wList(Numbered("own", 1)));
+    return layout;
+}
+
+TEST_F(ListTest, ClosingLosesNoMenuWhateverAllocationFails) {
+    for (bool draw : {true, false}) EXPECT_GT(WalkCloseFailures(ListsScreen, draw), 0) << draw;
+}
+
+TEST_F(ListTest, TitleTooLongForTheListStaysInsideIt) {
+    Widget *list = wList(Numbered("A title far too long for the list that shows it", 2));
+    ASSERT_NE(list, nullptr);
+    wSetPosition(list, 120, 100, 60, 20);
+    long afterClose = -1;
+    EXPECT_EQ(InkOutsideWidget(list, Rgb{10, 200, 10}, &afterClose), 0);
+    EXPECT_EQ(afterClose, 0);
 }
 
 // ---- Construction ----

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "padkit.h"
-#include "core/alloc.h"
+#include "base/alloc.h"
 #include "core/internal.h"
 #include "support/padkit_test.h"
 #include "support/test_widgets.h"
@@ -529,6 +529,19 @@ TEST_F(MenuConstruct, RegistersEveryBlockOfTheTreeLabelsAndTitlesIncluded) {
     EXPECT_EQ(wAddMenuToConstruct(construct, nullptr), 0);
     EXPECT_EQ(wAddMenuToConstruct(nullptr, menu), 0);
     CloseConstruct();  // frees the menu: the sanitizer build reports any leak
+}
+
+TEST_F(MenuConstruct, AHandOverThatCannotGrowTheRegistryRegistersNothing) {
+    Menu *menu = SampleTree();
+    const int before = construct->eltCount;
+    padkit_FailAllocationsFrom(1);
+    EXPECT_EQ(wAddMenuToConstruct(construct, menu), 0);
+    padkit_FailAllocation(0);
+    EXPECT_EQ(construct->eltCount, before);
+    EXPECT_FALSE(IsRegistered(construct, menu));
+    // Still the caller's, whole.
+    EXPECT_EQ(wAddMenuToConstruct(construct, menu), 1);
+    CloseConstruct();
 }
 
 TEST_F(MenuConstruct, ClosingTheConstructFreesAHandedOverFolderListing) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/alloc.h"
+#include "base/alloc.h"
 #include "padkit/nsdl.h"
 #include "support/padkit_test.h"
 

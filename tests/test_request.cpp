@@ -444,6 +444,15 @@ TEST(RequestAccessors, NullWidgetsAndOtherKindsAreIgnored) {
 
 // ---- Drawing while idle -----------------------------------------------------
 
+TEST_F(RequestTest, LabelTooLongForTheFieldStaysInsideIt) {
+    Widget *field = wRequest("A label far too long for the field that shows it", "x", 0, 10);
+    ASSERT_NE(field, nullptr);
+    wSetPosition(field, 120, 100, 70, 20);
+    long afterClose = -1;
+    EXPECT_EQ(InkOutsideWidget(field, Rgb{10, 200, 10}, &afterClose), 0);
+    EXPECT_EQ(afterClose, 0);
+}
+
 TEST_F(RequestTest, AnIdleFieldFillsAndFramesItsBoxAndShowsAShortText) {
     Widget *w = wRequest(nullptr, "abc", 0, 20);
     wDrawConstruct(w, nullptr);

@@ -219,6 +219,25 @@ TEST(Enctrl, LeavesCodesOutsideBothTablesUnchanged) {
     for (int c : others) EXPECT_EQ(enctrl(nullptr, c), c) << "input " << c;
 }
 
+TEST(EnshiftAndEnctrl, TakeTheCodeModulo256) {
+    // A plain char of 0x80 or more is negative where char is signed; it
+    // means the same character. Codes past 255 wrap the same way.
+    struct Case {
+        int code;
+        int shifted, controlled;
+    } cases[] = {
+        {static_cast<char>(0xFA), 0xA8, '?'},  {0xFA - 256, 0xA8, '?'},  {0x100 + 'b', 'B', 'b'},
+        {static_cast<char>(0x82), 0x82, 0x82}, {-256 + '0', 0x0D, ':'},  {0x200 + '9', 0x0C, 0x02},
+        // 255 opens the symbol chooser, which without a screen gives its
+        // first choice.
+        {-1, 255, 0xE0},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(enshift(c.code), c.shifted) << "input " << c.code;
+        EXPECT_EQ(enctrl(nullptr, c.code), c.controlled) << "input " << c.code;
+    }
+}
+
 TEST_F(ChooserTest, CtrlOfBReturnsBWithoutDrawingOrReadingKeys) {
     Hold(kAllHardware[0], "+ctrl b -ctrl");
     unsigned long ticks = wKeys_Ticks();

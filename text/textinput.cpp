@@ -2,7 +2,8 @@
 // forms, the character chooser and the typed-character rule.
 #include "padkit/textinput.h"
 
-#include "core/alloc.h"
+#include "base/alloc.h"
+#include "core/draw_support.h"
 #include "core/keyread.h"
 #include "padkit/general.h"
 #include "padkit/keys.h"
@@ -55,6 +56,10 @@ const ChoiceList *ChoicesFor(int ch) {
     return nullptr;
 }
 
+// The code modulo 256: a plain char of 0x80 or more, signed on most
+// desktops, comes in negative and means the same character.
+int ByteCode(int ch) { return ((ch % 256) + 256) % 256; }
+
 int Lookup(const CodePair *table, size_t count, int ch) {
     for (size_t i = 0; i < count; ++i)
         if (table[i].input == ch) return table[i].output;
@@ -81,7 +86,7 @@ int CellX(int n, int i) { return 161 - 5 * n + 10 * i; }
 void PaintCell(SDL_Surface *screen, nSDL_Font *font, const ChoiceList &list, int i,
                Uint32 fill) {
     int x = CellX(list.count, i);
-    SDL_Rect cell{static_cast<Sint16>(x), kCellY, 10, 11};
+    SDL_Rect cell = padkit::MakeRect(x, kCellY, 10, 11);
     SDL_FillRect(screen, &cell, fill);
     const char glyph[2] = {static_cast<char>(list.codes[i]), 0};
     DrawClippedStr(screen, font, x + 1, kGlyphY, glyph);
@@ -98,23 +103,18 @@ int RunChooser(Construct *construct, const ChoiceList &list) {
     Theme *theme = construct->theme;
 
     // 1. Geometry.
-    const SDL_Rect box{static_cast<Sint16>(BoxX(n)), kBoxY, static_cast<Uint16>(10 * n + 2), 13};
+    const SDL_Rect box = padkit::MakeRect(BoxX(n), kBoxY, 10 * n + 2, 13);
 
     // 2. Save what lies under the box.
-    SDL_Surface *saved = padkit_NewSurface(box.w, box.h);
-    if (!saved) return list.codes[0];
-    SDL_Rect from = box;
-    SDL_UpperBlit(screen, &from, saved, nullptr);
+    padkit::SavedArea saved(screen, box);
+    if (!saved.ok()) return list.codes[0];
 
     // 3. Colours and the chooser's own black font.
     const Uint32 black = SDL_MapRGB(screen->format, 0, 0, 0);
     const Uint32 white = SDL_MapRGB(screen->format, 255, 255, 255);
     const Uint32 highlight = Darker(theme->fillColor, 10);
     nSDL_Font *font = nSDL_LoadFont(theme->symbolFontId, 0, 0, 0);
-    if (!font) {
-        SDL_FreeSurface(saved);
-        return list.codes[0];
-    }
+    if (!font) return list.codes[0];
 
     // 4. The box and every choice.
     SDL_Rect fill = box;
@@ -138,14 +138,11 @@ int RunChooser(Construct *construct, const ChoiceList &list) {
         index = (index + 1) % n;
         PaintCell(screen, font, list, index, highlight);
         SDL_Flip(screen);
-        while (ChooserKey() == list.input) {
-        }
+        padkit::WaitWhile([&] { return ChooserKey() == list.input; });
     }
 
     // 7. Put the screen back.
-    SDL_Rect to = box;
-    SDL_UpperBlit(saved, nullptr, screen, &to);
-    SDL_FreeSurface(saved);
+    saved.Restore();
     nSDL_FreeFont(font);
     SDL_Flip(screen);
     return list.codes[index];
@@ -209,11 +206,13 @@ int K_getPuncKey(void) {
 }
 
 int enshift(int ch) {
+    ch = ByteCode(ch);
     if (ch >= 'a' && ch <= 'z') return ch - 0x20;
     return Lookup(kShiftForms, sizeof kShiftForms / sizeof kShiftForms[0], ch);
 }
 
 int enctrl(Construct *construct, int ch) {
+    ch = ByteCode(ch);
     if (const ChoiceList *list = ChoicesFor(ch)) return RunChooser(construct, *list);
     return Lookup(kCtrlForms, sizeof kCtrlForms / sizeof kCtrlForms[0], ch);
 }

@@ -6,10 +6,10 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "core/draw_support.h"
+#include "core/keysets.h"
 #include "core/internal.h"
 #include "files/EasyFiles_internal.h"
-#include "padkit/EasyFiles.h"
-#include "padkit/dialogs.h"
 #include "padkit/general.h"
 #include "padkit/keys.h"
 #include "padkit/capacity.h"
@@ -31,19 +31,17 @@ int RowsShown(ListArgs *args, Menu *menu) {
     return args->visibleRows < count ? args->visibleRows : count;
 }
 
-// The explorer's path after opening `name`: "/" and the name appended, the
-// "/" left out when the path ends with one or the name starts with one. Null
-// when the result would pass PADKIT_EXPLORER_PATH_MAX or memory runs out.
+// The explorer's path after opening `name`: the full path of the entry
+// (padkit_JoinPath). Null when it would pass PADKIT_EXPLORER_PATH_MAX or
+// memory runs out.
 char *EnteredPath(const char *path, const char *name) {
-    size_t pathLength = strlen(path), nameLength = strlen(name);
-    bool slash = !(pathLength > 0 && path[pathLength - 1] == '/') && name[0] != '/';
-    size_t length = pathLength + (slash ? 1 : 0) + nameLength;
-    if (length > PADKIT_EXPLORER_PATH_MAX) return nullptr;
-    char *out = static_cast<char *>(padkit_malloc(length + 1));
+    const size_t size = strlen(path) + 1 + strlen(name) + 1;
+    char *out = static_cast<char *>(padkit_malloc(size));
     if (!out) return nullptr;
-    memcpy(out, path, pathLength);
-    if (slash) out[pathLength] = '/';
-    memcpy(out + pathLength + (slash ? 1 : 0), name, nameLength + 1);
+    if (!padkit_JoinPath(out, size, path, name) || strlen(out) > PADKIT_EXPLORER_PATH_MAX) {
+        free(out);
+        return nullptr;
+    }
     return out;
 }
 
@@ -108,42 +106,192 @@ void DrawFocused(Widget *list) {
     SDL_Flip(padkit_Screen(list));
 }
 
-// Whether a blit of `image` sets each pixel it covers regardless of what lay
-// there (a plain or colour-keyed copy), so that blitting it twice leaves
-// what blitting it once does.
-bool BlitsAlike(const SDL_Surface *image) {
-    return !image || (!(image->flags & SDL_SRCALPHA) && image->format->Amask == 0);
-}
-
-// Whether wExecCallback(list, event), which has just answered 1, drew the
-// box and its focus frame just as the browsing loop is about to: it draws
-// again, after the box's callback (and after any unhandled key, callback or
-// not), a widget whose rectangle is not empty, and frames an activable leaf.
-// (A callback that took itself off still got its drawing; the box is then
-// only drawn once more.) A second drawing of the same browsing box would then
-// change no pixel, so the loop only has to show it. Every step of that
-// drawing sets its pixels to values that do not depend on what lies under
-// them (fills, gradients, plain and colour-keyed blits) or draws inside the
-// box's ground, which the drawing fills first (the text and its markers,
-// clipped to the text area); so a second drawing sets every pixel to what
-// the first did. The browsing box has no veil; only scroll-bar arrows with
-// alpha, which may reach beyond the ground, would blend twice, and they get
-// the second drawing.
-bool DrawnByCallback(Widget *list, int event) {
-    ListArgs *args = BoxOf(list);
-    Theme *theme = padkit_Theme(list);
-    if (!args || !theme || args->state != 2) return false;
-    if (!list->callback && event != EVENT_KEY) return false;
-    if (list->rect.w == 0 || list->rect.h == 0 || !list->dynamism || list->isLayout) return false;
-    return BlitsAlike(theme->upArrowImage) && BlitsAlike(theme->downArrowImage);
-}
-
 // What the browsing loop does at its next pass: draw the box and show it,
-// only show it (a callback has just drawn it), or nothing.
+// only show it (the callback's turn has just drawn it), or nothing.
 enum class Show { kDraw, kFlip, kNothing };
 
-Show AfterCallback(Widget *list, int event) {
-    return DrawnByCallback(list, event) ? Show::kFlip : Show::kDraw;
+// wExecCallback that also says what the next pass must show.
+int Notify(Widget *list, int event, Show *show) {
+    int drew = 0;
+    int result = padkit_ExecCallback(list, event, &drew);
+    *show = drew ? Show::kFlip : Show::kDraw;
+    return result;
+}
+
+bool SingleActivable(Widget *list) { return list->construct && list->construct->singleActivable; }
+
+// Where a turn goes next.
+enum class Next {
+    kGoOn,    // the pass goes on to its next step
+    kStay,    // the pass ends; browsing goes on
+    kOuter,   // browsing ends: back to outer mode
+    kLeave,   // the turn ends with `result`
+};
+struct Pass {
+    Next next;
+    int result;
+    Show show;
+};
+constexpr Pass kGoOn = {Next::kGoOn, 1, Show::kDraw};
+constexpr Pass kStayStill = {Next::kStay, 1, Show::kNothing};
+Pass LeaveWith(int result) { return {Next::kLeave, result, Show::kDraw}; }
+
+// The entry under the cursor in the menu shown, read at each pass.
+struct Cursor {
+    Menu *menu;
+    int count;
+    int current;
+    void *entry;
+};
+
+Cursor ReadCursor(Widget *list, ListArgs *args) {
+    Menu *menu = ShownMenu(list);
+    const int current = args->first + args->cursor;
+    return {menu, menu ? menu->count : 0, current, EntryAt(menu, current)};
+}
+
+// Outer mode: the focused look until Click enters the box (kGoOn), a key
+// the box does not handle is offered (kStay) or the turn ends (kLeave).
+Pass OuterTurn(Widget *list, ListArgs *args) {
+    // 1. Esc hands over to the generic loop.
+    if (K_ESC()) return LeaveWith(1);
+    // 2. Focused look; wait for a key.
+    args->state = 1;
+    DrawFocused(list);
+    wait_key_pressed();
+    // 3. Navigation, Enter and Esc leave; Click enters the box.
+    if (TurnEndingKeyHeld()) return LeaveWith(1);
+    if (K_CLICK()) return kGoOn;
+    int result = wExecCallback(list, EVENT_KEY);
+    if (result != 1) return LeaveWith(result);
+    DrawFocused(list);
+    wait_no_key_pressed();
+    return kStayStill;
+}
+
+// Step d: Click, or Enter on an item outside a dialog or in single choice,
+// opens a sub-menu (*open) or chooses the item.
+Pass ChooseStep(Widget *list, ListArgs *args, const Cursor &at, bool *open) {
+    const bool click = K_CLICK() != 0;
+    if (!at.entry || !(click || (K_ENTER() && IsItem(at.entry) &&
+                                 (!wHasDialogParent(list) || args->maxSelectable == 1))))
+        return kGoOn;
+    if (IsSubMenu(at.entry)) {
+        *open = true;
+        return kGoOn;
+    }
+    // At the limit nothing happens, and no event.
+    if (ChooseItem(args, at.menu, at.current, kBoxSelection) == Choice::kRefused) return kStayStill;
+    int result = wExecCallback(list, EVENT_ACTION);
+    return result != 1 ? LeaveWith(result) : kGoOn;
+}
+
+// Step e: leaving, moving, opening, going up, other keys.
+Pass KeyStep(Widget *list, ListArgs *args, const Cursor &at, bool *open, bool *up, bool *changed) {
+    const bool explorer = list->type == kExplorerKind.type;
+    if (K_ENTER() || K_ESC()) {
+        if (SingleActivable(list)) return LeaveWith(1);
+        WaitWhile(K_ESC);
+        return {Next::kOuter, 1, Show::kDraw};
+    }
+    Arrow arrow;
+    if (at.entry && ReadArrow(&arrow)) {
+        if (!StepCursor(args, at.count, RowsShown(args, at.menu), arrow.up, arrow.ctrl))
+            return kStayStill;
+        *changed = true;
+    } else if (at.entry && K_RIGHT()) {
+        if (!IsSubMenu(at.entry)) return kStayStill;
+        *open = true;
+    } else if (K_LEFT()) {
+        if (explorer) {
+            *up = true;
+        } else if (at.menu && at.menu->parent) {
+            args->currentMenu = at.menu->parent;
+            args->first = args->cursor = 0;
+            *changed = true;
+        } else {
+            return kStayStill;
+        }
+    } else if (any_key_pressed()) {
+        // Any other key, a Click still down after step d included.
+        Show show;
+        int result = Notify(list, EVENT_KEY, &show);
+        if (result != 1) return LeaveWith(result);
+        WaitWhile(K_ESC);
+        return {Next::kStay, 1, show};
+    } else {
+        return {Next::kStay, 1, Show::kDraw};
+    }
+    return kGoOn;
+}
+
+// Step f: opening the entry under the cursor or, for an explorer, going up.
+// Too long a path, or no memory: the explorer stays in its folder.
+Pass MoveStep(Widget *list, ListArgs *args, const Cursor &at, bool open) {
+    if (list->type != kExplorerKind.type) {
+        args->currentMenu = static_cast<Menu *>(at.entry);
+        args->first = args->cursor = 0;
+        return kGoOn;
+    }
+    const char *path = args->path ? args->path : "";
+    char *next = open ? EnteredPath(path, LabelText(at.entry)) : ParentPath(path);
+    return ShowFolder(args, next) ? kGoOn : kStayStill;
+}
+
+// Step g: the value changed; Esc held from the callback's turn leaves.
+Pass ChangedStep(Widget *list) {
+    Show show;
+    int result = Notify(list, EVENT_CHANGE, &show);
+    if (result != 1) return LeaveWith(result);
+    if (K_ESC()) {
+        WaitWhile(K_ESC);
+        return {Next::kOuter, 1, Show::kDraw};
+    }
+    return {Next::kStay, 1, show};
+}
+
+// One pass of the browsing loop, for the key just pressed.
+Pass BrowseKey(Widget *list, ListArgs *args) {
+    const Cursor at = ReadCursor(list, args);
+    // c. Keys that leave the box at once.
+    if (LeavingKeyHeld()) return LeaveWith(1);
+    bool open = false, up = false, changed = false;
+    Pass pass = ChooseStep(list, args, at, &open);
+    if (pass.next == Next::kGoOn && !open) pass = KeyStep(list, args, at, &open, &up, &changed);
+    if (pass.next == Next::kGoOn && (open || up)) {
+        pass = MoveStep(list, args, at, open);
+        changed = true;
+    }
+    if (pass.next != Next::kGoOn) return pass;
+    return changed ? ChangedStep(list) : Pass{Next::kStay, 1, Show::kDraw};
+}
+
+// Inner mode: browsing until the turn ends (kLeave) or outer mode is due.
+Pass Browse(Widget *list, ListArgs *args) {
+    // 1. Browsing starts.
+    args->state = 2;
+    Show show;
+    int result = Notify(list, EVENT_CHANGE, &show);
+    if (result != 1) return LeaveWith(result);
+
+    // 2. An empty box list has nothing to browse; an explorer can still go up
+    //    from an empty folder.
+    if (list->type != kExplorerKind.type && (!args->menu || args->menu->count == 0)) {
+        WaitWhile(K_CLICK);
+        return {Next::kOuter, 1, Show::kDraw};
+    }
+
+    // 3. The browsing loop: show the box, wait for the next key, act on it.
+    for (;;) {
+        if (show == Show::kDraw)
+            DrawFocused(list);
+        else if (show == Show::kFlip)
+            SDL_Flip(padkit_Screen(list));
+        WaitNextKey();
+        Pass pass = BrowseKey(list, args);
+        if (pass.next == Next::kLeave || pass.next == Next::kOuter) return pass;
+        show = pass.show;
+    }
 }
 
 }  // namespace
@@ -200,35 +348,6 @@ Widget *wBoxExplorer(const char *folder, const char *pattern, int rows) {
     return list;
 }
 
-Menu *explorerMenu(const char *folder, const char *pattern) {
-    // 1. The title keeps the pattern, so that every folder is listed alike.
-    Menu *menu = wMenu(pattern);
-    if (!menu) return nullptr;
-
-    // 2. Matching files and every sub-folder, in listing order.
-    char *names[PADKIT_LISTING_MAX];
-    int count = padkit_ListFolder(folder, pattern, names, PADKIT_LISTING_MAX, nullptr);
-
-    // 3. Files become items, folders empty sub-menus; anything else is reported.
-    for (int i = 0; i < count; ++i) {
-        char full[PADKIT_ELEMENTS_PATH_MAX + 1];
-        if (padkit_JoinPath(full, sizeof full, folder, names[i])) {
-            if (isFile(full)) {
-                wMenu_AddItem(menu, names[i]);
-            } else if (isFolder(full)) {
-                Menu *marker = wMenu(names[i]);
-                int before = menu->count;
-                if (marker) wMenu_AddMenu(menu, marker);
-                if (marker && menu->count == before) wMenu_Close(marker);
-            } else {
-                wFastMsg("ERREUR\nLe chemin n'est ni un dossier ni un fichier :\n%s", full);
-            }
-        }
-        free(names[i]);
-    }
-    return menu;
-}
-
 // ---- Slot functions ----
 
 void DrawBoxList(Widget *list) {
@@ -259,8 +378,7 @@ void DrawBoxList(Widget *list) {
         if (args->state != 2) {
             SDL_Surface *veil = Veil(h - 4, fill);
             if (veil) {
-                SDL_Rect at = {static_cast<Sint16>(x + w - 11), static_cast<Sint16>(y + 2), 11,
-                               static_cast<Uint16>(h - 4)};
+                SDL_Rect at = MakeRect(x + w - 11, y + 2, 11, h - 4);
                 DrawSurface(veil, nullptr, screen, &at);
                 SDL_FreeSurface(veil);
             }
@@ -270,11 +388,7 @@ void DrawBoxList(Widget *list) {
     }
 
     // 4. Clip to the text area.
-    SDL_Rect clip;
-    SDL_GetClipRect(screen, &clip);
-    SDL_Rect text = {static_cast<Sint16>(x + 2), static_cast<Sint16>(y + 2),
-                     static_cast<Uint16>(textW > 0 ? textW : 0), static_cast<Uint16>(h - 4)};
-    SDL_SetClipRect(screen, &text);
+    ClipScope clip(screen, MakeRect(x + 2, y + 2, textW, h - 4));
 
     // 5. Rows.
     const int rows = RowsShown(args, menu);
@@ -289,180 +403,22 @@ void DrawBoxList(Widget *list) {
 
     // 6. An empty menu being browsed still shows where the cursor is.
     if (count == 0 && args->state == 2) DrawFillRectXY(screen, x + 2, y + 2, textW, 12, cursorColour);
-    SDL_SetClipRect(screen, &clip);
 }
 
 int ActivateBoxList(Widget *list) {
     ListArgs *args = BoxOf(list);
     if (!args) return 0;
-    const bool explorer = list->type == kExplorerKind.type;
-    auto single = [list] { return list->construct && list->construct->singleActivable; };
-
     // The only activable widget of its screen browses at once.
-    bool inner = single() && args->menu && args->menu->count > 0;
+    bool inner = SingleActivable(list) && args->menu && args->menu->count > 0;
     for (;;) {
         if (!inner) {
-            // Outer mode. 1. Esc hands over to the generic loop.
-            if (K_ESC()) return Leave(args, 1);
-            // 2. Focused look; wait for a key.
-            args->state = 1;
-            DrawFocused(list);
-            wait_key_pressed();
-            // 3. Navigation, Enter and Esc leave; Click enters the box.
-            if (K_UP() || K_DOWN() || K_LEFT() || K_RIGHT() || K_MENU() || K_TAB() ||
-                K_SCRATCHPAD() || K_ENTER() || K_ESC())
-                return Leave(args, 1);
-            if (!K_CLICK()) {
-                int result = wExecCallback(list, EVENT_KEY);
-                if (result != 1) return Leave(args, result);
-                DrawFocused(list);
-                wait_no_key_pressed();
-                continue;
-            }
+            Pass outer = OuterTurn(list, args);
+            if (outer.next == Next::kLeave) return Leave(args, outer.result);
+            if (outer.next != Next::kGoOn) continue;
         }
-
-        // Inner mode. 1. Browsing starts.
-        args->state = 2;
-        int result = wExecCallback(list, EVENT_CHANGE);
-        if (result != 1) return Leave(args, result);
-
-        // 2. An empty box list has nothing to browse; an explorer can still
-        //    go up from an empty folder.
-        if (!explorer && (!args->menu || args->menu->count == 0)) {
-            while (K_CLICK()) {
-            }
-            inner = false;
-            continue;
-        }
-
-        // 3. The browsing loop.
-        Show show = AfterCallback(list, EVENT_CHANGE);
-        for (;;) {
-            // a. Show the box.
-            Menu *menu = ShownMenu(list);
-            const int count = menu ? menu->count : 0;
-            const int current = args->first + args->cursor;
-            void *entry = EntryAt(menu, current);
-            if (show == Show::kDraw)
-                DrawFocused(list);
-            else if (show == Show::kFlip)
-                SDL_Flip(padkit_Screen(list));
-            show = Show::kDraw;
-
-            // b. Next key.
-            WaitNextKey();
-
-            // c. Keys that leave the box at once.
-            if (K_MENU() || K_TAB() || K_SCRATCHPAD()) return Leave(args, 1);
-
-            // d. Click, or Enter on an item outside a dialog or in single choice.
-            bool open = false;
-            const bool click = K_CLICK() != 0;
-            if (entry && (click || (K_ENTER() && IsItem(entry) &&
-                                    (!wHasDialogParent(list) || args->maxSelectable == 1)))) {
-                if (IsSubMenu(entry)) {
-                    open = true;
-                } else {
-                    if (args->maxSelectable == 1) {
-                        if (args->selectedCount != 0) wMenu_DeselectAll(args->menu);
-                        if (!wMenu_IsSelected(menu, current)) wMenu_SelectItem(menu, current);
-                        args->selectedCount = 1;
-                    } else if (args->maxSelectable >= 2) {
-                        if (wMenu_IsSelected(menu, current)) {
-                            wMenu_SelectItem(menu, current);
-                            args->selectedCount--;
-                        } else if (args->selectedCount >= args->maxSelectable) {
-                            // The limit is reached: nothing happens, no event.
-                            show = Show::kNothing;
-                            continue;
-                        } else {
-                            wMenu_SelectItem(menu, current);
-                            args->selectedCount++;
-                        }
-                    }
-                    result = wExecCallback(list, EVENT_ACTION);
-                    if (result != 1) return Leave(args, result);
-                }
-            }
-
-            // e. Then, in order: leaving, moving, opening, going up, other keys.
-            bool up = false;
-            bool changed = false;
-            if (!open) {
-                if (K_ENTER() || K_ESC()) {
-                    if (single()) return Leave(args, 1);
-                    while (K_ESC()) {
-                    }
-                    inner = false;
-                    break;
-                }
-                Arrow arrow;
-                if (entry && ReadArrow(&arrow)) {
-                    if (!StepCursor(args, count, RowsShown(args, menu), arrow.up, arrow.ctrl)) {
-                        show = Show::kNothing;
-                        continue;
-                    }
-                    changed = true;
-                } else if (entry && K_RIGHT()) {
-                    if (!IsSubMenu(entry)) {
-                        show = Show::kNothing;
-                        continue;
-                    }
-                    open = true;
-                } else if (K_LEFT()) {
-                    if (explorer) {
-                        up = true;
-                    } else if (menu && menu->parent) {
-                        args->currentMenu = menu->parent;
-                        args->first = args->cursor = 0;
-                        changed = true;
-                    } else {
-                        show = Show::kNothing;
-                        continue;
-                    }
-                } else if (any_key_pressed()) {
-                    // Any other key, a Click still down after step d included.
-                    result = wExecCallback(list, EVENT_KEY);
-                    if (result != 1) return Leave(args, result);
-                    show = AfterCallback(list, EVENT_KEY);
-                    while (K_ESC()) {
-                    }
-                    continue;
-                } else {
-                    continue;
-                }
-            }
-
-            // f. Opening and going up.
-            if (open || up) {
-                if (!explorer) {
-                    args->currentMenu = static_cast<Menu *>(entry);
-                    args->first = args->cursor = 0;
-                } else {
-                    const char *path = args->path ? args->path : "";
-                    char *next = open ? EnteredPath(path, LabelText(entry)) : ParentPath(path);
-                    if (!ShowFolder(args, next)) {
-                        // Too long a path, or no memory: stay in this folder.
-                        show = Show::kNothing;
-                        continue;
-                    }
-                }
-                changed = true;
-            }
-
-            // g. The value changed.
-            if (changed) {
-                result = wExecCallback(list, EVENT_CHANGE);
-                if (result != 1) return Leave(args, result);
-                if (K_ESC()) {
-                    while (K_ESC()) {
-                    }
-                    inner = false;
-                    break;
-                }
-                show = AfterCallback(list, EVENT_CHANGE);
-            }
-        }
+        inner = false;
+        Pass inside = Browse(list, args);
+        if (inside.next == Next::kLeave) return Leave(args, inside.result);
     }
 }
 

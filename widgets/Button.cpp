@@ -6,6 +6,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "core/draw_support.h"
+#include "core/keysets.h"
 #include "core/internal.h"
 #include "padkit/capacity.h"
 #include "padkit/general.h"
@@ -120,8 +122,7 @@ void DrawButton(Widget *button) {
     // 2. Fill.
     Background *fill = pressed ? args->pressedBackground : args->background;
     if (!fill && theme) fill = pressed ? theme->buttonPressedBackground : theme->buttonBackground;
-    SDL_Rect inner = {static_cast<Sint16>(X + 3), static_cast<Sint16>(Y + 3),
-                      static_cast<Uint16>(W - 6), static_cast<Uint16>(H - 6)};
+    SDL_Rect inner = padkit::MakeRect(X + 3, Y + 3, W - 6, H - 6);
     wBG_Draw(fill, &inner);
 
     // 3. Caption.
@@ -131,7 +132,7 @@ void DrawButton(Widget *button) {
     if (!font) return;
     const int x = X + 2 + ((W - 4) - nSDL_GetStringWidth(font, args->text)) / 2;
     const int y = Y + 3 + 1 + ((H - 6) - nSDL_GetStringHeight(font, args->text)) / 2;
-    DrawClippedStr(screen, font, x, y, args->text);
+    padkit::DrawTextIn(screen, inner, font, x, y, args->text);
 }
 
 int ActivateButton(Widget *button) {
@@ -141,8 +142,9 @@ int ActivateButton(Widget *button) {
     SDL_Flip(screen);
     for (;;) {
         // Enter, Esc and the focus keys end the turn: the generic loop reads
-        // them again and makes 1, 0 or 2.
-        if (K_ESC() || K_NAVIGATION() || K_ENTER()) return 1;
+        // them again and makes 1, 0 or 2. Doc is not one of them: it is an
+        // unhandled key, and the button keeps the focus.
+        if (padkit::TurnEndingKeyHeld()) return 1;
 
         if (K_CLICK()) {
             if (args->mode >= 0) {
@@ -152,16 +154,14 @@ int ActivateButton(Widget *button) {
                 int result = wExecCallback(button, EVENT_ACTION);
                 if (result != 1) return result;
                 SDL_Flip(screen);
-                while (K_CLICK()) {
-                }
+                padkit::WaitWhile(K_CLICK);
                 if (K_ESC()) return 1;
             } else {
                 // Push: pressed while held, the action on release.
                 args->mode = kHeldMode;
                 DrawButton(button);
                 SDL_Flip(screen);
-                while (K_CLICK()) {
-                }
+                padkit::WaitWhile(K_CLICK);
                 args->mode = -1;
                 int result = wExecCallback(button, EVENT_ACTION);
                 if (result != 1) return result;
@@ -174,7 +174,7 @@ int ActivateButton(Widget *button) {
         if (any_key_pressed()) {
             // A key that ends the turn or clicks may have come down since the
             // tests above: the next pass takes it.
-            if (K_ESC() || K_NAVIGATION() || K_ENTER() || K_CLICK()) continue;
+            if (padkit::TurnEndingKeyHeld() || K_CLICK()) continue;
             // Sent again on each pass while the key stays down.
             int result = wExecCallback(button, EVENT_KEY);
             if (result != 1) return result;

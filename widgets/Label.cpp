@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "core/draw_support.h"
 #include "core/internal.h"
 #include "padkit/capacity.h"
 #include "padkit/general.h"
@@ -94,7 +95,7 @@ void DrawLabel(Widget *label) {
     int y = Y + kMargin;
     if (a >= 4 && a <= 7) y = Y + (H - th) / 2;
     else if (a >= 8 && a <= 11) y = Y + H - kMargin - th;
-    DrawClippedStr(padkit_Screen(label), font, x, y, args->text);
+    padkit::DrawTextIn(padkit_Screen(label), label->rect, font, x, y, args->text);
 }
 
 void CloseLabel(Widget *label) {

@@ -4,6 +4,8 @@
 
 #include <stdlib.h>
 
+#include "core/draw_support.h"
+#include "core/keysets.h"
 #include "core/internal.h"
 #include "padkit/capacity.h"
 #include "padkit/general.h"
@@ -39,21 +41,199 @@ void ValueBox(Widget *list, Theme *theme, int *left, int *width) {
     *left = list->rect.x + w - box - 3;
 }
 
-SDL_Rect Rect(int x, int y, int w, int h) {
-    SDL_Rect r = {static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(w),
-                  static_cast<Uint16>(h)};
-    return r;
+// One level of a popup: the list and menu it shows and where it stands.
+struct Popup {
+    Widget *list;
+    ListArgs *args;
+    Menu *menu;
+    SDL_Surface *screen;
+    Theme *theme;
+    int x, y, width, height;
+    int rows;
+    int minWidth;  // also the least width of its sub-menus' popups
+    bool scrolls;
+    SDL_Rect Rect() const { return MakeRect(x, y, width, height); }
+};
+
+// Rows, height (within the limit and the screen), width (the widest label in
+// either item font) and position (to the right of x, else left of xAlt, else
+// against the right edge). Every popup opens at its top.
+void PlacePopup(Popup &p, int x, int xAlt, int y) {
+    const int screenW = p.screen->w, screenH = p.screen->h;
+    const int count = p.menu->count;
+    int rows = p.args->visibleRows > 0 && p.args->visibleRows < count ? p.args->visibleRows : count;
+    p.args->currentMenu = p.menu;
+    p.args->first = p.args->cursor = 0;
+
+    int height = 10 * rows + 2;
+    while (height > PADKIT_POPUP_MAX_H) {
+        height -= 10;
+        rows--;
+    }
+    if (y + height > screenH) y = screenH - height;
+    p.scrolls = rows < count;
+
+    int widest = 0;
+    for (int i = 0; i < count; ++i) {
+        const char *label = EntryLabel(p.menu->items[i]);
+        if (!label) continue;
+        int plain = nSDL_GetStringWidth(p.theme->itemFont, label);
+        int marked = nSDL_GetStringWidth(p.theme->markedItemFont, label);
+        int w = plain > marked ? plain : marked;
+        if (w > widest) widest = w;
+    }
+    int width = widest + (p.scrolls ? 17 : 10);
+    if (width < p.minWidth) width = p.minWidth;
+    if (width > screenW) width = screenW;
+
+    if (x + width > screenW) {
+        x = xAlt - width;
+        if (x <= 0) x = screenW - width;
+    }
+    p.x = x;
+    p.y = y;
+    p.width = width;
+    p.height = height;
+    p.rows = rows;
 }
 
-// Puts the screen saved under a popup back in place (not flipped) and frees
-// the copy. The clip is opened on the popup so that all of it comes back.
-void ClosePopup(SDL_Surface *screen, SDL_Surface *saved, SDL_Rect popup) {
-    SDL_Rect clip;
-    SDL_GetClipRect(screen, &clip);
-    SDL_SetClipRect(screen, &popup);
-    DrawSurface(saved, nullptr, screen, &popup);
-    SDL_SetClipRect(screen, &clip);
-    SDL_FreeSurface(saved);
+// The rows, the cursor bar and the scroll bar (not flipped).
+void DrawPopup(const Popup &p) {
+    Theme *theme = p.theme;
+    SDL_Surface *screen = p.screen;
+    SDL_Rect rect = p.Rect();
+    ClipScope clip(screen, rect);
+    DrawFillRect(screen, &rect, theme->itemCursorColor);
+    DrawRect(screen, &rect, Darker(theme->fillColor, 60));
+    const Uint32 bar = Darker(theme->itemCursorColor, 15);
+    for (int i = 0; i < p.rows; ++i) {
+        void *entry = EntryAt(p.menu, p.args->first + i);
+        if (!entry) break;
+        if (i == p.args->cursor) DrawFillRectXY(screen, p.x + 1, p.y + 1 + 10 * i, p.width - 2, 10, bar);
+        DrawEntry(screen, theme, entry, p.x + 2, p.y + 2 + 10 * i,
+                  p.scrolls ? p.x + p.width - 17 : p.x + p.width - 8, p.y + 2 + 10 * i);
+    }
+    if (p.scrolls) {
+        Widget box = {};
+        box.rect = rect;
+        DrawVScrollBar(screen, theme, &box, 10 * p.menu->count + 2, 10 * p.args->first);
+    }
+}
+
+// What one key did to a popup level.
+enum class PopupStep {
+    kRedraw,   // drawn again at the next pass
+    kStill,    // nothing changed: neither drawn again nor Esc read
+    kMoved,    // the cursor moved
+    kOpenSub,  // the sub-menu under the cursor opens
+    kClosed,   // the level is closed (screen put back) with `result`
+};
+struct PopupOutcome {
+    PopupStep step;
+    int result;
+};
+
+// Click or Enter on the entry under the cursor.
+PopupOutcome ChooseInPopup(Popup &p, SavedArea &saved, void *entry, int current, bool enter) {
+    Widget *list = p.list;
+    if (enter && p.args->maxSelectable != 1) {
+        // Enter confirms a multiple choice without changing it.
+        int result = wExecCallback(list, EVENT_ACTION);
+        saved.Restore();
+        return {PopupStep::kClosed, result};
+    }
+    if (IsSubMenu(entry)) return {PopupStep::kOpenSub, 0};
+    Choice choice = ChooseItem(p.args, p.menu, current, kPopupSelection);
+    if (p.args->maxSelectable == 1) {
+        // A single choice replaces the previous one anywhere in the tree and
+        // closes every level.
+        saved.Restore();
+        return {PopupStep::kClosed,
+                wExecCallback(list, K_CLICK() || K_ENTER() ? EVENT_ACTION : EVENT_CHANGE)};
+    }
+    if (choice == Choice::kRefused) return {PopupStep::kStill, 0};
+    int result = wExecCallback(list, EVENT_ACTION);
+    if (result != 1) {
+        saved.Restore();
+        return {PopupStep::kClosed, result};
+    }
+    return {PopupStep::kRedraw, 0};
+}
+
+// The key just pressed: choosing, moving, opening a sub-menu or going back.
+PopupOutcome DispatchPopupKey(Popup &p, SavedArea &saved) {
+    const int current = p.args->first + p.args->cursor;
+    void *entry = EntryAt(p.menu, current);
+    Arrow arrow;
+    const bool click = K_CLICK() != 0;
+    const bool enter = K_ENTER() != 0;
+    if (click || enter) return ChooseInPopup(p, saved, entry, current, enter);
+    if (ReadArrow(&arrow)) {
+        if (!StepCursor(p.args, p.menu->count, p.rows, arrow.up, arrow.ctrl))
+            return {PopupStep::kStill, 0};
+        return {PopupStep::kMoved, 0};
+    }
+    if (IsSubMenu(entry) && K_RIGHT()) return {PopupStep::kOpenSub, 0};
+    if (K_LEFT()) {
+        saved.Restore();
+        return {PopupStep::kClosed, 1};
+    }
+    return {PopupStep::kRedraw, 0};
+}
+
+// Opens the sub-menu under the cursor to the right, overlapping by 3
+// pixels, and comes back to this level. True when this level must close too
+// (the sub-menu was left otherwise than with Left), with its result.
+bool OpenSubPopup(Popup &p, int *result) {
+    const int first = p.args->first, cursor = p.args->cursor;
+    Menu *sub = static_cast<Menu *>(EntryAt(p.menu, first + cursor));
+    *result = OpenMenu(p.list, sub, p.x + p.width - 3, p.x, p.minWidth, p.y + 10 * cursor);
+    p.args->currentMenu = p.menu;
+    p.args->first = first;
+    p.args->cursor = cursor;
+    return K_ESC() || K_ENTER() || (K_CLICK() && p.args->maxSelectable == 1) || *result != 1;
+}
+
+// The key loop of one popup level, until it closes.
+int RunPopup(Popup &p, SavedArea &saved) {
+    bool redraw = true;
+    for (;;) {
+        // 1. Draw, show and wait for the next key.
+        if (redraw) DrawPopup(p);
+        SDL_Flip(p.screen);
+        WaitNextKey();
+
+        // 2. Dispatch.
+        PopupOutcome outcome = DispatchPopupKey(p, saved);
+        if (outcome.step == PopupStep::kClosed) return outcome.result;
+        redraw = outcome.step != PopupStep::kStill;
+        if (!redraw) continue;
+
+        // 3. A sub-menu closes this level too unless it was left with Left.
+        if (outcome.step == PopupStep::kOpenSub) {
+            int result;
+            if (OpenSubPopup(p, &result)) {
+                saved.Restore();
+                return result;
+            }
+            outcome.step = PopupStep::kMoved;
+        }
+
+        // 4. The cursor moved or a sub-menu closed.
+        if (outcome.step == PopupStep::kMoved) {
+            int result = wExecCallback(p.list, EVENT_CHANGE);
+            if (result != 1) {
+                saved.Restore();
+                return result;
+            }
+        }
+
+        // 5. Esc closes this level (and, through step 3, every level).
+        if (K_ESC()) {
+            saved.Restore();
+            return 1;
+        }
+    }
 }
 
 }  // namespace
@@ -94,13 +274,18 @@ Widget *wList(Menu *menu) { return wExList(menu, 0, 1); }
 
 void wList_SetMenu(Widget *list, Menu *menu) {
     ListArgs *args = padkit_ArgsOf<ListArgs>(list, kListKind, kBoxListKind);
-    if (!args || !menu) return;
+    // A sub-menu belongs to its parent's tree: closing the old tree would
+    // free it, and it would be freed again with the list.
+    if (!args || !menu || menu->parent) return;
     Menu *old = args->menu;
     if (old && old != menu) {
-        if (list->construct)
-            wAddMenuToConstruct(list->construct, old);
-        else
+        // The old menu is handed over first: when the construct cannot take
+        // it, the list keeps it and the new one stays with the caller.
+        if (list->construct) {
+            if (!wAddMenuToConstruct(list->construct, old)) return;
+        } else {
             wMenu_Close(old);
+        }
     }
     args->selectedCount = 0;
     args->menu = menu;
@@ -122,6 +307,8 @@ void DrawList(Widget *list) {
     SDL_Surface *screen = padkit_Screen(list);
     if (!args || !theme || !screen) return;
     int x = list->rect.x, y = list->rect.y, h = list->rect.h;
+    // Also when its key loop redraws it: nothing outside the list.
+    ClipScope inside(screen, list->rect);
 
     // 1. Colours.
     Uint32 fill = args->state == 1 ? theme->activeFillColor : theme->idleFillColor;
@@ -130,7 +317,7 @@ void DrawList(Widget *list) {
 
     // 2. Title.
     if (args->menu && args->menu->title && theme->font)
-        DrawClippedStr(screen, theme->font, x + 3, y + 6, args->menu->title);
+        DrawTextIn(screen, list->rect, theme->font, x + 3, y + 6, args->menu->title);
 
     // 3. Value box.
     int left, box;
@@ -140,7 +327,7 @@ void DrawList(Widget *list) {
 
     // 4. Arrow, at half opacity while the list is idle.
     if (theme->itemArrowImage) {
-        SDL_Rect at = Rect(left + box - 8, y + 6, 5, 7);
+        SDL_Rect at = MakeRect(left + box - 8, y + 6, 5, 7);
         if (args->state == 0) SDL_SetAlpha(theme->itemArrowImage, SDL_SRCALPHA, 128);
         DrawSurface(theme->itemArrowImage, nullptr, screen, &at);
         if (args->state == 0) SDL_SetAlpha(theme->itemArrowImage, SDL_SRCALPHA, 255);
@@ -153,15 +340,11 @@ void DrawList(Widget *list) {
         DrawClippedStr(screen, theme->itemFont, left + 2 + (box - 4) / 2, y + 6, "-");
         return;
     }
-    SDL_Rect clip;
-    SDL_GetClipRect(screen, &clip);
-    SDL_Rect valueClip = Rect(left + 2, y, box - 11 > 0 ? box - 11 : 0, h);
-    SDL_SetClipRect(screen, &valueClip);
+    ClipScope clip(screen, MakeRect(left + 2, y, box - 11, h));
     if (args->selectedCount == 1)
         nSDL_DrawString(screen, theme->itemFont, left + 2, y + 6, "%s", chosen);
     else
         nSDL_DrawString(screen, theme->itemFont, left + 2, y + 6, "%s,...", chosen);
-    SDL_SetClipRect(screen, &clip);
 }
 
 int ActivateList(Widget *list) {
@@ -193,10 +376,8 @@ int ActivateList(Widget *list) {
             }
             // The click that made a choice is still down: it must not open
             // the popup again.
-            while (K_ESC() || K_LEFT() || K_ENTER() || K_CLICK()) {
-            }
-        } else if (K_UP() || K_DOWN() || K_LEFT() || K_RIGHT() || K_MENU() || K_TAB() ||
-                   K_SCRATCHPAD() || K_ENTER()) {
+            WaitWhile([] { return K_ESC() || K_LEFT() || K_ENTER() || K_CLICK(); });
+        } else if (FocusOrEnterHeld()) {
             // b. The generic loop moves the focus or confirms.
             args->state = 0;
             return 1;
@@ -207,10 +388,8 @@ int ActivateList(Widget *list) {
                 args->state = 0;
                 return result;
             }
+            // Sent again on each pass while the key stays down.
             SDL_Flip(screen);
-            // One press is one event: the key must be let go before the next
-            // one counts (Esc is still seen by step 3).
-            if (!K_ESC()) wait_no_key_pressed();
         }
         // 3. Esc hands over to the generic loop, which cancels.
         if (K_ESC()) {
@@ -223,183 +402,21 @@ int ActivateList(Widget *list) {
 int OpenMenu(Widget *list, Menu *menu, int x, int xAlt, int minWidth, int y) {
     // 1. Nothing to show.
     if (!list || !menu || menu->count <= 0 || !menu->items || !list->args) return 99;
-    ListArgs *args = static_cast<ListArgs *>(list->args);
-    SDL_Surface *screen = padkit_Screen(list);
-    Theme *theme = padkit_Theme(list);
-    if (!screen || !theme) return 99;
-    const int screenW = screen->w, screenH = screen->h;
+    Popup popup = {list, static_cast<ListArgs *>(list->args), menu, padkit_Screen(list),
+                   padkit_Theme(list), 0, 0, 0, 0, 0, minWidth, false};
+    if (!popup.screen || !popup.theme) return 99;
 
-    // 2. Colours.
-    Uint32 frame = Darker(theme->fillColor, 60);
-    Uint32 bar = Darker(theme->itemCursorColor, 15);
+    // 2. Rows, height, width and position.
+    PlacePopup(popup, x, xAlt, y);
 
-    // 3. Rows; every popup opens at its top.
-    const int count = menu->count;
-    int rows = args->visibleRows > 0 && args->visibleRows < count ? args->visibleRows : count;
-    args->currentMenu = menu;
-    args->first = args->cursor = 0;
+    // 3. Save the screen under the popup; without that copy it is not opened.
+    SavedArea saved(popup.screen, popup.Rect());
+    if (!saved.ok()) return 99;
 
-    // 4. Height, within the limit and the screen.
-    int height = 10 * rows + 2;
-    while (height > PADKIT_POPUP_MAX_H) {
-        height -= 10;
-        rows--;
-    }
-    if (y + height > screenH) y = screenH - height;
-    const bool scrolls = rows < count;
-
-    // 5. Width: the widest label in either item font.
-    int widest = 0;
-    for (int i = 0; i < count; ++i) {
-        const char *label = EntryLabel(menu->items[i]);
-        if (!label) continue;
-        int plain = nSDL_GetStringWidth(theme->itemFont, label);
-        int marked = nSDL_GetStringWidth(theme->markedItemFont, label);
-        int w = plain > marked ? plain : marked;
-        if (w > widest) widest = w;
-    }
-    int width = widest + (scrolls ? 17 : 10);
-    if (width < minWidth) width = minWidth;
-    if (width > screenW) width = screenW;
-
-    // 6. Position: to the right, else left of xAlt, else against the right edge.
-    if (x + width > screenW) {
-        x = xAlt - width;
-        if (x <= 0) x = screenW - width;
-    }
-    SDL_Rect popup = Rect(x, y, width, height);
-
-    // 7. Save the screen under the popup; without that copy it is not opened.
-    SDL_Surface *saved = padkit_NewSurface(width, height);
-    if (!saved) return 99;
-    DrawSurface(screen, &popup, saved, nullptr);
-
-    // 8. The popup opens; a callback may keep it closed.
+    // 4. The popup opens; a callback may keep it closed.
     int opened = wExecCallback(list, EVENT_CHANGE);
-    if (opened != 1) {
-        SDL_FreeSurface(saved);
-        return opened;
-    }
-
-    bool redraw = true;
-    for (;;) {
-        // 9. Draw the rows, the cursor bar and the scroll bar.
-        if (redraw) {
-            SDL_Rect clip;
-            SDL_GetClipRect(screen, &clip);
-            SDL_SetClipRect(screen, &popup);
-            DrawFillRect(screen, &popup, theme->itemCursorColor);
-            DrawRect(screen, &popup, frame);
-            for (int i = 0; i < rows; ++i) {
-                void *entry = EntryAt(menu, args->first + i);
-                if (!entry) break;
-                if (i == args->cursor) DrawFillRectXY(screen, x + 1, y + 1 + 10 * i, width - 2, 10, bar);
-                DrawEntry(screen, theme, entry, x + 2, y + 2 + 10 * i,
-                          scrolls ? x + width - 17 : x + width - 8, y + 2 + 10 * i);
-            }
-            if (scrolls) {
-                Widget box = {};
-                box.rect = popup;
-                DrawVScrollBar(screen, theme, &box, 10 * count + 2, 10 * args->first);
-            }
-            SDL_SetClipRect(screen, &clip);
-        }
-        redraw = true;
-
-        // 10. Show it and wait for the next key.
-        SDL_Flip(screen);
-        WaitNextKey();
-
-        // 11. Dispatch.
-        const int current = args->first + args->cursor;
-        void *entry = EntryAt(menu, current);
-        bool openSub = false;
-        bool moved = false;
-        Arrow arrow;
-        const bool click = K_CLICK() != 0;
-        const bool enter = K_ENTER() != 0;
-        if (click || enter) {
-            if (enter && args->maxSelectable != 1) {
-                // Enter confirms a multiple choice without changing it.
-                int result = wExecCallback(list, EVENT_ACTION);
-                ClosePopup(screen, saved, popup);
-                return result;
-            }
-            if (IsSubMenu(entry)) {
-                openSub = true;
-            } else if (args->maxSelectable == 1) {
-                // A single choice replaces the previous one anywhere in the
-                // tree and closes every level.
-                if (args->selectedCount != 0) wMenu_DeselectAll(args->menu);
-                if (!wMenu_IsSelected(menu, current)) wMenu_SelectItem(menu, current);
-                args->selectedCount = 1;
-                ClosePopup(screen, saved, popup);
-                return wExecCallback(list, K_CLICK() || K_ENTER() ? EVENT_ACTION : EVENT_CHANGE);
-            } else {
-                if (args->maxSelectable >= 0) {
-                    if (wMenu_IsSelected(menu, current)) {
-                        wMenu_SelectItem(menu, current);
-                        args->selectedCount--;
-                    } else if (args->selectedCount != 0 &&
-                               args->selectedCount == args->maxSelectable) {
-                        // The limit is reached: nothing happens, no event.
-                        redraw = false;
-                        continue;
-                    } else {
-                        wMenu_SelectItem(menu, current);
-                        args->selectedCount++;
-                    }
-                }
-                int result = wExecCallback(list, EVENT_ACTION);
-                if (result != 1) {
-                    ClosePopup(screen, saved, popup);
-                    return result;
-                }
-            }
-        } else if (ReadArrow(&arrow)) {
-            if (!StepCursor(args, count, rows, arrow.up, arrow.ctrl)) {
-                redraw = false;
-                continue;
-            }
-            moved = true;
-        } else if (IsSubMenu(entry) && K_RIGHT()) {
-            openSub = true;
-        } else if (K_LEFT()) {
-            ClosePopup(screen, saved, popup);
-            return 1;
-        }
-
-        // 12. A sub-menu opens to the right, overlapping by 3 pixels; it comes
-        //     back to this level when it was left with Left.
-        if (openSub) {
-            const int first = args->first, cursor = args->cursor;
-            int result = OpenMenu(list, static_cast<Menu *>(entry), x + width - 3, x, minWidth,
-                                  y + 10 * cursor);
-            args->currentMenu = menu;
-            args->first = first;
-            args->cursor = cursor;
-            if (K_ESC() || K_ENTER() || (K_CLICK() && args->maxSelectable == 1) || result != 1) {
-                ClosePopup(screen, saved, popup);
-                return result;
-            }
-            moved = true;
-        }
-
-        // 13. The cursor moved or a sub-menu closed.
-        if (moved) {
-            int result = wExecCallback(list, EVENT_CHANGE);
-            if (result != 1) {
-                ClosePopup(screen, saved, popup);
-                return result;
-            }
-        }
-
-        // 14. Esc closes this level (and, through step 12, every level).
-        if (K_ESC()) {
-            ClosePopup(screen, saved, popup);
-            return 1;
-        }
-    }
+    if (opened != 1) return opened;
+    return RunPopup(popup, saved);
 }
 
 void CloseList(Widget *list) {

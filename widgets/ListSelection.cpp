@@ -69,6 +69,16 @@ Menu *SingleChoice(ListArgs *args, int *index) {
     return nullptr;
 }
 
+// `prefix` + "/" + `label` into `out` (PADKIT_LIST_PATH_SIZE bytes): a menu
+// path always separates its components, even after an empty one. False,
+// with the empty text, when it does not fit.
+bool JoinMenuPath(char *out, const char *prefix, const char *label) {
+    int n = snprintf(out, PADKIT_LIST_PATH_SIZE, "%s/%s", prefix, label);
+    if (n >= 0 && n < PADKIT_LIST_PATH_SIZE) return true;
+    out[0] = '\0';
+    return false;
+}
+
 // What the three array queries fill, and how far.
 struct Collect {
     Menu **menus;
@@ -93,8 +103,7 @@ void CollectSelected(Menu *menu, const char *prefix, Collect *c) {
         if (c->strings) c->strings[c->found] = item->text;
         if (c->paths && c->paths[c->found]) {
             char *out = c->paths[c->found];
-            int n = prefix ? snprintf(out, PADKIT_LIST_PATH_SIZE, "%s/%s", prefix, item->text) : -1;
-            if (n < 0 || n >= PADKIT_LIST_PATH_SIZE) out[0] = '\0';
+            if (!prefix || !JoinMenuPath(out, prefix, item->text)) out[0] = '\0';
         }
         c->found++;
     }
@@ -104,10 +113,7 @@ void CollectSelected(Menu *menu, const char *prefix, Collect *c) {
         Menu *sub = static_cast<Menu *>(entry);
         char subPrefix[PADKIT_LIST_PATH_SIZE];
         const char *next = nullptr;
-        if (c->paths && prefix) {
-            int n = snprintf(subPrefix, sizeof subPrefix, "%s/%s", prefix, LabelText(sub));
-            if (n >= 0 && n < PADKIT_LIST_PATH_SIZE) next = subPrefix;
-        }
+        if (c->paths && prefix && JoinMenuPath(subPrefix, prefix, LabelText(sub))) next = subPrefix;
         CollectSelected(sub, next, c);
         if (c->found >= c->limit) return;
     }
@@ -263,30 +269,10 @@ int wList_SelectItem(Widget *list, Menu *menu, int index) {
     if (index < 0 || index >= menu->count || !InTree(args->menu, menu)) return -1;
     void *entry = EntryAt(menu, index);
     if (args->maxSelectable < 0 || !IsItem(entry)) return 0;
-    MenuItem *item = static_cast<MenuItem *>(entry);
 
-    // 2. Single choice: this item and no other, even when it already was.
-    if (args->maxSelectable == 1) {
-        wList_DeselectAll(list);
-        item->selected = 1;
-        menu->selectedCount = 1;
-        args->selectedCount = 1;
-        return 1;
-    }
-
-    // 3. At the limit only deselecting is allowed.
-    if (args->maxSelectable != 0 && args->selectedCount >= args->maxSelectable) {
-        if (!item->selected) return 0;
-        wMenu_SelectItem(menu, index);
-        args->selectedCount--;
-        return 1;
-    }
-
-    // 4. Toggle.
-    bool was = item->selected != 0;
-    wMenu_SelectItem(menu, index);
-    args->selectedCount += was ? -1 : 1;
-    return 1;
+    // 2. Single choice takes this item and no other, even when it already
+    //    was; otherwise a toggle, refused past the limit.
+    return ChooseItem(args, menu, index, kProgramSelection) == Choice::kChanged ? 1 : 0;
 }
 
 int wList_SelectItemStr(Widget *list, const char *text) {

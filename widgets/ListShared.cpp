@@ -2,6 +2,7 @@
 // and CloseList.
 #include "widgets/ListShared.h"
 
+#include "core/draw_support.h"
 #include "padkit/general.h"
 #include "padkit/keys.h"
 #include "padkit/platform.h"
@@ -17,6 +18,31 @@ bool EntryMarked(void *entry) {
     if (IsItem(entry)) return static_cast<MenuItem *>(entry)->selected == 1;
     if (IsSubMenu(entry)) return wMenu_HasSelectedItemOrMenu(static_cast<Menu *>(entry)) == 1;
     return false;
+}
+
+Choice ChooseItem(ListArgs *args, Menu *menu, int index, const SelectionPolicy &policy) {
+    MenuItem *item = AsItem(EntryAt(menu, index));
+    if (!item) return Choice::kNone;
+    const int max = args->maxSelectable;
+    // 1. Single choice.
+    if (max == 1) {
+        if (policy.singleAlwaysClears || args->selectedCount != 0) wMenu_DeselectAll(args->menu);
+        if (!item->selected) wMenu_SelectItem(menu, index);
+        args->selectedCount = 1;
+        return Choice::kChanged;
+    }
+    // 2. Modes that select nothing.
+    if (max < 0 || (max == 0 && !policy.zeroIsUnlimited)) return Choice::kNone;
+    // 3. Deselecting is always allowed; selecting up to the limit.
+    if (item->selected) {
+        wMenu_SelectItem(menu, index);
+        args->selectedCount--;
+        return Choice::kChanged;
+    }
+    if (max > 0 && args->selectedCount >= max) return Choice::kRefused;
+    wMenu_SelectItem(menu, index);
+    args->selectedCount++;
+    return Choice::kChanged;
 }
 
 bool StepCursor(ListArgs *args, int count, int rows, bool up, bool ctrl) {
@@ -56,8 +82,7 @@ bool ReadArrow(Arrow *arrow) {
 }
 
 void WaitNextKey() {
-    while (K_CLICK() || (any_key_pressed() && !K_CTRL())) {
-    }
+    WaitWhile([] { return K_CLICK() || (any_key_pressed() && !K_CTRL()); });
     wait_key_pressed();
 }
 
@@ -67,7 +92,7 @@ void DrawEntry(SDL_Surface *screen, Theme *theme, void *entry, int x, int y, int
     nSDL_Font *font = EntryMarked(entry) ? theme->markedItemFont : theme->itemFont;
     if (label && font) DrawClippedStr(screen, font, x, y, label);
     if (IsSubMenu(entry) && theme->itemArrowImage) {
-        SDL_Rect at = {static_cast<Sint16>(arrowX), static_cast<Sint16>(arrowY), 5, 7};
+        SDL_Rect at = MakeRect(arrowX, arrowY, 5, 7);
         DrawSurface(theme->itemArrowImage, nullptr, screen, &at);
     }
 }

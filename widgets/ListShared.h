@@ -1,10 +1,12 @@
 // What the list, the box list and the explorer share besides ListArgs and
-// CloseList: reading menu entries, the cursor step, the key wait of the
-// browsing loops and the drawing of one row. Not part of the public API.
+// CloseList: the selection rule, the cursor step, the key wait of the
+// browsing loops and the drawing of one row (menu entries are read with
+// menus/entries.h). Not part of the public API.
 #ifndef PADKIT_WIDGETS_LISTSHARED_H
 #define PADKIT_WIDGETS_LISTSHARED_H
 
 #include "core/kind.h"
+#include "menus/entries.h"
 #include "padkit/List.h"
 #include "padkit/theme.h"
 
@@ -24,39 +26,39 @@ inline ListArgs *AnyListArgs(Widget *list) {
 // first entry; null when memory runs out (the menu stays the caller's).
 Widget *NewList(const KindDescriptor &kind, Menu *menu, int visibleRows, int maxSelectable);
 
-// Entries start with their kind: 1 sub-menu, 2 item.
-inline bool IsSubMenu(const void *entry) {
-    return entry && *static_cast<const int *>(entry) == 1;
-}
-inline bool IsItem(const void *entry) {
-    return entry && *static_cast<const int *>(entry) == 2;
-}
-
-// The label of an entry: an item's text or a sub-menu's title (may be null).
-inline char *EntryLabel(void *entry) {
-    if (IsSubMenu(entry)) return static_cast<Menu *>(entry)->title;
-    if (IsItem(entry)) return static_cast<MenuItem *>(entry)->text;
-    return nullptr;
-}
-
-// The same, with the empty text for an untitled sub-menu.
-inline const char *LabelText(void *entry) {
-    const char *label = EntryLabel(entry);
-    return label ? label : "";
-}
-
-// Entry `index` of `menu`, or null when there is none.
-inline void *EntryAt(Menu *menu, int index) {
-    if (!menu || !menu->items || index < 0 || index >= menu->count) return nullptr;
-    return menu->items[index];
-}
-
 // The menu a list or box list shows: its current menu, an explorer's top menu.
 Menu *ShownMenu(Widget *list);
 
 // 1 for a selected item or a sub-menu with a selection somewhere inside:
 // such entries are drawn in the marked font.
 bool EntryMarked(void *entry);
+
+// How a kind reads maxSelectable when an item is chosen: 1 is single choice
+// everywhere and a negative value selects nothing; 0 is no limit for the
+// popup and for a program, and selects nothing in a box list.
+struct SelectionPolicy {
+    bool zeroIsUnlimited;
+    // Single choice clears the whole tree even when the list counts no
+    // selection (a program's choice); otherwise only when it counts one.
+    bool singleAlwaysClears;
+};
+constexpr SelectionPolicy kPopupSelection = {true, false};
+constexpr SelectionPolicy kBoxSelection = {false, false};
+constexpr SelectionPolicy kProgramSelection = {true, true};
+
+// What choosing an item did.
+enum class Choice {
+    kNone,     // not an item, or a mode that selects nothing
+    kRefused,  // the limit is reached: nothing changed, no event is due
+    kChanged,  // selected, deselected or made the single choice
+};
+
+// The one selection rule of the list family: item `index` of `menu` (a menu
+// of the list's tree) is chosen under `policy`. Single choice makes it the
+// only selected item (it stays selected when it already was); otherwise it
+// is toggled, and selecting past maxSelectable is refused. The list's
+// selectedCount follows.
+Choice ChooseItem(ListArgs *args, Menu *menu, int index, const SelectionPolicy &policy);
 
 // Moves the cursor one entry up or down over `count` entries shown in `rows`
 // rows, scrolling at the window's edges and wrapping around at the menu's

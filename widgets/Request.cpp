@@ -6,6 +6,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "core/draw_support.h"
+#include "core/keysets.h"
 #include "core/internal.h"
 #include "padkit/general.h"
 #include "padkit/keys.h"
@@ -119,20 +121,13 @@ void FillXY(SDL_Surface *screen, int x, int y, int w, int h, Uint32 colour) {
 void DrawInBox(SDL_Surface *screen, nSDL_Font *font, int x, int y, const char *text,
                const BoxPlace &box, int top) {
     if (!font || !text[0] || box.width <= 0) return;
-    SDL_Rect old;
-    SDL_GetClipRect(screen, &old);
-    SDL_Rect area{static_cast<Sint16>(box.left), static_cast<Sint16>(top),
-                  static_cast<Uint16>(box.width), kBoxHeight};
-    SDL_Rect clip;
-    IntersectRects(&clip, &old, &area);
-    SDL_SetClipRect(screen, &clip);
+    padkit::ClipScope clip(screen, padkit::MakeRect(box.left, top, box.width, kBoxHeight));
     DrawClippedStr(screen, font, x, y, text);
-    SDL_SetClipRect(screen, &old);
 }
 
 void DrawImage(SDL_Surface *screen, SDL_Surface *image, int x, int y) {
     if (!image) return;
-    SDL_Rect at{static_cast<Sint16>(x), static_cast<Sint16>(y), 5, 7};
+    SDL_Rect at = padkit::MakeRect(x, y, 5, 7);
     DrawSurface(image, nullptr, screen, &at);
 }
 
@@ -181,14 +176,6 @@ int Finish(Widget *widget, int r) {
     return r;
 }
 
-int (*const kLeaveKeys[])(void) = {K_UP,  K_DOWN, K_LEFT,       K_RIGHT, K_MENU,
-                                    K_TAB, K_SCRATCHPAD, K_ENTER, K_ESC};
-
-bool LeaveKeyHeld() {
-    for (int (*key)(void) : kLeaveKeys)
-        if (key()) return true;
-    return false;
-}
 
 bool ModifierHeld() { return K_CTRL() || K_SHIFT(); }
 
@@ -316,7 +303,8 @@ void DrawRequest(Widget *widget) {
     const int B = box.width;
 
     // 1. The label.
-    if (args->label && theme->font) DrawClippedStr(screen, theme->font, X + 3, Y + 6, args->label);
+    if (args->label && theme->font)
+        padkit::DrawTextIn(screen, widget->rect, theme->font, X + 3, Y + 6, args->label);
 
     // 2. The box.
     const Uint32 fill = theme->idleFillColor ? theme->idleFillColor : theme->fillColor;
@@ -368,26 +356,19 @@ int ActivateRequest(Widget *widget) {
         //    anything else waits until every key is up. Del and Click act
         //    once per press even under a modifier.
         if (seen && ModifierHeld()) {
-            if (last.letter)
-                while (K_getAlphaKey() == lastRaw) {
-                }
-            if (last.digit)
-                while (K_getNumericKey() == lastRaw) {
-                }
-            if (last.punctuation)
-                while (K_getPuncKey() == lastRaw) {
-                }
+            if (last.letter) padkit::WaitWhile([&] { return K_getAlphaKey() == lastRaw; });
+            if (last.digit) padkit::WaitWhile([&] { return K_getNumericKey() == lastRaw; });
+            if (last.punctuation) padkit::WaitWhile([&] { return K_getPuncKey() == lastRaw; });
         }
         if (actionKey) {
-            while (actionKey()) {
-            }
+            padkit::WaitWhile(actionKey);
             actionKey = nullptr;
         }
         if (!ModifierHeld() && any_key_pressed()) wait_no_key_pressed();
         wait_key_pressed();
 
         // 3. Keys that end the field's turn.
-        if (LeaveKeyHeld()) return Finish(widget, 1);
+        if (padkit::TurnEndingKeyHeld()) return Finish(widget, 1);
 
         // 4. The key pressed.
         last = padkit::ReadCharacterKeys(false);

@@ -20,7 +20,8 @@ Widget *wBasicLayout(int displayBounds);
  * there, which is handed to the layout's construct so that it is still freed
  * with it (while the layout has no construct yet, the replaced child goes back
  * to the caller). 0, and no change, for a null layout or child, a place below
- * -1, or when the array cannot grow. Shared by the horizontal and scrolled
+ * -1, when the array cannot grow, or when the construct's registry cannot
+ * take the replaced child. Shared by the horizontal and scrolled
  * layouts. */
 int AddBasicLayout(Widget *layout, Widget *child, int place);
 /* Draw slot: stacks the children from 3 pixels inside the top edge, one

@@ -3,16 +3,12 @@
 #define PADKIT_BOXLIST_H
 
 #include "List.h"
+#include "capacity.h"
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-/* Longest folder path a box explorer enters: the full path of an entry inside
- * it ("/" and at least one character more) must still fit the 255 characters
- * the file utilities list. A folder whose path would be longer is not
- * entered; the explorer stays where it is. */
-#define PADKIT_EXPLORER_PATH_MAX (PADKIT_ELEMENTS_PATH_MAX - 2)
 
 /* ---- Constructors ---- */
 
@@ -27,12 +23,6 @@ Widget *wBoxList(Menu *menu, int rows, int maxSelectable);
  * kept). Entries that are neither files nor folders are reported with
  * wFastMsg, which waits for a key, and left out. */
 Widget *wBoxExplorer(const char *folder, const char *pattern, int rows);
-/* A new menu titled `pattern` listing one folder: files as items, folders as
- * empty sub-menus (markers), in listing order; at most PADKIT_LISTING_MAX
- * entries, and entries whose full path passes PADKIT_ELEMENTS_PATH_MAX
- * characters are left out. An unreadable folder gives an empty menu; null
- * only when the menu itself cannot be made. */
-Menu *explorerMenu(const char *folder, const char *pattern);
 
 /* ---- Slot functions ---- */
 

@@ -40,7 +40,8 @@ void wDialog_SetTitleBackground(Widget *dialog, Background *background);
 /* Add slot: a dialog holds one child. Place -1 only (else 0); a second child
  * replaces the first, which is handed to the construct so that it is still
  * freed (without a construct yet it goes back to the caller). 0 for null
- * arguments. */
+ * arguments, and 0 with no change when the construct's registry cannot take
+ * the replaced child. */
 int AddDialog(Widget *dialog, Widget *widget, int place);
 /* Draw slot: a one-pixel frame and a line at Y + 14 in the theme's
  * frameColor (the line also without title); the centred title over the strip

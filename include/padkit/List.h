@@ -44,7 +44,10 @@ Widget *wList(Menu *menu);
  * the selection. The new menu's items are all deselected and selectedCount
  * becomes 0. When the current entry lies past the new menu's end the cursor
  * goes to its last entry (to row 0 of an empty menu). Nothing for null
- * arguments or another kind. */
+ * arguments, another kind, or a menu that has a parent (a sub-menu belongs
+ * to its parent's tree). Nothing either, when the construct's registry
+ * cannot take the old menu: the list keeps it and the new menu stays with
+ * the caller. */
 void wList_SetMenu(Widget *list, Menu *menu);
 
 /* ---- Slot functions ---- */

@@ -15,12 +15,24 @@
 #define PADKIT_REMOVE_PATH_MAX 127
 /* Names a folder listing stores at the most (the menu constructors' arrays). */
 #define PADKIT_LISTING_MAX 512
+/* Size of the full-path buffer of the menu folder listings
+ * (wMenu_FileList, wMenu_FolderList, explorerMenu). */
+#define PADKIT_MENU_PATH_SIZE 512
+/* Longest label of an item-list segment that a "|" ends (wMenu_AddItemList;
+ * the last segment is taken whole). */
+#define PADKIT_MENU_SEGMENT_MAX 127
 /* Longest key of a configuration lookup. */
 #define PADKIT_CFG_KEY_MAX 30
 
 /* Size of every path buffer a list query writes: a caller provides at least
  * this many bytes to wList_GetPath, wList_GetPaths and wList_GetCurrentPath. */
 #define PADKIT_LIST_PATH_SIZE 512
+
+/* Longest folder path a box explorer enters: the full path of an entry inside
+ * it ("/" and at least one character more) must still fit the 255 characters
+ * the file utilities list. A folder whose path would be longer is not
+ * entered; the explorer stays where it is. */
+#define PADKIT_EXPLORER_PATH_MAX (PADKIT_ELEMENTS_PATH_MAX - 2)
 
 /* Longest entry name the file boxes put after a folder path. */
 #define PADKIT_NAME_MAX 255
@@ -29,8 +41,27 @@
  * text, and the terminating NUL. */
 #define PADKIT_BOX_RESULT_SIZE (PADKIT_ELEMENTS_PATH_MAX + 1 + PADKIT_NAME_MAX + 4 + 1)
 
+/* Most fonts, surfaces, elements and menus one widget's close function hands
+ * to its construct (its own background and its image included). The closing
+ * pass keeps this many per widget without allocating when the registries
+ * cannot grow, so a kind that stays within it never loses one. */
+#define PADKIT_HANDOVER_MAX 8
+
+/* Widest and tallest scratch surface DrawClippedStr makes for a text that
+ * starts left of or above the clip (only the part up to the clip's far edges
+ * is drawn on it). */
+#define PADKIT_TEXT_SCRATCH_MAX 2048
+
 /* Tallest popup of a list, in pixels. */
 #define PADKIT_POPUP_MAX_H 234
+/* Read lengths of the configuration lookups: cfgFile_GetInt and
+ * cfgFile_GetStr read one chunk of a line each. */
+#define PADKIT_CFG_INT_CHUNK 127
+#define PADKIT_CFG_STR_CHUNK 511
+
+/* Most lines the transient message shows: more cannot be seen anyway, and
+ * the box stays within the 16-bit coordinates of a rectangle. */
+#define PADKIT_FASTMSG_MAX_LINES 3000
 /* Initial size of wFastMsg's text buffer (it grows as needed). */
 #define PADKIT_FASTMSG_BUFFER 512
 

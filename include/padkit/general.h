@@ -35,7 +35,8 @@ Uint32 ColorToGray(Uint32 colour);
 Uint32 Contrasted(Uint32 colour, int percent);
 
 /* New 16-bit surface of w x h with default masks, or null when it cannot be
- * made. The caller frees it with SDL_FreeSurface. */
+ * made or when w or h is 0 or less. The caller frees it with
+ * SDL_FreeSurface. */
 SDL_Surface *NewSurface(int w, int h);
 /* Blits `source` (all of it when sourceRect is null) onto `destination` at
  * destinationRect's position (the origin when null); the caller's rectangle
@@ -75,8 +76,10 @@ void GradientHalo(SDL_Surface *surface, SDL_Rect rect, int n, Uint32 colourA, Ui
  * (x, y), with the glyphs in their places also when it starts left of or
  * above the clip rectangle. In that case the text goes through a scratch
  * surface keyed on pure red, so pure red (255, 0, 0) text does not show;
- * when the scratch surface cannot be made nothing is drawn. Nothing for a
- * null surface, font or text. */
+ * when the scratch surface cannot be made nothing is drawn. Positions are
+ * taken as they are (never narrowed to 16 bits): a text that lies wholly
+ * outside the clip draws nothing, however far away. Nothing for a null
+ * surface, font or text. */
 void DrawClippedStr(SDL_Surface *surface, nSDL_Font *font, int x, int y, const char *text);
 /* Intersection of a and b into out: x = max(a.x, b.x), y = max(a.y, b.y),
  * w = min(a.x + a.w, b.x + b.w) - x, h likewise. Rectangles that do not

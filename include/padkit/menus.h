@@ -102,6 +102,17 @@ Menu *wMenu_FileList(const char *title, const char *folder, const char *pattern,
  * labelled with its name; files are skipped, so `pattern` (which never
  * filters folders) changes nothing. */
 Menu *wMenu_FolderList(const char *title, const char *folder, const char *pattern);
+/* A new menu titled `pattern` listing one folder for the box explorer: files
+ * that match `pattern` (null: all) as items, every folder as an empty
+ * sub-menu (a marker), in listing order; at most PADKIT_LISTING_MAX entries,
+ * and entries whose full path passes PADKIT_ELEMENTS_PATH_MAX characters are
+ * left out. Entries that are neither files nor folders are reported with
+ * wFastMsg("ERREUR\nLe chemin n'est ni un dossier ni un fichier :\n%s"),
+ * which waits for a key, and left out. An unreadable folder (or a null one)
+ * gives an empty menu; null when memory runs out for the menu or for the
+ * listing's array of names (nothing kept). */
+Menu *explorerMenu(const char *folder, const char *pattern);
+
 /* Frees the menu and everything it owns: each label, item record and
  * sub-menu (recursively), the entry array, the title and the record. */
 void wMenu_Close(Menu *menu);
@@ -111,8 +122,14 @@ void wMenu_Close(Menu *menu);
 /* Registers every block of the menu tree with the construct's element
  * registry, so that wCloseConstruct frees the whole menu: the menu record,
  * its entry array, its title, and each entry (a sub-menu in the same way,
- * recursively; an item's record and its text). Registrations the registry
- * refuses (duplicates) are ignored. 0 when either argument is null, else 1.
+ * recursively; an item's record and its text). Blocks already registered
+ * are left as they are. The menu is handed over whole or not at all: 1 when
+ * the construct now owns the whole tree; 0 for a null argument or, outside
+ * the closing pass, when the registry cannot grow (nothing is registered
+ * then and the menu stays with the caller). During the closing pass it
+ * never fails for want of memory: the pass then holds the tree and closes
+ * it with wMenu_Close at its end (see the registry functions in
+ * padkit/widgets.h).
  * Once handed over, the menu belongs to the construct: editing it (which may
  * free or move registered blocks) or closing it is the caller's fault until
  * wRemoveMenuFromConstruct takes it back. */

@@ -33,14 +33,17 @@ int K_getAlphaKey(void);
 int K_getNumericKey(void);
 int K_getPuncKey(void);
 
-/* Shift form of a code: a-z become A-Z; ( ) , become { } and the apostrophe;
+/* Shift form of a code, taken modulo 256 (so a plain char of 0x80 or more,
+ * negative where char is signed, is the same character): a-z become A-Z; ( ) , become { } and the apostrophe;
  * 0-9 become the note, '<', '_', '>', heart, diamond, male sign, club, spade,
  * female sign (0x0D < _ > 0x03 0x04 0x0B 0x05 0x06 0x0C); '.' becomes the
  * double note 0x0E and 0xFA the inverted question mark 0xA8. Any other code
- * (upper-case letters, '+', 255, ...) is returned unchanged. No side effect. */
+ * (upper-case letters, '+', 255, ...) is returned unchanged (as 0 ... 255).
+ * No side effect. */
 int enshift(int ch);
 
-/* Ctrl form of a code (0 ... 255).
+/* Ctrl form of a code, taken modulo 256 as for enshift (a negative plain
+ * char is the same character 0x80 ... 0xFF); the result is 0 ... 255.
  * Plain forms: 0-9 become ':' 0xAE '"' 0xAF '~' '\' '&' '#' '@' 0x02;
  * ',' ';', '(' '[', ')' ']', '.' '!', 0xFA '?', 'c' 0x87, 'f' 0x9F, 'l' 0x9C,
  * 'n' 0xA4. Any other code without a chooser is returned unchanged and

@@ -159,7 +159,22 @@ void wConstruct_SetCustomTheme(Construct *construct, Theme *theme);
  * this construct), or when the registry cannot grow (it is then unchanged and
  * the item stays with the caller). Shared things can therefore be handed over
  * any number of times and are freed once. wAddWidgetToConstruct also sets the
- * widget's `construct`. */
+ * widget's `construct`.
+ *
+ * Hand-overs cannot lose an object:
+ * - While wCloseConstruct closes the widgets (the closing pass, when close
+ *   functions hand over what they own), an addition never fails for want of
+ *   memory: when the registry cannot grow, the pass keeps the item itself,
+ *   without allocating, and the result is 1. A widget is then closed after
+ *   the registry's widgets; a font, surface or element is released at the end
+ *   of the pass. Such an item is refused when handed over again and given
+ *   back by the removals below, exactly as a registered one, so it too is
+ *   released once. A kind's close function may rely on this for up to
+ *   PADKIT_HANDOVER_MAX fonts, surfaces, elements and menus per widget
+ *   (padkit/capacity.h); children do not count.
+ * - Outside the pass, the toolkit's own hand-overs (wRemoveWidget, replacing
+ *   a child, wList_SetMenu) register first and change nothing when the
+ *   registry cannot grow. */
 int wAddWidgetToConstruct(Construct *construct, Widget *widget);
 int wAddFontToConstruct(Construct *construct, nSDL_Font *font);
 int wAddSurfaceToConstruct(Construct *construct, SDL_Surface *surface);
@@ -184,7 +199,10 @@ void wSetCustomArgs(Widget *widget, void *data, void (*releaseFunction)(void *))
 
 /* Releases one widget (called by wCloseConstruct): hands its own background
  * and that background's image to the construct (unless FREED_BACKGROUNDS),
- * runs closeFn, frees args, the client data and the record. */
+ * runs closeFn, frees args, the client data and the record (during the
+ * closing pass, the record at the end of the pass). Called outside
+ * wCloseConstruct, what the registries refuse for want of memory stays with
+ * the caller. */
 void wCloseWidget(Widget *widget);
 /* Closes the root's construct: puts back the saved screen under the root (when
  * saveImage is 1), closes every registered widget (containers register their
@@ -197,7 +215,8 @@ void wCloseWidget(Widget *widget);
 void wCloseConstruct(Widget *root);
 /* Takes a widget out of its parent container (nothing without parent) and
  * registers it with the container's construct, when it has one, so that it is
- * still freed. Later children move down one place; when `current` points past
+ * still freed; when that registry cannot grow, nothing changes (the widget
+ * stays in its container). Later children move down one place; when `current` points past
  * the end it becomes the last child, or 0 once the container is empty (its
  * children array is then freed). A window or dialog loses its child only when
  * it is this widget, so removing a widget twice changes nothing the second

@@ -8,7 +8,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "core/alloc.h"
+#include "base/alloc.h"
 #include "platform/host/faces.h"
 
 namespace {
@@ -355,19 +355,11 @@ int nSDL_DrawString(SDL_Surface *surface, nSDL_Font *font, int x, int y, const c
     }
     char local[kFormatBuffer];
     va_start(args, format);
-    int length = vsnprintf(local, sizeof local, format, args);
+    char *text = padkit_VFormat(local, sizeof local, format, args);
     va_end(args);
-    if (length < 0) return -1;
-    if (length < kFormatBuffer) return DrawText(surface, font, x, y, local);
-
-    // Too long for the first buffer: format again into one of the right size.
-    char *text = static_cast<char *>(padkit_malloc(static_cast<size_t>(length) + 1));
     if (!text) return -1;
-    va_start(args, format);
-    int again = vsnprintf(text, static_cast<size_t>(length) + 1, format, args);
-    va_end(args);
-    int result = again < 0 ? -1 : DrawText(surface, font, x, y, text);
-    free(text);
+    const int result = DrawText(surface, font, x, y, text);
+    if (text != local) free(text);
     return result;
 }
 

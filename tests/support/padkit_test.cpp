@@ -179,6 +179,65 @@ void WalkTextSetter(Widget *widget, const std::function<void(Widget *, const cha
     }
 }
 
+long PixelsOutside(SDL_Rect rect, Rgb ground) {
+    long count = 0;
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 320; ++x) {
+            const bool inside = x >= rect.x && x < rect.x + rect.w && y >= rect.y && y < rect.y + rect.h;
+            if (!inside && !(ScreenPixel(x, y) == ground)) ++count;
+        }
+    return count;
+}
+
+long InkOutsideWidget(Widget *root, Rgb ground, long *afterClose) {
+    SDL_Surface *video = SDL_GetVideoSurface();
+    SDL_FillRect(video, nullptr, SDL_MapRGB(video->format, ground.r, ground.g, ground.b));
+    ground = ScreenPixel(0, 0);
+    const SDL_Rect rect = root->rect;
+    wDrawConstruct(root, nullptr);
+    if (root->drawFn) root->drawFn(root);
+    const long outside = PixelsOutside(rect, ground);
+    wCloseConstruct(root);
+    if (afterClose) *afterClose = PixelsOutside(SDL_Rect{0, 0, 0, 0}, ground);
+    return outside;
+}
+
+long WalkCloseFailures(const std::function<Widget *()> &build, bool draw,
+                       const std::function<void(long failing)> &check) {
+    long clean = -1;
+    for (bool forGood : {false, true}) {
+        for (long n = 1;; ++n) {
+            if (n >= 100000) {
+                ADD_FAILURE() << "close walk did not end";
+                return -1;
+            }
+            Widget *root = build();
+            if (!root) {
+                ADD_FAILURE() << "the tree could not be built";
+                return -1;
+            }
+            if (draw)
+                wDrawConstruct(root, nullptr);
+            else
+                wNewConstruct(root);
+            if (forGood)
+                padkit_FailAllocationsFrom(n);
+            else
+                padkit_FailAllocation(n);
+            wCloseConstruct(root);
+            const bool reached = padkit_AllocationFailed();
+            const long made = padkit_AllocationCount();
+            padkit_FailAllocation(0);
+            check(n);
+            if (!reached) {
+                clean = made;
+                break;
+            }
+        }
+    }
+    return clean;
+}
+
 namespace {
 int RemoveOne(const char *path, const struct stat *, int, struct FTW *) {
     remove(path);

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "padkit.h"
-#include "core/alloc.h"
+#include "base/alloc.h"
 
 struct Rgb {
     int r, g, b;
@@ -79,6 +79,24 @@ long WalkConstructor(const std::function<Widget *()> &make);
 // `read` gives it.
 void WalkTextSetter(Widget *widget, const std::function<void(Widget *, const char *)> &set,
                     const std::function<std::string(Widget *)> &read);
+
+// Walks the allocations of closing a screen: for n = 1, 2, ... builds a tree
+// with `build` (memory available), draws it with the default theme when
+// `draw` is set (else only gives it a construct), then closes it while
+// allocation n fails, and again while allocation n and every later one fail,
+// until a close makes fewer than n allocations. Whatever a close loses or
+// frees twice is reported by the sanitizer build; `check`, run after each
+// close, adds the test's own checks. Returns the allocations of a clean close.
+long WalkCloseFailures(const std::function<Widget *()> &build, bool draw,
+                       const std::function<void(long failing)> &check = [](long) {});
+
+// Pixels of the screen outside `rect` that are not `ground`.
+long PixelsOutside(SDL_Rect rect, Rgb ground);
+// Paints the screen `ground`, shows `root` with the default theme, calls its
+// draw slot once more directly (as the kinds' own key loops redraw), and
+// gives the pixels outside the root's rectangle that changed; `afterClose`,
+// when given, receives those that are not `ground` after wCloseConstruct.
+long InkOutsideWidget(Widget *root, Rgb ground, long *afterClose = nullptr);
 
 // Times SDL_Flip was called since the test began (the call still goes on to
 // SDL: the tests' programs count flips on their way through).

@@ -13,6 +13,7 @@
 int SDL_Init(Uint32 flags) { (void)flags; return -1; }
 void SDL_Quit(void) {}
 char *SDL_GetError(void) { return NULL; }
+void SDL_Error(SDL_errorcode code) { (void)code; }
 Uint32 SDL_GetTicks(void) { return 0; }
 int SDL_ShowCursor(int toggle) { (void)toggle; return 0; }
 SDL_Surface *SDL_SetVideoMode(int width, int height, int bpp, Uint32 flags) {
@@ -59,6 +60,10 @@ int SDL_SetColorKey(SDL_Surface *surface, Uint32 flag, Uint32 key) {
 int SDL_SetAlpha(SDL_Surface *surface, Uint32 flag, Uint8 alpha) {
     (void)surface; (void)flag; (void)alpha;
     return -1;
+}
+int SDL_SetPalette(SDL_Surface *surface, int flags, SDL_Color *colors, int firstcolor, int ncolors) {
+    (void)surface; (void)flags; (void)colors; (void)firstcolor; (void)ncolors;
+    return 0;
 }
 SDL_RWops *SDL_RWFromFile(const char *file, const char *mode) { (void)file; (void)mode; return NULL; }
 SDL_Surface *SDL_LoadBMP_RW(SDL_RWops *src, int freesrc) { (void)src; (void)freesrc; return NULL; }

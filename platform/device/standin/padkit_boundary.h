@@ -96,6 +96,9 @@ typedef struct SDL_RWops SDL_RWops;
 int SDL_Init(Uint32 flags);
 void SDL_Quit(void);
 char *SDL_GetError(void);
+/* Sets the error SDL_GetError reports to the message of a common code. */
+typedef enum { SDL_ENOMEM, SDL_EFREAD, SDL_EFWRITE, SDL_EFSEEK, SDL_UNSUPPORTED, SDL_LASTERROR } SDL_errorcode;
+void SDL_Error(SDL_errorcode code);
 Uint32 SDL_GetTicks(void);
 int SDL_ShowCursor(int toggle);
 
@@ -116,6 +119,11 @@ int SDL_UpperBlit(SDL_Surface *src, SDL_Rect *srcrect, SDL_Surface *dst, SDL_Rec
 SDL_bool SDL_SetClipRect(SDL_Surface *surface, const SDL_Rect *rect);
 void SDL_GetClipRect(SDL_Surface *surface, SDL_Rect *rect);
 int SDL_SetColorKey(SDL_Surface *surface, Uint32 flag, Uint32 key);
+/* Colours of an 8-bit surface's palette: SDL_LOGPAL the mapping of pixel
+ * values, SDL_PHYSPAL what the screen shows. */
+#define SDL_LOGPAL 0x01
+#define SDL_PHYSPAL 0x02
+int SDL_SetPalette(SDL_Surface *surface, int flags, SDL_Color *colors, int firstcolor, int ncolors);
 int SDL_SetAlpha(SDL_Surface *surface, Uint32 flag, Uint8 alpha);
 SDL_RWops *SDL_RWFromFile(const char *file, const char *mode);
 SDL_Surface *SDL_LoadBMP_RW(SDL_RWops *src, int freesrc);

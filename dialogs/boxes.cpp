@@ -1,0 +1,219 @@
+// The file-open and file-save boxes: a dialog around a folder label, a box
+// explorer and a field, built and run by one common path.
+#include "padkit/dialogs.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include "files/EasyFiles_internal.h"
+#include "padkit/capacity.h"
+#include "padkit/BasicLayout.h"
+#include "padkit/BoxList.h"
+#include "padkit/Dialog.h"
+#include "padkit/Label.h"
+#include "padkit/Request.h"
+
+namespace {
+
+// What a box's explorer callback needs; it lives on the box call's stack and
+// is reached through the explorer's customArgs, so two boxes (one opened from
+// a callback of the other) never share it.
+struct FileBox {
+    nSDL_Font *font;
+    Widget *label;
+    char *buffer;      // the caller's result buffer, scratch for the label text
+    Widget *field;     // the save box's name field
+    Widget *explorer;
+};
+
+// The record belongs to the box call, not to the explorer.
+void KeepFileBox(void *) {}
+
+FileBox *FileBoxOf(Widget *widget) {
+    if (!widget || widget->customArgsFree != KeepFileBox) return nullptr;
+    FileBox *box = static_cast<FileBox *>(widget->customArgs);
+    return box && box->explorer == widget ? box : nullptr;
+}
+
+// Writes into the label the folder the explorer shows, shortened from the
+// left with "... " when it is wider than the label.
+void ShowFolder(FileBox *box) {
+    char *text = box->buffer;
+    wList_GetCurrentPath(box->explorer, text);
+    if (!text[0]) strcpy(text, "/");
+    int room = box->label->rect.w - 3;
+    if (!(room > nSDL_GetStringWidth(box->font, text))) {
+        int dots = nSDL_GetStringWidth(box->font, "... ");
+        for (char *tail = text + 1; *tail; ++tail) {
+            if (*tail != '/') continue;
+            if (nSDL_GetStringWidth(box->font, tail) + dots < room) {
+                memmove(text + 4, tail, strlen(tail) + 1);
+                memcpy(text, "... ", 4);
+                break;
+            }
+        }
+    }
+    wLabel_SetText(box->label, text);
+}
+
+// result = the full path of `name` in `folder` (padkit_JoinPath), or the
+// name alone when the folder is empty. When that does not fit in the result
+// buffer the result is empty and false returned: a path cut short would name
+// another file.
+bool JoinResult(char *result, const char *folder, const char *name) {
+    if (!name) name = "";
+    if (!folder[0]) {
+        size_t n = strlen(name);
+        if (n >= PADKIT_BOX_RESULT_SIZE) {
+            result[0] = '\0';
+            return false;
+        }
+        memcpy(result, name, n + 1);
+        return true;
+    }
+    return padkit_JoinPath(result, PADKIT_BOX_RESULT_SIZE, folder, name) == 1;
+}
+
+// Whether the explorer's folder queries can report `folder`: a longer path
+// reads as the empty one, and the result would lose its folder.
+bool FolderFits(const char *folder) { return !folder || strlen(folder) < PADKIT_LIST_PATH_SIZE; }
+
+// Frees a tree that never ran (a box whose widgets could not all be made).
+void DiscardTree(Widget *root) {
+    if (!root) return;
+    Construct *construct = wNewConstruct(root);
+    if (!construct) return;
+    wConstruct_DontSaveImage(construct);
+    wCloseConstruct(root);
+}
+
+// Builds the dialog common to both boxes. On failure (a widget not made, or
+// an append short of memory) everything made is freed and false returned.
+bool BuildFileBox(FileBox *box, Widget **dialogOut, const char *title, const char *confirm,
+                  Widget *explorer, Widget *extra, bool wantExtra) {
+    box->font = nSDL_LoadFont(2, 10, 32, 70);
+    Widget *dialog = wDialog2(title, confirm, "Cancel");
+    Widget *layout = wBasicLayout(0);
+    box->label = box->font ? wExLabel("", 0, box->font) : nullptr;
+    box->explorer = explorer;
+    box->field = extra;
+    bool built = dialog && layout && box->label && explorer && (extra || !wantExtra);
+    built = built && wAddWidget(dialog, layout) && wAddWidget(layout, box->label) &&
+            wAddWidget(layout, explorer) && (!extra || wAddWidget(layout, extra));
+    if (!built) {
+        // A piece in the tree goes with its root; a piece left out goes alone.
+        // The label owns the font from its creation on.
+        if (!box->label) nSDL_FreeFont(box->font);
+        Widget *pieces[] = {extra, explorer, box->label, layout, dialog};
+        for (Widget *piece : pieces)
+            if (piece && !piece->parent) DiscardTree(piece);
+        return false;
+    }
+    wSetWidth(dialog, 300);
+    wSetHeight(dialog, 210);
+    wSetCustomArgs(explorer, box, KeepFileBox);
+    *dialogOut = dialog;
+    return true;
+}
+
+}  // namespace
+
+int CB_ChangeLabel(Widget *widget, int event) {
+    FileBox *box = FileBoxOf(widget);
+    if (box && event == EVENT_CHANGE) {
+        ShowFolder(box);
+        wDrawWidget(box->label);
+    }
+    return 1;
+}
+
+int CB_Explorer(Widget *widget, int event) {
+    FileBox *box = FileBoxOf(widget);
+    if (!box) return 1;
+    if (event == EVENT_CHANGE) {
+        ShowFolder(box);
+        box->buffer[0] = '\0';
+        wDrawWidget(box->label);
+    } else if (event == EVENT_ACTION && box->field) {
+        const char *name = wList_GetCurrentStr(widget);
+        if (name) {
+            wRequest_SetText(box->field, name);
+            wDrawWidget(box->field);
+        }
+    }
+    return 1;
+}
+
+namespace {
+
+// The common tail of both boxes: connects `callback` to the explorer, shows
+// the dialog, fills the label, runs it, writes the result and frees the
+// tree. On confirmation the result is the folder shown joined with `name`
+// of the entry under the cursor (open box) or of the name field (save box);
+// an open box on an empty folder gives that folder itself. 0 (and an empty
+// result) on cancellation or when the path does not fit.
+int RunFileBox(FileBox &box, Widget *dialog, int (*callback)(Widget *, int), bool namesEntry) {
+    // 1. The label follows the folder being browsed.
+    wConnect(box.explorer, callback);
+    // 2. Shown once so that the label knows its width, then filled.
+    wDrawConstruct(dialog, nullptr);
+    callback(box.explorer, EVENT_CHANGE);
+    // 3. Run.
+    int r = wActivateConstruct(dialog, nullptr);
+    // 4. The result, read before the tree goes.
+    char *result = box.buffer;
+    if (r == 0) {
+        result[0] = '\0';
+    } else {
+        char folderPath[PADKIT_LIST_PATH_SIZE];
+        folderPath[0] = '\0';
+        wList_GetCurrentPath(box.explorer, folderPath);
+        const char *name =
+            namesEntry ? wList_GetCurrentStr(box.explorer) : wRequest_GetText(box.field);
+        if (namesEntry && !name) {  // an empty folder: the folder itself was confirmed
+            snprintf(result, PADKIT_BOX_RESULT_SIZE, "%s", folderPath[0] ? folderPath : "/");
+        } else if (!JoinResult(result, folderPath, name)) {
+            r = 0;
+        }
+    }
+    wCloseConstruct(dialog);
+    return r;
+}
+
+}  // namespace
+
+int wOpenBox(const char *folder, const char *pattern, char *result) {
+    if (!result) return 0;
+    result[0] = '\0';
+    if (!FolderFits(folder)) return 0;
+    bool showPattern = pattern && pattern[0] && strcmp(pattern, "*") != 0;
+    FileBox box{};
+    box.buffer = result;
+    // The widgets, in the order they stand in the layout.
+    Widget *explorer = wBoxExplorer(folder, pattern, showPattern ? 10 : 12);
+    Widget *field = showPattern ? wRequest("Files :", pattern, 0, 32) : nullptr;
+    if (field) wSetDynamism(field, 0);
+    Widget *dialog = nullptr;
+    if (!BuildFileBox(&box, &dialog, "Open", "Open", explorer, field, showPattern)) return 0;
+    return RunFileBox(box, dialog, CB_ChangeLabel, true);
+}
+
+int wSaveBox(const char *folder, char *buffer) {
+    if (!buffer) return 0;
+    if (!FolderFits(folder)) {
+        buffer[0] = '\0';
+        return 0;
+    }
+    FileBox box{};
+    box.buffer = buffer;
+    Widget *explorer = wBoxExplorer(folder, nullptr, 10);
+    Widget *field = wRequest(nullptr, buffer, 3, 31);
+    Widget *dialog = nullptr;
+    if (!BuildFileBox(&box, &dialog, "Save", "Save", explorer, field, true)) {
+        buffer[0] = '\0';
+        return 0;
+    }
+    // The name is what the user came to type.
+    wSetActiveWidget(field);
+    return RunFileBox(box, dialog, CB_Explorer, false);
+}

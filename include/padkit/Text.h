@@ -1,0 +1,112 @@
+/* Text: a multi-line text in a framed box of a fixed number of visible rows,
+ * with a vertical scroll bar when the text needs more rows. Editable or
+ * read-only (the body of the message boxes). */
+#ifndef PADKIT_TEXT_H
+#define PADKIT_TEXT_H
+
+#include "textbody.h"
+#include "widgets.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+typedef struct TextArgs {
+    char *text;            /* the widget's own buffer of maxChars + 1 bytes */
+    const char *voidStr;   /* shown for an empty text, or null; the caller's */
+    int maxChars;          /* capacity of the buffer, terminator excluded */
+    int visibleRows;       /* rows shown at once */
+    Uint8 editable;        /* 1 editable, 0 read-only */
+    nSDL_Font *font;       /* null: the theme's font */
+    TextBody body;         /* the current layout (rows owned) */
+    int length;            /* length of text at the last layout */
+    int cursor;            /* index into text, 0 ... length */
+    int firstRow;          /* first visible row */
+    int cursorRow;         /* cursor's row counted from firstRow */
+    int cursorColumn;      /* cursor's column in its row */
+    Uint8 scrollBar;       /* 1 when the layout leaves room for the bar */
+    Uint8 state;           /* 0 idle, 1 focused, 2 editing */
+} TextArgs;
+
+/* New multi-line text of `rows` visible rows (fewer than 1 count as 1, more
+ * than fit a rectangle as many as fit) holding at most `maxChars` characters
+ * (a negative count is 0). The initial text (null: empty) is copied into the
+ * widget's own buffer with runs of spaces collapsed: a space that follows a
+ * space or a paragraph mark is skipped, and the copy stops after maxChars
+ * characters. `font` (null: the theme's font) is only referenced and freed
+ * with the construct unless freedArgs has bit 1; `voidStr`, the hint shown
+ * while the text is empty, is only referenced, the caller keeps it alive.
+ * The rectangle is 160 x (10 rows + 6) centred on the screen (x 80); width
+ * mode 1, height mode 0; editable, activable. Null when memory runs out
+ * (nothing kept). */
+Widget *wExText(const char *text, int rows, int maxChars, nSDL_Font *font, const char *voidStr);
+/* wExText(text, rows, maxChars, null, null). */
+Widget *wText(const char *text, int rows, int maxChars);
+/* A read-only text: wExText with maxChars the length of `text` (null: the
+ * empty text), then wText_SetUnEditable. A read-only text that fits its rows,
+ * or is empty, stops taking the focus at its first layout. */
+Widget *wExUnEditableText(const char *text, int rows, nSDL_Font *font, const char *voidStr);
+/* wExUnEditableText(text, rows, null, null). */
+Widget *wUnEditableText(const char *text, int rows);
+
+/* Accessors: each does nothing for a null widget or another kind (setters
+ * that return the widget return null then, getters null or 0). None of them
+ * redraws; the text is laid out again at the next drawing. */
+
+/* Replaces the text by `str`, without collapsing spaces; null empties it;
+ * `str` may lie in the widget's own buffer. An editable text keeps at most
+ * maxChars characters of it; a read-only text given a longer string takes a
+ * new buffer of its length and maxChars becomes that length (when that
+ * buffer cannot be allocated nothing changes). The old layout is dropped and
+ * a cursor beyond the new text is put at its end. */
+void wText_SetText(Widget *widget, const char *str);
+/* The widget's own buffer (not a copy), or null. */
+char *wText_GetText(Widget *widget);
+/* A copy of the text that the caller frees, or null when it cannot be
+ * allocated. */
+char *wText_GetAllocatedText(Widget *widget);
+/* Sets the hint (only referenced); returns the widget. */
+Widget *wText_SetVoidStr(Widget *widget, const char *str);
+/* Sets the font (null: the theme's); returns the widget. The replaced font
+ * is not released. */
+Widget *wText_SetFont(Widget *widget, nSDL_Font *font);
+/* Makes the text editable and able to take the focus again; returns the
+ * widget. */
+Widget *wText_SetEditable(Widget *widget);
+/* Makes the text read-only; returns the widget. */
+Widget *wText_SetUnEditable(Widget *widget);
+/* 1 editable, 0 read-only (and for a null widget or another kind). */
+int wText_IsEditable(Widget *widget);
+/* Resizes the buffer to `max` + 1 bytes (a negative max is 0): a longer text
+ * is cut at max characters, the old layout is dropped and the cursor kept
+ * within the text. 1 on success; 0 when the buffer cannot be resized or for
+ * a null widget or another kind (nothing changes then). */
+int wText_SetMaxChars(Widget *widget, int max);
+
+/* The layout step, run at every drawing and after every edit: lays the text
+ * out at the widget's width less 8 pixels, or less 15 leaving room for the
+ * scroll bar when the visible rows cannot hold it (estimated at visibleRows
+ * x (width / 5 + 1) characters, and checked after the first layout), then
+ * places the cursor's row and column and the first visible row so that the
+ * cursor's row is visible. A cursor beyond the laid-out text goes to its end.
+ * A read-only text that is empty or fits its rows stops taking the focus
+ * (dynamism 0). Without a font (no theme yet) the text has no rows. */
+void TextingProcess(Widget *widget);
+/* The drawing of the current layout: the fill of the state (idle: the whole
+ * rectangle; focused and editing: inside a 2-pixel margin), the scroll bar
+ * (veiled at half alpha while not editing), the idle frame, the visible rows
+ * from (X + 3, Y + 4) 10 pixels apart or, for an empty text, the hint in the
+ * theme's hintFont, and in editing the 1 x 9 cursor. Drawn inside the
+ * widget's rectangle. Nothing without a theme. */
+void DrawingProcess(Widget *widget);
+
+/* Slots: draw is the layout step and then the drawing; close frees the
+ * buffer and the rows and hands the font to the construct unless freedArgs
+ * has bit 1. */
+void DrawText(Widget *widget);
+void CloseText(Widget *widget);
+
+#ifdef __cplusplus
+}
+#endif
+#endif
