@@ -776,11 +776,7 @@ TEST_F(ExplorerTest, ExplorerOfTheDefaultFolderKeepsNothingWhenMemoryRunsOut) {
     WalkConstructor([] { return wBoxExplorer(nullptr, "*.txt", 3); });
 }
 
-// Disabled until a list's close can hand its menu to a construct whose
-// registry cannot grow without losing blocks: today the menu's labels and
-// titles leak in the runs where that registration fails, which the
-// sanitizer build reports.
-TEST_F(ExplorerTest, DISABLED_BrowsingThatRunsOutOfMemoryStaysPutAndKeepsNothing) {
+TEST_F(ExplorerTest, BrowsingThatRunsOutOfMemoryStaysPutAndKeepsNothing) {
     // Every allocation of a run that enters a folder and comes back fails in
     // turn; the explorer stays where it was when a listing cannot be made,
     // and the run still ends.
