@@ -3,19 +3,49 @@
 # build with AddressSanitizer and UndefinedBehaviorSanitizer (a leak or any
 # sanitizer report fails the run). Tests need no display. First, the
 # handheld build is cross-compiled and link-checked (scripts/device-check.sh).
-# Last, the library and the tests are built with clang (warnings are errors
-# there too) and each fuzz target runs briefly (fuzz/run.sh).
+# Then the library and the tests are built with clang (warnings are errors
+# there too) and each fuzz target runs briefly (fuzz/run.sh; a target that
+# finds a failing input counts as one failed test).
+# Ends with one line "N passed, N failed" over both runs; the status is
+# nonzero when a test failed.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 "$here/scripts/setup.sh"
 "$here/scripts/device-check.sh"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 unset PADKIT_KEYS PADKIT_HW
+passed=0
+failed=0
+
+# Runs the suite of one build folder and adds its counts.
+run_suite() {  # LABEL FOLDER
+  echo "== $1 ($2)"
+  local log status=0
+  log="$(mktemp)"
+  (cd "$here/$2" && ctest --output-on-failure -j"$(nproc)") 2>&1 | tee "$log" || status=$?
+  local summary
+  summary="$(grep -Eo '[0-9]+ tests failed out of [0-9]+' "$log" | tail -1 || true)"
+  rm -f "$log"
+  if [ -z "$summary" ]; then
+    echo "test.sh: $1: ctest gave no summary" >&2
+    failed=$((failed + 1))
+    return
+  fi
+  local bad total
+  bad="${summary%% tests failed*}"
+  total="${summary##* out of }"
+  passed=$((passed + total - bad))
+  failed=$((failed + bad))
+  if [ "$status" -ne 0 ] && [ "$bad" -eq 0 ]; then failed=$((failed + 1)); fi
+}
+
 "$here/scripts/build.sh" build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-(cd "$here/build" && ctest --output-on-failure -j"$(nproc)")
+run_suite "plain build" build
 "$here/scripts/build.sh" build-asan -DCMAKE_BUILD_TYPE=Debug -DPADKIT_SANITIZE=ON -DPADKIT_BENCH=OFF
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-(cd "$here/build-asan" && ctest --output-on-failure -j"$(nproc)")
+run_suite "AddressSanitizer and UndefinedBehaviorSanitizer build" build-asan
 "$here/scripts/build.sh" build-clang -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPADKIT_BENCH=OFF \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
-"$here/fuzz/run.sh" "${PADKIT_FUZZ_SECONDS:-10}" build-fuzz
+"$here/fuzz/run.sh" "${PADKIT_FUZZ_SECONDS:-10}" build-fuzz || failed=$((failed + 1))
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

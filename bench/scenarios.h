@@ -7,6 +7,7 @@
 #include <string>
 
 #include "padkit.h"
+#include "padkit/keyscript.h"
 
 namespace padkit_bench {
 

@@ -5,6 +5,7 @@
 #include "padkit/capacity.h"
 #include "padkit/widgets.h"
 #include "base/alloc.h"
+#include "core/present.h"
 #include "core/kind.h"
 
 #ifdef __cplusplus

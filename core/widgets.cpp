@@ -8,6 +8,7 @@
 #include "core/kind.h"
 #include "padkit/keys.h"
 #include "padkit/platform.h"
+#include "platform/video.h"
 
 namespace {
 
@@ -339,9 +340,8 @@ LayoutArgs *padkit_LayoutArgs(Widget *widget) {
 // ---- Video ----
 
 SDL_Surface *wInitSDL(void) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
     int bpp = hwtype() != 0 ? 16 : 8;
-    SDL_Surface *screen = SDL_SetVideoMode(PADKIT_SCREEN_W, PADKIT_SCREEN_H, bpp, 0);
+    SDL_Surface *screen = padkit_PlatformOpenScreen(PADKIT_SCREEN_W, PADKIT_SCREEN_H, bpp);
     // The handheld has no pointer: a desktop's mouse cursor must not be drawn
     // into the screen the toolkit paints.
     if (screen) SDL_ShowCursor(SDL_DISABLE);
@@ -589,7 +589,7 @@ void wCloseConstruct(Widget *root) {
     // 8. The theme, unless the client keeps it.
     if (themeIsOurs) wCloseTheme(construct->theme);
     // 9. Show the restored screen.
-    if (saveImage == 1 && construct->screen) SDL_Flip(construct->screen);
+    if (saveImage == 1 && construct->screen) padkit_Present(construct->screen);
     // 10. The record.
     free(construct);
     // 11. The key that closed this screen must not act on the next one. A

@@ -46,7 +46,7 @@ int RunPassive(Widget *root) {
     for (;;) {
         if (K_ESC()) return 0;
         if (K_ENTER()) return 1;
-        SDL_Flip(SDL_GetVideoSurface());
+        padkit_Present(padkit_Screen(root));
         wait_key_pressed();
         if (K_ESC()) return 0;
         if (K_ENTER()) return 1;

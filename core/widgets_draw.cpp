@@ -214,7 +214,7 @@ void wDrawConstruct(Widget *root, Theme *theme) {
     if (!construct) return;
     // 4. Draw from the registry's root and show it.
     wDrawWidget(padkit_RegistryRoot(construct));
-    if (construct->screen) SDL_Flip(construct->screen);
+    if (construct->screen) padkit_Present(construct->screen);
 }
 
 void wMoveConstruct(Widget *root, int x, int y, int width, int height) {

@@ -9,7 +9,9 @@
 //
 // Without a display the demo runs headless on SDL's dummy driver; keys then
 // come from PADKIT_KEYS. On the handheld it takes no argument and browses
-// "/documents". Like the handheld's programs it ends with status 1.
+// "/documents". A confirmed choice is printed on standard output (the
+// handheld shows nothing). Like the handheld's programs it ends with status 1.
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -49,11 +51,6 @@ bool HasOption(int argc, char **argv, const char *option) {
 }  // namespace
 
 int main(int argc, char **argv) {
-#ifndef PADKIT_DEVICE
-    // A desktop without display still runs the demo, headless.
-    if (!getenv("DISPLAY") && !getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "dummy", 1);
-#endif
-
     SDL_Surface *screen = wInitSDL();
     if (HasOption(argc, argv, "--preview")) {
         padkit_ShowThemePreview();
@@ -65,7 +62,8 @@ int main(int argc, char **argv) {
         char buffer[PADKIT_BOX_RESULT_SIZE];
         buffer[0] = '\0';
         if (screen) DrawFillRect(screen, NULL, SDL_MapRGB(screen->format, 125, 212, 96));
-        wOpenBox(DocumentsFolder(argc, argv), "*.bmp*", buffer);
+        // The choice, for the desktop's terminal; the handheld shows nothing.
+        if (wOpenBox(DocumentsFolder(argc, argv), "*.bmp*", buffer)) printf("%s\n", buffer);
     }
     SDL_Quit();
     return 1;

@@ -8,6 +8,7 @@
 #include <string.h>
 
 #include "base/alloc.h"
+#include "core/present.h"
 #include "core/draw_support.h"
 #include "dialogs/fastmsg.h"
 #include "padkit/capacity.h"
@@ -239,7 +240,7 @@ extern "C" void wFastMsg(const char *format, ...) {
             line[spans[i].length] = kept;
         }
     }
-    SDL_Flip(screen);
+    padkit_Present(screen);
     free(lines);
     free(text);
     nSDL_FreeFont(font);
@@ -254,5 +255,5 @@ extern "C" void wFastMsg(const char *format, ...) {
     // holds the message for as long as it is on show; the next flip shows the
     // restored picture.
     saved.Restore();
-    SDL_Flip(screen);
+    padkit_Present(screen);
 }

@@ -5,10 +5,6 @@
 
 #include "padkit/capacity.h"
 #include "padkit/platform.h"
-#ifndef PADKIT_DEVICE
-/* The scripted keypad exists on the desktop only. */
-#include "padkit/keyscript.h"
-#endif
 #include "padkit/nsdl.h"
 #include "padkit/general.h"
 #include "padkit/background.h"

@@ -52,13 +52,13 @@ void ShowPressed(Widget *button, SDL_Surface *screen, int (*held)(void)) {
     if (button) {
         wButton_SetMode(button, kPressedMode);
         DrawButton(button);
-        SDL_Flip(screen);
+        padkit_Present(screen);
     }
     padkit::WaitWhile(held);
     if (button) {
         wButton_SetMode(button, kReleasedMode);
         DrawButton(button);
-        SDL_Flip(screen);
+        padkit_Present(screen);
     }
 }
 
@@ -183,7 +183,7 @@ int ActivateDialog(Widget *dialog) {
     // 1. Nothing inside takes the focus: the Enter that opened the dialog
     // must not confirm it at once.
     if (!args->child || !args->child->dynamism) {
-        SDL_Flip(screen);
+        padkit_Present(screen);
         padkit::WaitWhile(K_ENTER);
     }
 

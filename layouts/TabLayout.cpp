@@ -248,19 +248,19 @@ bool RunChooser(Widget *tab, TabArgs *args, SDL_Surface *screen) {
         if (K_LEFT()) {
             args->cursor = args->cursor - 1 < 0 ? args->visibleCount - 1 : args->cursor - 1;
             DrawTabs(tab);
-            SDL_Flip(screen);
+            padkit_Present(screen);
             WaitWhile(K_LEFT);
             untouched = false;
         } else if (K_RIGHT()) {
             args->cursor = (args->cursor + 1) % args->visibleCount;
             DrawTabs(tab);
-            SDL_Flip(screen);
+            padkit_Present(screen);
             WaitWhile(K_RIGHT);
             untouched = false;
         } else if (K_DEL()) {
             if (args->tabs[args->cursor].closable) {
                 const bool left = CloseCursorTab(tab, args);
-                SDL_Flip(screen);
+                padkit_Present(screen);
                 if (!left) return false;
             }
             WaitWhile(K_DEL);
@@ -278,14 +278,14 @@ bool RunChooser(Widget *tab, TabArgs *args, SDL_Surface *screen) {
     } else if (args->cursor == args->current) {
         args->cursor = -1;
         DrawTabs(tab);
-        SDL_Flip(screen);
+        padkit_Present(screen);
         return true;
     } else {
         args->current = args->cursor;
     }
     args->cursor = -1;
     wDrawWidget(tab);
-    SDL_Flip(screen);
+    padkit_Present(screen);
     return true;
 }
 
@@ -423,7 +423,7 @@ int ActivateTabLayout(Widget *tab) {
     // 1. The current page; a passive one does not show itself.
     Widget *page = CurrentPage(args);
     if (!page) return 0;
-    if (!page->dynamism) SDL_Flip(screen);
+    if (!page->dynamism) padkit_Present(screen);
 
     for (;;) {
         // 2. The page's turn.

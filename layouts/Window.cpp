@@ -159,7 +159,7 @@ int ActivateWindow(Widget *window) {
     Widget *list = args->menuList;
 
     // 1. Passive content does not show itself.
-    if (!Active(args->child)) SDL_Flip(screen);
+    if (!Active(args->child)) padkit_Present(screen);
 
     // 2. The menu's events reach the window's client.
     if (window->callback && list && !list->callback) list->callback = window->callback;
@@ -189,7 +189,7 @@ int ActivateWindow(Widget *window) {
             if (!any_key_pressed()) continue;
             result = wExecCallback(window, EVENT_KEY);
             if (result != 1) return result;
-            SDL_Flip(screen);
+            padkit_Present(screen);
             if (K_ESC()) return result;
             // One press is one event.
             wait_no_key_pressed();
@@ -200,7 +200,7 @@ int ActivateWindow(Widget *window) {
         Menu *menu = static_cast<ListArgs *>(list->args)->menu;
         result = OpenMenu(list, menu, window->rect.x + 1, 0, kMenuWidth,
                           window->rect.y + (args->title ? kTitleLine + 1 : 1));
-        if (!Active(args->child)) SDL_Flip(screen);
+        if (!Active(args->child)) padkit_Present(screen);
         // The Esc or Left that closed the menu must not end the window.
         WaitWhile([] { return K_ESC() || K_LEFT(); });
         // An empty menu was not shown: the window goes on as after Esc.

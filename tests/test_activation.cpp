@@ -182,8 +182,8 @@ TEST_F(ActivationTest, LeafRootIgnoresNavigationKeysAndEndsWithEnterOrEsc) {
         {"~10 down tab left right up menu doc scratchpad enter", 1, {EVENT_FOCUS, EVENT_KEY}},
         {"~10 a b enter", 1, {EVENT_FOCUS, EVENT_KEY, EVENT_KEY, EVENT_KEY}},
         // A key already down when the focus arrives is let go first.
-        {"a b enter", 1, {EVENT_FOCUS, EVENT_KEY, EVENT_KEY}},
-        {"esc", 0, {EVENT_FOCUS}},
+        {"+a ~2000 -a b enter", 1, {EVENT_FOCUS, EVENT_KEY, EVENT_KEY}},
+        {"+esc ~2000 -esc", 0, {EVENT_FOCUS}},
         {"~10 down esc", 0, {EVENT_FOCUS, EVENT_KEY}},
     };
     for (const LeafRun &c : cases) {

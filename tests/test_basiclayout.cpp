@@ -308,7 +308,7 @@ TEST_F(BasicLayoutTest, ArrowHeldOnEntryFindingNothingFallsBackToTheFirstFocusab
         madeButtons.clear();
         Widget *button = Button("only");
         Widget *layout = Layout({wLabel("title", 0), button});
-        const std::string script = std::string(arrow) + " enter";
+        const std::string script = std::string("+") + arrow + " ~2000 -" + arrow + " enter";
         EXPECT_EQ(RunScreen(layout, script.c_str()), 1) << arrow;
         EXPECT_EQ(Focused(), std::vector<Widget *>{button}) << arrow;
     }

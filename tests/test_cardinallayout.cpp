@@ -160,7 +160,7 @@ TEST_F(CardinalLayoutTest, RightFromTheEastLeavesWithTwo) {
 }
 
 TEST_F(CardinalLayoutTest, EntryWithTheNorthSlotEmptyNeverActivatesIt) {
-    for (const char *script : {SCREEN_UP "enter", "right enter", "up enter", SCREEN_UP "esc"}) {
+    for (const char *script : {SCREEN_UP "enter", "+right ~2000 -right enter", "+up ~2000 -up enter", SCREEN_UP "esc"}) {
         ClearEvents();
         wKeys_Reset();
         Compass compass = MakeCompass(false);

@@ -4,7 +4,6 @@
 // what its open box shows; and where it looks for the documents.
 #include <fcntl.h>
 #include <ftw.h>
-#include <spawn.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
@@ -17,20 +16,14 @@
 #include <vector>
 
 #include "screen_helpers.h"
+#include "support/child.h"
 #include "support/padkit_test.h"
 
-extern char **environ;
 
 namespace {
 
 int RemoveEntry(const char *path, const struct stat *, int, struct FTW *) { return remove(path); }
 
-// How a run of the demo ended.
-struct Ending {
-    bool exited = false;
-    int status = -1;
-    std::string errors;  // what it wrote on stderr
-};
 
 // Where the demo's open box stands: the label of the folder at the top of
 // the 300 x 210 dialog, the explorer of 10 rows below it, the pattern field
@@ -97,56 +90,19 @@ protected:
     std::string ShotPath(const std::string &name) { return root + "/" + name + ".bmp"; }
     std::string Shot(const std::string &name) { return "shot:" + ShotPath(name) + " "; }
 
-    // Runs the demo with `keys` (a script after the pause a screen needs, or
-    // none at all when null), `arguments`, and PADKIT_DOCUMENTS set to
-    // `documentsVariable` unless that is null; waits for it to end.
-    Ending RunDemo(const char *keys, const std::vector<std::string> &arguments,
-                   const char *documentsVariable = nullptr) {
-        std::vector<std::string> settings = {
-            "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy",
-            "PADKIT_HW=", std::string("PADKIT_KEYS=") + (keys ? SCREEN_UP + std::string(keys) : "")};
-        if (documentsVariable) settings.push_back(std::string("PADKIT_DOCUMENTS=") + documentsVariable);
-        std::vector<char *> environment;
-        for (std::string &setting : settings) environment.push_back(&setting[0]);
-        for (char **entry = environ; *entry; ++entry) {
-            const char *name[] = {"SDL_VIDEODRIVER=", "SDL_AUDIODRIVER=",  "PADKIT_HW=",
-                                  "PADKIT_KEYS=",     "PADKIT_DOCUMENTS=", "DISPLAY="};
-            bool replaced = false;
-            for (const char *prefix : name)
-                replaced = replaced || strncmp(*entry, prefix, strlen(prefix)) == 0;
-            if (!replaced) environment.push_back(*entry);
-        }
-        environment.push_back(nullptr);
-
-        std::string program = PADKIT_DEMO_PATH;
-        std::vector<std::string> words = {program};
+    // Runs the demo with `keys` (a script, or none at all when null),
+    // `arguments`, and PADKIT_DOCUMENTS set to `documentsVariable` unless that
+    // is null; waits for it to end.
+    ChildRun RunDemo(const char *keys, const std::vector<std::string> &arguments,
+                     const char *documentsVariable = nullptr) {
+        ChildSetup setup;
+        setup.set = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "PADKIT_HW=",
+                     std::string("PADKIT_KEYS=") + (keys ? keys : "")};
+        setup.unset = {"PADKIT_DOCUMENTS", "DISPLAY"};
+        if (documentsVariable) setup.set.push_back(std::string("PADKIT_DOCUMENTS=") + documentsVariable);
+        std::vector<std::string> words = {PADKIT_DEMO_PATH};
         words.insert(words.end(), arguments.begin(), arguments.end());
-        std::vector<char *> argv;
-        for (std::string &word : words) argv.push_back(&word[0]);
-        argv.push_back(nullptr);
-
-        const std::string errorsFile = root + "/stderr.txt";
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, errorsFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        pid_t child = -1;
-        Ending ending;
-        int spawned =
-            posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environment.data());
-        posix_spawn_file_actions_destroy(&actions);
-        EXPECT_EQ(spawned, 0) << program;
-        if (spawned != 0) return ending;
-        int status = 0;
-        EXPECT_EQ(waitpid(child, &status, 0), child);
-        ending.exited = WIFEXITED(status);
-        ending.status = ending.exited ? WEXITSTATUS(status) : -1;
-        std::ifstream errors(errorsFile);
-        std::stringstream text;
-        text << errors.rdbuf();
-        ending.errors = text.str();
-        unlink(errorsFile.c_str());
-        return ending;
+        return RunChild(words, setup);
     }
 
     // Whether screenshot `name` holds `text` in `font` at (x, y) within
@@ -215,7 +171,7 @@ protected:
 
 // A run that ended as the demo ends: status 1, nothing on stderr (no
 // sanitizer report, no stuck keypad).
-::testing::AssertionResult EndedNormally(const Ending &ending) {
+::testing::AssertionResult EndedNormally(const ChildRun &ending) {
     if (!ending.exited) return ::testing::AssertionFailure() << "the demo did not exit";
     if (ending.status != 1)
         return ::testing::AssertionFailure() << "status " << ending.status << "; stderr:\n" << ending.errors;
@@ -228,21 +184,25 @@ protected:
 TEST_F(DemoTest, DemoEndsWithStatusOneAfterACancelOrAChoice) {
     Documents();
     const std::string pics = documents + "/pics";
+    // The choice is printed on standard output; a cancel prints nothing.
     struct Case {
         const char *what;
         std::string keys;
+        std::string printed;
     } cases[] = {
-        {"cancelled at once", "esc"},
-        {"a file chosen", To(documents, "photo.bmp.tns") + "enter"},
-        {"a folder chosen", To(documents, "pics") + "enter"},
+        {"cancelled at once", "esc", ""},
+        {"a file chosen", To(documents, "photo.bmp.tns") + "enter", documents + "/photo.bmp.tns\n"},
+        {"a folder chosen", To(documents, "pics") + "enter", pics + "\n"},
         {"a file chosen in a folder opened on the way",
-         To(documents, "pics") + "click " + To(pics, "sunset.bmp.tns") + "enter"},
-        {"cancelled in a folder opened on the way", To(documents, "pics") + "click esc"},
-        {"cancelled above the top folder", "left left left esc"},
+         To(documents, "pics") + "click " + To(pics, "sunset.bmp.tns") + "enter", pics + "/sunset.bmp.tns\n"},
+        {"cancelled in a folder opened on the way", To(documents, "pics") + "click esc", ""},
+        {"cancelled above the top folder", "left left left esc", ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_TRUE(EndedNormally(RunDemo(c.keys.c_str(), {documents})));
+        ChildRun run = RunDemo(c.keys.c_str(), {documents});
+        EXPECT_TRUE(EndedNormally(run));
+        EXPECT_EQ(run.output, c.printed);
     }
 }
 

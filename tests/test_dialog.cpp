@@ -400,7 +400,7 @@ TEST_F(DialogTest, EnterHeldAtTheStartConfirmsAtOnceOnlyWithAnActivableChild) {
         Widget *child = activable ? FocusChild() : Filler();
         ASSERT_EQ(wAddWidget(dialog, child), 1);
         // Enter is down from the first read on; Esc comes after its release.
-        const int result = RunScreen(dialog, "enter@500 ~100 esc");
+        const int result = RunScreen(dialog, "+enter ~500 -enter ~100 esc");
         if (activable) {
             EXPECT_EQ(result, 1) << "confirmed at once";
             EXPECT_TRUE(EventsOf(child).empty()) << "the child never had the focus";

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "padkit.h"
+#include "padkit/keyscript.h"
 
 namespace {
 

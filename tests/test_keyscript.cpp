@@ -55,7 +55,37 @@ using KeyScriptDeathTest = KeyScriptTest;
 
 TEST_F(KeyScriptTest, ADefaultPressLasts2000ReadsAndEachReleaseGap2000) {
     Start("enter enter");
-    EXPECT_EQ(Trace(K_ENTER, 9000), (Runs{{1, 2000}, {0, 2000}, {1, 2000}, {0, 3000}}));
+    EXPECT_EQ(Trace(K_ENTER, 11000), (Runs{{0, 2000}, {1, 2000}, {0, 2000}, {1, 2000}, {0, 3000}}));
+}
+
+// A key already down when a screen starts is ignored until released, so a
+// script starting on an idle keypad leaves the release gap first; a script
+// appended to keys still to come follows them directly.
+TEST_F(KeyScriptTest, AScriptStartingOnAnIdleKeypadPressesItsFirstKeyAfterAReleaseGap) {
+    struct Case {
+        const char *first;
+        const char *then;
+        unsigned long reads;
+        Runs runs;
+    };
+    const Case cases[] = {
+        {"enter", nullptr, 4100, {{0, 2000}, {1, 2000}, {0, 100}}},
+        {"enter@5", "enter@5", 4100, {{0, 2000}, {1, 5}, {0, 2000}, {1, 5}, {0, 90}}},
+        {"~100", "enter", 4200, {{0, 2100}, {1, 2000}, {0, 100}}},
+        {"+enter ~10 -enter", nullptr, 2100, {{1, 2010}, {0, 90}}},
+    };
+    for (const Case &c : cases) {
+        Start(c.first);
+        if (c.then) {
+            ASSERT_EQ(wKeys_Script(c.then), 1);
+        }
+        EXPECT_EQ(Trace(K_ENTER, c.reads), c.runs) << c.first;
+    }
+    // Past the end of the keys, a new script leaves the gap again.
+    Start("enter@5");
+    Trace(K_ENTER, 4005);
+    ASSERT_EQ(wKeys_Script("enter@5"), 1);
+    EXPECT_EQ(Trace(K_ENTER, 2010), (Runs{{0, 2000}, {1, 5}, {0, 5}}));
 }
 
 TEST_F(KeyScriptTest, AHeldKeyStaysDownThroughTheFollowingTokensUntilReleased) {
@@ -66,16 +96,17 @@ TEST_F(KeyScriptTest, AHeldKeyStaysDownThroughTheFollowingTokensUntilReleased) {
         Runs runs;
     };
     const Case cases[] = {
-        {"shift", K_SHIFT, {{1, 8000}, {0, 6100}}},
-        {"a", [] { return (wPlatform_KeypadRow(0x18) >> 6) & 1; }, {{1, 2000}, {0, 12100}}},
-        {"b", [] { return (wPlatform_KeypadRow(0x18) >> 5) & 1; }, {{0, 4000}, {1, 2000}, {0, 8100}}},
+        // held from the first read, through the script's opening gap
+        {"shift", K_SHIFT, {{1, 10000}, {0, 6100}}},
+        {"a", [] { return (wPlatform_KeypadRow(0x18) >> 6) & 1; }, {{0, 2000}, {1, 2000}, {0, 12100}}},
+        {"b", [] { return (wPlatform_KeypadRow(0x18) >> 5) & 1; }, {{0, 6000}, {1, 2000}, {0, 8100}}},
         // after -shift: its release gap, then the pause
-        {"c", [] { return (wPlatform_KeypadRow(0x18) >> 4) & 1; }, {{0, 10100}, {1, 2000}, {0, 2000}}},
-        {"any key", any_key_pressed, {{1, 8000}, {0, 2100}, {1, 2000}, {0, 2000}}},
+        {"c", [] { return (wPlatform_KeypadRow(0x18) >> 4) & 1; }, {{0, 12100}, {1, 2000}, {0, 2000}}},
+        {"any key", any_key_pressed, {{1, 10000}, {0, 2100}, {1, 2000}, {0, 2000}}},
     };
     for (const Case &c : cases) {
         Start("+shift a b -shift ~100 c");
-        EXPECT_EQ(Trace(c.predicate, 14100), c.runs) << c.what;
+        EXPECT_EQ(Trace(c.predicate, 16100), c.runs) << c.what;
     }
 }
 
@@ -91,31 +122,32 @@ TEST_F(KeyScriptTest, AChordPressesItsKeysTogether) {
 
 TEST_F(KeyScriptTest, NameAtNHoldsTheKeyForNReads) {
     Start("a@5 right@7");
-    EXPECT_EQ(Trace(any_key_pressed, 2100), (Runs{{1, 5}, {0, 2000}, {1, 7}, {0, 88}}));
+    EXPECT_EQ(Trace(any_key_pressed, 4100), (Runs{{0, 2000}, {1, 5}, {0, 2000}, {1, 7}, {0, 88}}));
     Start("up+left@3");
+    EXPECT_EQ(Trace(any_key_pressed, PADKIT_KEYS_RELEASE_TICKS), (Runs{{0, 2000}}));
     EXPECT_EQ(Trace(K_LEFT, 10), (Runs{{1, 3}, {0, 7}}));
 }
 
 TEST_F(KeyScriptTest, APauseKeepsEveryKeyUpExceptHeldOnes) {
     Start("~300 enter");
-    EXPECT_EQ(Trace(K_ENTER, 2400), (Runs{{0, 300}, {1, 2000}, {0, 100}}));
+    EXPECT_EQ(Trace(K_ENTER, 4400), (Runs{{0, 2300}, {1, 2000}, {0, 100}}));
     Start("+up ~50 -up");
-    EXPECT_EQ(Trace(any_key_pressed, 2100), (Runs{{1, 50}, {0, 2050}}));
+    EXPECT_EQ(Trace(any_key_pressed, 4100), (Runs{{1, 2050}, {0, 2050}}));
 }
 
 TEST_F(KeyScriptTest, WaitsSkipAheadToTheFirstReadThatSatisfiesThem) {
     Start("~5000 enter ~3000 esc");
     wait_key_pressed();
-    EXPECT_EQ(wKeys_Ticks(), 5001u);
+    EXPECT_EQ(wKeys_Ticks(), 7001u);
     EXPECT_EQ(K_ENTER(), 1);
     wait_no_key_pressed();
-    EXPECT_EQ(wKeys_Ticks(), 7001u);
+    EXPECT_EQ(wKeys_Ticks(), 9001u);
     EXPECT_EQ(K_ENTER(), 0);
     wait_key_pressed();
-    EXPECT_EQ(wKeys_Ticks(), 12001u);
+    EXPECT_EQ(wKeys_Ticks(), 14001u);
     EXPECT_EQ(K_ESC(), 1);
     wait_key_pressed();  // already satisfied: one read
-    EXPECT_EQ(wKeys_Ticks(), 12003u);
+    EXPECT_EQ(wKeys_Ticks(), 14003u);
     EXPECT_EQ(wKeys_Exhausted(), 0);
 }
 
@@ -174,7 +206,7 @@ TEST_F(KeyScriptTest, AScriptWithATokenNotUnderstoodIsRefusedWhole) {
         EXPECT_EQ(wKeys_Script(script.c_str()), 0) << script;
         ASSERT_EQ(wKeys_Script("enter"), 1);
         wait_key_pressed();
-        EXPECT_EQ(wKeys_Ticks(), 1u) << script << ": something of it was kept";
+        EXPECT_EQ(wKeys_Ticks(), PADKIT_KEYS_RELEASE_TICKS + 1u) << script << ": something of it was kept";
         EXPECT_EQ(K_ENTER(), 1) << script;
         EXPECT_EQ(K_ESC(), 0) << script;
     }
@@ -186,12 +218,12 @@ TEST_F(KeyScriptTest, ReleasingAKeyThatIsNotHeldIsRefusedButAHoldMaySpanScripts)
     EXPECT_EQ(wKeys_Script("-shift"), 0);
     EXPECT_EQ(wKeys_Script("+shift"), 1);
     EXPECT_EQ(wKeys_Script("a -shift"), 1);
-    EXPECT_EQ(Trace(K_SHIFT, 6000), (Runs{{1, 4000}, {0, 2000}}));
+    EXPECT_EQ(Trace(K_SHIFT, 8000), (Runs{{1, 6000}, {0, 2000}}));
 }
 
 TEST_F(KeyScriptTest, AKeyHeldToTheEndIsLetGoWithAGapBeforeTheNextScriptPressesItAgain) {
     Start("+up ~10");
-    EXPECT_EQ(Trace(any_key_pressed, 20), (Runs{{1, 10}, {0, 10}}));
+    EXPECT_EQ(Trace(any_key_pressed, 2020), (Runs{{1, 2010}, {0, 10}}));
     ASSERT_EQ(wKeys_Script("up"), 1);
     EXPECT_EQ(Trace(any_key_pressed, 4000), (Runs{{0, 1990}, {1, 2000}, {0, 10}}));
 }
@@ -228,10 +260,10 @@ TEST_F(KeyScriptTest, WaitingForAKeyPastTheEndMarksExhaustionAndTapsEsc) {
     wait_key_pressed();
     wait_no_key_pressed();
     EXPECT_EQ(wKeys_Exhausted(), 0);
-    EXPECT_EQ(wKeys_Ticks(), 2001u);
+    EXPECT_EQ(wKeys_Ticks(), 4001u);
     wait_key_pressed();
     EXPECT_EQ(wKeys_Exhausted(), 1);
-    EXPECT_EQ(wKeys_Ticks(), 4001u);
+    EXPECT_EQ(wKeys_Ticks(), 6001u);
     EXPECT_EQ(K_ESC(), 1);
     wait_no_key_pressed();
     EXPECT_EQ(K_ESC(), 0);
@@ -239,7 +271,7 @@ TEST_F(KeyScriptTest, WaitingForAKeyPastTheEndMarksExhaustionAndTapsEsc) {
 
 TEST_F(KeyScriptTest, PollingPast10000IdleReadsAfterTheEndMarksExhaustion) {
     Start("enter");
-    EXPECT_EQ(Trace(K_ESC, 4000 + 10000), (Runs{{0, 14000}}));
+    EXPECT_EQ(Trace(K_ESC, 6000 + 10000), (Runs{{0, 16000}}));
     EXPECT_EQ(wKeys_Exhausted(), 0);
     EXPECT_EQ(Trace(K_ESC, 1), (Runs{{0, 1}}));
     EXPECT_EQ(wKeys_Exhausted(), 1);
@@ -369,7 +401,7 @@ TEST_F(KeyScriptTest, PadkitKeysGivesTheScriptWhenTheKeypadIsReset) {
     wKeys_Reset();
     EXPECT_EQ(wKeys_Exhausted(), 0);
     wait_key_pressed();
-    EXPECT_EQ(wKeys_Ticks(), 11u);
+    EXPECT_EQ(wKeys_Ticks(), 2011u);
     EXPECT_EQ(K_DOWN(), 1);
     EXPECT_EQ(wPlatform_KeypadRow(0x1e), 0xFFFF & ~(1u << 4));
     // More keys may be added to the environment's.
@@ -459,7 +491,7 @@ TEST_F(KeyScriptShotTest, AShotSavesTheScreenAsABmpWhenTheScriptGetsThere) {
     Uint32 blue = SDL_MapRGB(screen->format, 0, 0, 255);
     SDL_FillRect(screen, nullptr, blue);
     Start(("~10 shot:" + shot + " ~10").c_str());
-    for (int i = 0; i < 10; ++i) any_key_pressed();
+    for (int i = 0; i < 2010; ++i) any_key_pressed();
     EXPECT_FALSE(Exists(shot)) << "saved before the script got there";
     SDL_Rect corner = {300, 220, 20, 20};
     SDL_FillRect(screen, &corner, red);

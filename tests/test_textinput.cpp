@@ -2,6 +2,7 @@
 // Shift and Ctrl forms, the character chooser and the typed-character rule.
 #include <stdlib.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,12 +26,40 @@ constexpr Hardware kAllHardware[] = {
     {0, 0, "grey, arrow keys"},
 };
 
+// `script` with its first chord ("a", "a+b", "a@N") held from the first
+// read: a script's first press otherwise comes after a release gap.
+std::string HeldFromTheStart(const std::string &script) {
+    std::istringstream in(script);
+    std::string token, out;
+    bool done = false;
+    while (in >> token) {
+        bool chord = token[0] != '+' && token[0] != '-' && token[0] != '~' &&
+                     token.compare(0, 5, "shot:") != 0;
+        if (done || !chord) {
+            out += token + " ";
+            continue;
+        }
+        done = true;
+        std::string names = token.substr(0, token.find('@'));
+        std::string ticks = token.find('@') == std::string::npos
+                                ? std::to_string(PADKIT_KEYS_PRESS_TICKS)
+                                : token.substr(token.find('@') + 1);
+        std::vector<std::string> keys;
+        std::istringstream split(names);
+        for (std::string key; std::getline(split, key, '+');) keys.push_back(key);
+        for (const std::string &key : keys) out += "+" + key + " ";
+        out += "~" + ticks + " ";
+        for (const std::string &key : keys) out += "-" + key + " ";
+    }
+    return out;
+}
+
 // Forgets every key and holds `script` from the next read on.
 void Hold(const Hardware &hw, const std::string &script) {
     wKeys_Reset();
     wKeys_SetHardware(hw.colour, hw.touchpad);
     if (!script.empty()) {
-        ASSERT_EQ(wKeys_Script(script.c_str()), 1) << script;
+        ASSERT_EQ(wKeys_Script(HeldFromTheStart(script).c_str()), 1) << script;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "padkit/textinput.h"
 
 #include "base/alloc.h"
+#include "core/present.h"
 #include "core/draw_support.h"
 #include "core/keyread.h"
 #include "padkit/general.h"
@@ -125,7 +126,7 @@ int RunChooser(Construct *construct, const ChoiceList &list) {
         const char glyph[2] = {static_cast<char>(list.codes[i]), 0};
         DrawClippedStr(screen, font, CellX(n, i) + 1, kGlyphY, glyph);
     }
-    SDL_Flip(screen);
+    padkit_Present(screen);
 
     // 5. Nothing highlighted; the press that opened the chooser selects the
     //    first choice on the first pass below.
@@ -137,14 +138,14 @@ int RunChooser(Construct *construct, const ChoiceList &list) {
         PaintCell(screen, font, list, index, white);
         index = (index + 1) % n;
         PaintCell(screen, font, list, index, highlight);
-        SDL_Flip(screen);
+        padkit_Present(screen);
         padkit::WaitWhile([&] { return ChooserKey() == list.input; });
     }
 
     // 7. Put the screen back.
     saved.Restore();
     nSDL_FreeFont(font);
-    SDL_Flip(screen);
+    padkit_Present(screen);
     return list.codes[index];
 }
 

@@ -103,7 +103,7 @@ int Leave(ListArgs *args, int result) {
 void DrawFocused(Widget *list) {
     wDrawWidget(list);
     wDrawBounds(list);
-    SDL_Flip(padkit_Screen(list));
+    padkit_Present(padkit_Screen(list));
 }
 
 // What the browsing loop does at its next pass: draw the box and show it,
@@ -286,7 +286,7 @@ Pass Browse(Widget *list, ListArgs *args) {
         if (show == Show::kDraw)
             DrawFocused(list);
         else if (show == Show::kFlip)
-            SDL_Flip(padkit_Screen(list));
+            padkit_Present(padkit_Screen(list));
         WaitNextKey();
         Pass pass = BrowseKey(list, args);
         if (pass.next == Next::kLeave || pass.next == Next::kOuter) return pass;

@@ -139,7 +139,7 @@ int ActivateButton(Widget *button) {
     ButtonArgs *args = ArgsOf(button);
     if (!args) return 1;
     SDL_Surface *screen = padkit_Screen(button);
-    SDL_Flip(screen);
+    padkit_Present(screen);
     for (;;) {
         // Enter, Esc and the focus keys end the turn: the generic loop reads
         // them again and makes 1, 0 or 2. Doc is not one of them: it is an
@@ -153,20 +153,20 @@ int ActivateButton(Widget *button) {
                 DrawButton(button);
                 int result = wExecCallback(button, EVENT_ACTION);
                 if (result != 1) return result;
-                SDL_Flip(screen);
+                padkit_Present(screen);
                 padkit::WaitWhile(K_CLICK);
                 if (K_ESC()) return 1;
             } else {
                 // Push: pressed while held, the action on release.
                 args->mode = kHeldMode;
                 DrawButton(button);
-                SDL_Flip(screen);
+                padkit_Present(screen);
                 padkit::WaitWhile(K_CLICK);
                 args->mode = -1;
                 int result = wExecCallback(button, EVENT_ACTION);
                 if (result != 1) return result;
                 DrawButton(button);
-                SDL_Flip(screen);
+                padkit_Present(screen);
             }
             continue;
         }
@@ -178,7 +178,7 @@ int ActivateButton(Widget *button) {
             // Sent again on each pass while the key stays down.
             int result = wExecCallback(button, EVENT_KEY);
             if (result != 1) return result;
-            SDL_Flip(screen);
+            padkit_Present(screen);
         }
     }
 }

@@ -200,7 +200,7 @@ int RunPopup(Popup &p, SavedArea &saved) {
     for (;;) {
         // 1. Draw, show and wait for the next key.
         if (redraw) DrawPopup(p);
-        SDL_Flip(p.screen);
+        padkit_Present(p.screen);
         WaitNextKey();
 
         // 2. Dispatch.
@@ -358,7 +358,7 @@ int ActivateList(Widget *list) {
     for (;;) {
         // 2. Draw, show, wait for a key.
         DrawList(list);
-        SDL_Flip(screen);
+        padkit_Present(screen);
         wait_key_pressed();
         if (K_CLICK() && args->menu && args->menu->count > 0) {
             // a. Open the popup over the value box; callbacks fired from it
@@ -389,7 +389,7 @@ int ActivateList(Widget *list) {
                 return result;
             }
             // Sent again on each pass while the key stays down.
-            SDL_Flip(screen);
+            padkit_Present(screen);
         }
         // 3. Esc hands over to the generic loop, which cancels.
         if (K_ESC()) {

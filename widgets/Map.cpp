@@ -103,7 +103,7 @@ void DrawFocusFrame(Widget *map) {
 }
 
 void Present(Widget *map) {
-    if (SDL_Surface *screen = padkit_Screen(map)) SDL_Flip(screen);
+    if (SDL_Surface *screen = padkit_Screen(map)) padkit_Present(screen);
 }
 
 // Moves the cursor one step; true when the window scrolled (the map must be

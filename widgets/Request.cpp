@@ -349,7 +349,7 @@ int ActivateRequest(Widget *widget) {
     for (;;) {
         // 1. The box as it looks while editing.
         DrawEditing(widget, args);
-        if (screen) SDL_Flip(screen);
+        if (screen) padkit_Present(screen);
 
         // 2. Release. A character typed with Ctrl or Shift held waits only for
         //    its own key, so that several can be typed under one modifier;

@@ -153,7 +153,7 @@ bool EndsScrolling() {
 }
 
 void Present(Widget *table) {
-    if (SDL_Surface *screen = padkit_Screen(table)) SDL_Flip(screen);
+    if (SDL_Surface *screen = padkit_Screen(table)) padkit_Present(screen);
 }
 
 }  // namespace

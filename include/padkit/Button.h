@@ -22,7 +22,11 @@ typedef struct ButtonArgs {
  * caption). modeArgument 0 makes a push button, 1 a released toggle button,
  * 2 a pressed toggle button: the stored mode is modeArgument - 1. Rectangle:
  * (characters + 1) x 8 wide, 17 high, y 111, centred horizontally on the
- * screen (x rounded down). Activable; fonts and backgrounds null (the
+ * screen (x rounded down), with width and height mode 1: a container that
+ * fits it (wFindBounds) gives it the whole width and height it offers, so
+ * in a basic layout a lone button fills the rest of the layout. Call
+ * wSetHeight(button, 17) (height mode 0) to keep it one line high, and
+ * wSetWidth to keep its width. Activable; fonts and backgrounds null (the
  * theme's). */
 Widget *wButton(const char *text, int modeArgument);
 /* Picture button: a wButton without text that, when both images are given,

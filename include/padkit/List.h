@@ -57,7 +57,8 @@ void wList_SetMenu(Widget *list, Menu *menu);
  * first selected label, or that label followed by ",..." for several. */
 void DrawList(Widget *list);
 /* The list's key loop: only Click opens the popup; Enter and the navigation
- * keys return 1 for the generic loop; other keys fire event 4. */
+ * keys return 1 for the generic loop; other keys fire event 4. The popup
+ * opens with its cursor on its first entry, whatever is selected. */
 int ActivateList(Widget *list);
 /* Close slot of lists, box lists and explorers: hands the top menu to the
  * construct unless freedArgs bit 2 is set, frees an explorer's path. */

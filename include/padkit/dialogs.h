@@ -37,7 +37,9 @@ int wOpenBox(const char *folder, const char *pattern, char *result);
  * file of the explorer copies its name into the field. Returns 1 on
  * confirmation, with `buffer` = folder, "/" (same rule) and the name; 0 on
  * cancellation, with `buffer` empty. `buffer` must hold
- * PADKIT_BOX_RESULT_SIZE bytes and start as a terminated text. As for the
+ * PADKIT_BOX_RESULT_SIZE bytes and start as a terminated text. A name left
+ * empty is confirmed too: `buffer` is then the folder and its "/" (a
+ * folder, not a file), so check the name after the "/" before writing. As for the
  * open box, a path that would not fit gives 0 and an empty `buffer`, and so
  * do a `folder` too long to report and widgets that cannot all be made (then
  * nothing is shown). */

@@ -11,6 +11,10 @@ extern "C" {
  * middle of the video surface, waits until no key is down, then for a key
  * press and its release, and puts back what the box covered.
  *
+ * **ONLY %u, %i, %s AND %c TAKE AN ARGUMENT. %d, %x, %f, %ld and every other
+ * conversion are shown as typed and take none, so the arguments after them
+ * do not shift: write %i for a signed number.**
+ *
  * Formatting is the toolkit's own: %u and %i print an int argument, %c one
  * character, %s a text (a null one shows "(null)"). A "%" followed by any
  * other character shows as typed together with that character, so "%d" shows

@@ -17,6 +17,12 @@
  *               that cannot be written is reported on stderr
  * Counts are decimal, at most 100000000.
  *
+ * A script given while no keys are still to come starts with a release gap
+ * of PADKIT_KEYS_RELEASE_TICKS before its first key or pause, so that its
+ * first key is a fresh press for the screen that is starting (a key already
+ * down then is ignored until released); shots before it are taken at the
+ * first read, and keys held with +name before it are down through the gap. A script appended to keys still to come follows them.
+ *
  * Key names (case-insensitive): esc enter return (the paragraph key) menu tab
  * ctrl shift del var home doc punc scratchpad click up down left right
  * upright downright downleft upleft, the letters a-z, the digits 0-9, and

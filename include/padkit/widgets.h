@@ -133,7 +133,13 @@ struct Construct {
 /* Starts SDL's video and sets 320 x 240 with no flags, at 16 bits per pixel
  * on colour hardware (hwtype() nonzero) and 8 on grey-scale hardware, and
  * hides the mouse cursor (the handheld has no pointer); returns the screen
- * surface, or null when SDL cannot start or set the mode. */
+ * surface, or null when SDL cannot start or set the mode. On a desktop the
+ * screen is a window named after the program on the driver SDL_VIDEODRIVER
+ * names, else on X11 when DISPLAY is set, else (or when no window can be
+ * opened) headless on SDL's dummy driver, never on a driver that draws into
+ * the terminal; the driver chosen is left in SDL_VIDEODRIVER. Without a
+ * screen (no wInitSDL, or a failed one) every screen still runs its key
+ * loops and returns its results; nothing is drawn or shown. */
 SDL_Surface *wInitSDL(void);
 
 /* A new construct whose widget registry holds `root` in slot 0 and sets the
@@ -202,7 +208,12 @@ void wSetCustomArgs(Widget *widget, void *data, void (*releaseFunction)(void *))
  * runs closeFn, frees args, the client data and the record (during the
  * closing pass, the record at the end of the pass). Called outside
  * wCloseConstruct, what the registries refuse for want of memory stays with
- * the caller. */
+ * the caller. It frees one record, not a tree: a container's children are
+ * handed to the construct. A tree that was never run nor drawn is freed
+ * whole with
+ *     wConstruct_DontSaveImage(wNewConstruct(root)); wCloseConstruct(root);
+ * (nothing is drawn or flipped; the close still waits for Enter, Up and
+ * Down to be up). */
 void wCloseWidget(Widget *widget);
 /* Closes the root's construct: puts back the saved screen under the root (when
  * saveImage is 1), closes every registered widget (containers register their
@@ -296,7 +307,11 @@ void wDrawBackground(Widget *widget);
 
 /* ---- Activation, focus and callbacks ---- */
 
-/* Sets the client callback (null removes it). */
+/* Sets the client callback (null removes it). What a callback draws (its
+ * own widget is redrawn by wExecCallback; another one with wDrawWidget)
+ * lands on the construct's screen surface and is shown by the next flip of
+ * the loop that is running, not at once: a callback that must show it
+ * before that flips the screen itself (SDL_Flip(wGetConstruct(w)->screen)). */
 void wConnect(Widget *widget, int (*callback)(Widget *widget, int event));
 /* Sets dynamism; an activable leaf then gets displayBounds 0. */
 void wSetDynamism(Widget *widget, int value);

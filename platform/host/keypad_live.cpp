@@ -4,6 +4,7 @@
 
 #include <SDL/SDL.h>
 
+#include "platform/host/key_timeline.h"
 #include "platform/host/keypad_internal.h"
 
 namespace padkit {
@@ -84,6 +85,16 @@ constexpr DesktopKey kDesktopKeys[] = {
     {SDLK_KP_EQUALS, kKeyFirstPunctuation + 11},
 };
 
+// The handheld key a desktop key holds, or -1.
+int HandheldKey(SDLKey desktop) {
+    for (const DesktopKey &k : kDesktopKeys)
+        if (k.desktop == desktop) return k.key;
+    if (desktop >= SDLK_a && desktop <= SDLK_z) return kKeyLetterA + (desktop - SDLK_a);
+    if (desktop >= SDLK_0 && desktop <= SDLK_9) return kKeyDigit0 + (desktop - SDLK_0);
+    return -1;
+}
+
+KeyTimeline timeline;
 unsigned readsSincePump = 0;
 unsigned readsUnchanged = 0;
 KeySet lastSeen;
@@ -99,22 +110,18 @@ void Pump() {
             SDL_Quit();
             exit(0);
         }
+        if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) continue;
+        int key = HandheldKey(event.key.keysym.sym);
+        if (event.type == SDL_KEYDOWN)
+            timeline.Down(key, SDL_GetTicks());
+        else
+            timeline.Up(key, SDL_GetTicks());
     }
 }
 
-KeySet FromKeyboard() {
-    int count = 0;
-    const Uint8 *down = SDL_GetKeyState(&count);
-    KeySet held;
-    if (!down) return held;
-    for (const DesktopKey &k : kDesktopKeys)
-        if (static_cast<int>(k.desktop) < count && down[k.desktop]) held.Add(k.key);
-    for (int c = 0; c < 26; ++c)
-        if (static_cast<int>(SDLK_a) + c < count && down[SDLK_a + c]) held.Add(kKeyLetterA + c);
-    for (int d = 0; d < 10; ++d)
-        if (static_cast<int>(SDLK_0) + d < count && down[SDLK_0 + d]) held.Add(kKeyDigit0 + d);
-    return held;
-}
+// The keys as the loops must see them: each press down for a shortest time,
+// typed characters one after another (key_timeline.h).
+KeySet FromKeyboard() { return timeline.Shown(SDL_GetTicks()); }
 
 }  // namespace
 

@@ -1,15 +1,12 @@
 // The scripted keypad: a queue of stretches of virtual time, each with the
 // keys held during it, consumed one tick per raw keypad read.
 #include <ctype.h>
+#include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
 #include <SDL/SDL.h>
-
-#include <deque>
-#include <string>
-#include <vector>
 
 #include "padkit/keyscript.h"
 #include "platform/host/keypad_internal.h"
@@ -40,12 +37,58 @@ constexpr int kBadEnvironmentStatus = 2;
 constexpr int kStuckStatus = 3;
 
 // A stretch of time with `keys` held, or (with `shot` set) the point at which
-// the screen is saved; a shot takes no time.
+// the screen is saved; a shot takes no time. `shot` is the stretch's own copy
+// of the file name (malloc'd).
 struct Stretch {
     KeySet keys;
     unsigned long length = 0;
-    std::string shot;
+    char *shot = nullptr;
 };
+
+// Stretches in order, consumed from the front. Plain C memory, so that the
+// library needs no C++ runtime: C programs link it with the C compiler.
+struct Queue {
+    Stretch *items = nullptr;
+    size_t first = 0;  // the front's index
+    size_t count = 0;
+    size_t capacity = 0;
+};
+
+bool Empty(const Queue &q) { return q.count == 0; }
+Stretch &Front(Queue &q) { return q.items[q.first]; }
+
+// Appends `s`, which the queue then owns (its shot included). False when
+// memory runs out; `s` is then still the caller's.
+bool Push(Queue *q, const Stretch &s) {
+    if (q->first + q->count == q->capacity) {
+        if (q->first > 0) {
+            // Reuse the room the consumed stretches left at the start.
+            memmove(q->items, q->items + q->first, q->count * sizeof(Stretch));
+            q->first = 0;
+        } else {
+            size_t grown = q->capacity ? 2 * q->capacity : 16;
+            void *items = realloc(q->items, grown * sizeof(Stretch));
+            if (!items) return false;
+            q->items = static_cast<Stretch *>(items);
+            q->capacity = grown;
+        }
+    }
+    q->items[q->first + q->count++] = s;
+    return true;
+}
+
+// Removes the front stretch; its shot becomes the caller's.
+Stretch Pop(Queue *q) {
+    Stretch s = q->items[q->first++];
+    if (--q->count == 0) q->first = 0;
+    return s;
+}
+
+void Clear(Queue *q) {
+    for (size_t i = 0; i < q->count; ++i) free(q->items[q->first + i].shot);
+    free(q->items);
+    *q = Queue();
+}
 
 struct ScriptState {
     bool ready = false;      // the environment has been read
@@ -58,7 +101,7 @@ struct ScriptState {
     unsigned long idle = 0;  // reads with nothing queued, since the last tap
     unsigned long releaseIdle = 0;  // release reads with nothing queued
     bool releaseWait = false;       // inside a wPlatform_ReleaseWait
-    std::deque<Stretch> queue;
+    Queue queue;
     KeySet heldAtEnd;        // keys held by +name at the end of the queue
 };
 
@@ -84,29 +127,29 @@ bool ParseCount(const char *text, size_t length, unsigned long *count) {
     return true;
 }
 
-void PushTime(std::vector<Stretch> *out, const KeySet &keys, unsigned long length) {
-    if (length == 0) return;
+bool PushTime(Queue *out, const KeySet &keys, unsigned long length) {
+    if (length == 0) return true;
     Stretch s;
     s.keys = keys;
     s.length = length;
-    out->push_back(s);
+    return Push(out, s);
 }
 
 // One token into `out`, with the held keys in `held`. False when the token is
 // not understood.
-bool ParseToken(const char *token, size_t length, std::vector<Stretch> *out, KeySet *held) {
+bool ParseToken(const char *token, size_t length, Queue *out, KeySet *held) {
     if (length > 5 && strncasecmp(token, "shot:", 5) == 0) {
         Stretch s;
         s.keys = *held;
-        s.shot.assign(token + 5, length - 5);
-        out->push_back(s);
-        return true;
+        s.shot = strndup(token + 5, length - 5);
+        if (s.shot && Push(out, s)) return true;
+        free(s.shot);
+        return false;
     }
     if (token[0] == '~') {
         unsigned long n;
         if (!ParseCount(token + 1, length - 1, &n)) return false;
-        PushTime(out, *held, n);
-        return true;
+        return PushTime(out, *held, n);
     }
     if (token[0] == '+' || token[0] == '-') {
         int key = FindKey(token + 1, length - 1);
@@ -117,8 +160,7 @@ bool ParseToken(const char *token, size_t length, std::vector<Stretch> *out, Key
         }
         if (!held->Has(key)) return false;
         held->Remove(key);
-        PushTime(out, *held, kReleaseTicks);
-        return true;
+        return PushTime(out, *held, kReleaseTicks);
     }
     // Chord: name+name+...[@N]
     unsigned long press = kPressTicks;
@@ -137,28 +179,76 @@ bool ParseToken(const char *token, size_t length, std::vector<Stretch> *out, Key
         chord.Add(key);
         start = i + 1;
     }
-    PushTime(out, held->With(chord), press);
-    PushTime(out, *held, kReleaseTicks);
-    return true;
+    return PushTime(out, held->With(chord), press) && PushTime(out, *held, kReleaseTicks);
 }
 
-// Parses the whole script; nothing is kept unless every token is understood.
-bool Parse(const char *script, std::vector<Stretch> *out, KeySet *held) {
+// Parses the whole script into `out`, false when a token is not understood or
+// memory runs out. `firstTimed` receives the index of the first stretch that
+// takes time (out->count when none does) and `firstHeld` the keys held when
+// it begins.
+bool Parse(const char *script, Queue *out, KeySet *held, size_t *firstTimed, KeySet *firstHeld) {
+    *firstTimed = SIZE_MAX;
     const char *p = script;
     for (;;) {
         while (*p && isspace(static_cast<unsigned char>(*p))) ++p;
-        if (!*p) return true;
+        if (!*p) {
+            if (*firstTimed == SIZE_MAX) *firstTimed = out->count;
+            return true;
+        }
         const char *start = p;
         while (*p && !isspace(static_cast<unsigned char>(*p))) ++p;
+        KeySet before = *held;
+        size_t from = out->count;
         if (!ParseToken(start, static_cast<size_t>(p - start), out, held)) return false;
+        for (size_t i = from; i < out->count && *firstTimed == SIZE_MAX; ++i) {
+            if (out->items[out->first + i].shot) continue;
+            *firstTimed = i;
+            *firstHeld = before;
+        }
     }
 }
 
+// Appends a whole script to the queue, or nothing of it (false) when a token
+// is not understood or memory runs out.
 bool Append(const char *script) {
-    std::vector<Stretch> parsed;
+    Queue parsed;
     KeySet held = state.heldAtEnd;
-    if (!Parse(script, &parsed, &held)) return false;
-    for (const Stretch &s : parsed) state.queue.push_back(s);
+    KeySet firstHeld;
+    size_t firstTimed = 0;
+    if (!Parse(script, &parsed, &held, &firstTimed, &firstHeld)) {
+        Clear(&parsed);
+        return false;
+    }
+    // Room for the opening gap and every stretch, so that the queue takes
+    // the whole script or none of it.
+    Queue &queue = state.queue;
+    size_t needed = queue.count + parsed.count + 1;
+    if (queue.capacity < needed) {
+        void *items = realloc(queue.items, needed * sizeof(Stretch));
+        if (!items) {
+            Clear(&parsed);
+            return false;
+        }
+        queue.items = static_cast<Stretch *>(items);
+        queue.capacity = needed;
+    }
+    // A key already down when a screen starts is ignored until released, so
+    // a script that starts while nothing is queued begins with the release
+    // gap every key leaves after it: its first key is a fresh press. Shots
+    // before its first key or pause still see the screen as it first reads
+    // the keypad; keys held with +name before that key or pause are down
+    // through the gap, so a script can still start with a key held.
+    bool gap = Empty(queue) && firstTimed < parsed.count;
+    for (size_t i = 0; i < parsed.count; ++i) {
+        if (gap && i == firstTimed) {
+            Stretch opening;
+            opening.keys = firstHeld;
+            opening.length = kReleaseTicks;
+            Push(&queue, opening);
+        }
+        Push(&queue, parsed.items[parsed.first + i]);
+    }
+    free(parsed.items);
     state.heldAtEnd = held;
     state.given = true;
     state.exhausted = false;
@@ -219,30 +309,31 @@ void ReadEnvironment() {
 
 // --- Time ------------------------------------------------------------------
 
-void SaveShot(const std::string &file) {
+void SaveShot(const char *file) {
     SDL_Surface *screen = SDL_GetVideoSurface();
-    if (!screen || SDL_SaveBMP(screen, file.c_str()) != 0)
-        fprintf(stderr, "padkit: the key script could not save the screen as %s\n", file.c_str());
+    if (!screen || SDL_SaveBMP(screen, file) != 0)
+        fprintf(stderr, "padkit: the key script could not save the screen as %s\n", file);
 }
 
 // Removes the front stretch. When the script runs out with keys still held,
 // they are let go with a release gap, like any other release.
-void PopFront() {
-    KeySet keys = state.queue.front().keys;
-    state.queue.pop_front();
-    if (state.queue.empty() && keys.Any()) {
+// Gives the front's shot (the caller frees it), null when it has none.
+char *PopFront() {
+    Stretch front = Pop(&state.queue);
+    if (Empty(state.queue) && front.keys.Any()) {
         Stretch gap;
         gap.length = kReleaseTicks;
-        state.queue.push_back(gap);
+        Push(&state.queue, gap);  // the room the front left
         state.heldAtEnd = KeySet();
     }
+    return front.shot;
 }
 
 void TakeShots() {
-    while (!state.queue.empty() && !state.queue.front().shot.empty()) {
-        std::string file = state.queue.front().shot;
-        PopFront();
+    while (!Empty(state.queue) && Front(state.queue).shot) {
+        char *file = PopFront();
         SaveShot(file);
+        free(file);
     }
 }
 
@@ -261,10 +352,10 @@ void TapEsc() {
     Stretch press;
     press.keys = esc;
     press.length = kPressTicks;
-    state.queue.push_back(press);
+    Push(&state.queue, press);
     Stretch gap;
     gap.length = kReleaseTicks;
-    state.queue.push_back(gap);
+    Push(&state.queue, gap);
     ++state.escTaps;
     state.idle = 0;
 }
@@ -324,20 +415,20 @@ void ScriptReleaseWait(bool inside) { state.releaseWait = inside; }
 KeySet ScriptRead() {
     EnsureReady();
     TakeShots();
-    if (state.queue.empty() && state.releaseWait) {
+    if (Empty(state.queue) && state.releaseWait) {
         ReadReleased();
         return KeySet();
     }
-    if (state.queue.empty() && state.exhausted && state.escTaps < kMaxEscTaps) TapEsc();
-    if (state.queue.empty()) {
+    if (Empty(state.queue) && state.exhausted && state.escTaps < kMaxEscTaps) TapEsc();
+    if (Empty(state.queue)) {
         ReadNothing();
         return KeySet();
     }
-    Stretch &front = state.queue.front();
+    Stretch &front = Front(state.queue);
     KeySet keys = front.keys;
     ++state.ticks;
     state.releaseIdle = 0;
-    if (--front.length == 0) PopFront();
+    if (--front.length == 0) free(PopFront());
     return keys;
 }
 
@@ -345,14 +436,14 @@ void ScriptWaitKey() {
     EnsureReady();
     for (;;) {
         TakeShots();
-        if (state.queue.empty()) {
+        if (Empty(state.queue)) {
             WantMore();
             continue;
         }
-        Stretch &front = state.queue.front();
+        Stretch &front = Front(state.queue);
         if (front.keys.Any()) break;
         state.ticks += front.length;
-        PopFront();
+        free(PopFront());
     }
     ScriptRead();
 }
@@ -361,14 +452,14 @@ void ScriptWaitNoKey() {
     EnsureReady();
     for (;;) {
         TakeShots();
-        if (state.queue.empty()) {
+        if (Empty(state.queue)) {
             ReadReleased();
             return;
         }
-        Stretch &front = state.queue.front();
+        Stretch &front = Front(state.queue);
         if (!front.keys.Any()) break;
         state.ticks += front.length;
-        PopFront();
+        free(PopFront());
     }
     ScriptRead();
 }
@@ -398,6 +489,7 @@ int wKeys_Exhausted(void) {
 }
 
 void wKeys_Reset(void) {
+    Clear(&state.queue);
     state = ScriptState();
     ReadEnvironment();
 }

@@ -1,6 +1,5 @@
 #include "support/padkit_test.h"
 
-#include <dlfcn.h>
 #include <ftw.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -48,23 +47,15 @@ Rgb Stored(int r, int g, int b) {
 }
 
 namespace {
-long flips = 0;
+// Flips made before the running test began.
+unsigned long flipsBefore = 0;
 }  // namespace
 
-// Every SDL_Flip of the toolkit reaches this definition first (a program's
-// own symbol comes before the shared library's); it counts and hands over.
-extern "C" int SDL_Flip(SDL_Surface *surface) {
-    ++flips;
-    using FlipFunction = int (*)(SDL_Surface *);
-    static FlipFunction real = reinterpret_cast<FlipFunction>(dlsym(RTLD_NEXT, "SDL_Flip"));
-    return real ? real(surface) : -1;
-}
-
-long FlipCount() { return flips; }
+long FlipCount() { return static_cast<long>(padkit_PresentCount() - flipsBefore); }
 
 void ScreenTest::SetUp() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    flips = 0;
+    flipsBefore = padkit_PresentCount();
     wKeys_Reset();
     wKeys_SetHardware(1, 1);
     ClearEvents();

@@ -12,6 +12,8 @@
 
 #include "padkit.h"
 #include "base/alloc.h"
+#include "padkit/keyscript.h"
+#include "core/present.h"
 
 struct Rgb {
     int r, g, b;
@@ -98,8 +100,7 @@ long PixelsOutside(SDL_Rect rect, Rgb ground);
 // when given, receives those that are not `ground` after wCloseConstruct.
 long InkOutsideWidget(Widget *root, Rgb ground, long *afterClose = nullptr);
 
-// Times SDL_Flip was called since the test began (the call still goes on to
-// SDL: the tests' programs count flips on their way through).
+// Screens the toolkit flipped since the test began.
 long FlipCount();
 
 // A fresh folder under /tmp, removed with everything in it (links are not
