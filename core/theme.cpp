@@ -18,21 +18,26 @@ struct Colour {
     Uint8 r, g, b;
 };
 
+// `fast`: the field is also set in the fast theme (what a dialog with
+// buttons and a read-only text draws).
 struct ColourField {
     Uint32 Theme::*field;
     Colour colour;
+    bool fast;
 };
 
 struct BackgroundField {
     Background *Theme::*field;
     int kind;
     Colour a, b;
+    bool fast;
 };
 
 struct FontField {
     nSDL_Font *Theme::*field;
     int face;
     Colour colour;
+    bool fast;
 };
 
 struct ImageField {
@@ -44,45 +49,45 @@ constexpr int kBar = 4;       // gradient A to B to A in two halves
 constexpr int kGradient = 1;  // rows from A at the top to B at the bottom
 
 constexpr ColourField kColours[] = {
-    {&Theme::fillColor, {239, 251, 247}},
-    {&Theme::boundsColor, {24, 48, 90}},
-    {&Theme::boundsInnerColor, {66, 113, 206}},
-    {&Theme::lineColor, {33, 16, 33}},
-    {&Theme::tabColor, {210, 230, 247}},
-    {&Theme::currentTabColor, {49, 88, 100}},
-    {&Theme::cursorTabColor, {86, 41, 41}},
-    {&Theme::activeFillColor, {231, 227, 255}},
-    {&Theme::idleFillColor, {239, 239, 239}},
-    {&Theme::cursorColor, {49, 65, 115}},
-    {&Theme::selectFillColor, {198, 211, 222}},
-    {&Theme::spareColor1, {0, 0, 0}},
-    {&Theme::spareColor2, {33, 142, 140}},
-    {&Theme::itemCursorColor, {222, 223, 247}},
-    {&Theme::mapCursorColor, {255, 255, 206}},
-    {&Theme::frameColor, {0, 0, 0}},
+    {&Theme::fillColor, {239, 251, 247}, true},
+    {&Theme::boundsColor, {24, 48, 90}, true},
+    {&Theme::boundsInnerColor, {66, 113, 206}, true},
+    {&Theme::lineColor, {33, 16, 33}, true},
+    {&Theme::tabColor, {210, 230, 247}, false},
+    {&Theme::currentTabColor, {49, 88, 100}, false},
+    {&Theme::cursorTabColor, {86, 41, 41}, false},
+    {&Theme::activeFillColor, {231, 227, 255}, true},
+    {&Theme::idleFillColor, {239, 239, 239}, true},
+    {&Theme::cursorColor, {49, 65, 115}, true},
+    {&Theme::selectFillColor, {198, 211, 222}, true},
+    {&Theme::spareColor1, {0, 0, 0}, false},
+    {&Theme::spareColor2, {33, 142, 140}, false},
+    {&Theme::itemCursorColor, {222, 223, 247}, false},
+    {&Theme::mapCursorColor, {255, 255, 206}, false},
+    {&Theme::frameColor, {0, 0, 0}, true},
 };
 
 constexpr BackgroundField kBackgrounds[] = {
-    {&Theme::background, kBar, {99, 162, 181}, {214, 235, 235}},
-    {&Theme::buttonBackground, kGradient, {222, 222, 222}, {16, 52, 132}},
-    {&Theme::buttonPressedBackground, kGradient, {0, 24, 33}, {74, 77, 74}},
-    {&Theme::titleBackground, kGradient, {0, 0, 0}, {214, 231, 225}},
-    {&Theme::confirmButtonBackground, kGradient, {222, 222, 222}, {57, 162, 132}},
-    {&Theme::cancelButtonBackground, kGradient, {222, 222, 222}, {148, 73, 82}},
+    {&Theme::background, kBar, {99, 162, 181}, {214, 235, 235}, true},
+    {&Theme::buttonBackground, kGradient, {222, 222, 222}, {16, 52, 132}, true},
+    {&Theme::buttonPressedBackground, kGradient, {0, 24, 33}, {74, 77, 74}, true},
+    {&Theme::titleBackground, kGradient, {0, 0, 0}, {214, 231, 225}, true},
+    {&Theme::confirmButtonBackground, kGradient, {222, 222, 222}, {57, 162, 132}, true},
+    {&Theme::cancelButtonBackground, kGradient, {222, 222, 222}, {148, 73, 82}, true},
 };
 
 constexpr FontField kFonts[] = {
-    {&Theme::font, NSDL_FONT_THIN, {33, 16, 33}},
-    {&Theme::buttonFont, NSDL_FONT_VGA, {0, 0, 0}},
-    {&Theme::buttonPressedFont, NSDL_FONT_VGA, {255, 255, 255}},
-    {&Theme::tabFont, NSDL_FONT_TINYTYPE, {0, 0, 0}},
-    {&Theme::highlightedTabFont, NSDL_FONT_TINYTYPE, {210, 230, 247}},
-    {&Theme::fieldFont, NSDL_FONT_THIN, {0, 8, 41}},
-    {&Theme::hintFont, NSDL_FONT_TINYTYPE, {107, 146, 189}},
-    {&Theme::spareFont, NSDL_FONT_TINYTYPE, {231, 255, 239}},
-    {&Theme::itemFont, NSDL_FONT_VGA, {82, 56, 90}},
-    {&Theme::markedItemFont, NSDL_FONT_VGA, {156, 32, 33}},
-    {&Theme::titleFont, NSDL_FONT_TINYTYPE, {255, 255, 255}},
+    {&Theme::font, NSDL_FONT_THIN, {33, 16, 33}, true},
+    {&Theme::buttonFont, NSDL_FONT_VGA, {0, 0, 0}, true},
+    {&Theme::buttonPressedFont, NSDL_FONT_VGA, {255, 255, 255}, true},
+    {&Theme::tabFont, NSDL_FONT_TINYTYPE, {0, 0, 0}, false},
+    {&Theme::highlightedTabFont, NSDL_FONT_TINYTYPE, {210, 230, 247}, false},
+    {&Theme::fieldFont, NSDL_FONT_THIN, {0, 8, 41}, true},
+    {&Theme::hintFont, NSDL_FONT_TINYTYPE, {107, 146, 189}, true},
+    {&Theme::spareFont, NSDL_FONT_TINYTYPE, {231, 255, 239}, false},
+    {&Theme::itemFont, NSDL_FONT_VGA, {82, 56, 90}, false},
+    {&Theme::markedItemFont, NSDL_FONT_VGA, {156, 32, 33}, false},
+    {&Theme::titleFont, NSDL_FONT_TINYTYPE, {255, 255, 255}, true},
 };
 
 constexpr ImageField kImages[] = {
@@ -105,17 +110,21 @@ constexpr ImageField kImages[] = {
 
 Uint32 Make(const Colour &c) { return RGB(c.r, c.g, c.b); }
 
-// Fills every resource field of `theme`; false as soon as one cannot be made
-// (the fields made so far stay set, for the caller to close).
-bool FillResources(Theme *theme) {
+// Fills the resource fields of `theme` (only those of the fast theme when
+// `fastOnly`); false as soon as one cannot be made (the fields made so far
+// stay set, for the caller to close).
+bool FillResources(Theme *theme, bool fastOnly) {
     for (const BackgroundField &f : kBackgrounds) {
+        if (fastOnly && !f.fast) continue;
         theme->*f.field = wBackgroundColor(Make(f.a), Make(f.b), f.kind);
         if (!(theme->*f.field)) return false;
     }
     for (const FontField &f : kFonts) {
+        if (fastOnly && !f.fast) continue;
         theme->*f.field = nSDL_LoadFont(f.face, f.colour.r, f.colour.g, f.colour.b);
         if (!(theme->*f.field)) return false;
     }
+    if (fastOnly) return true;
     for (const ImageField &f : kImages) {
         theme->*f.field = nSDL_LoadImage(padkit_theme_images::Data(f.picture));
         if (!(theme->*f.field)) return false;
@@ -124,23 +133,29 @@ bool FillResources(Theme *theme) {
     return true;
 }
 
-}  // namespace
-
-extern "C" {
-
-Theme *wDefaultTheme(void) {
+// The default theme, or only its fields of the fast theme (the others zero).
+Theme *NewTheme(bool fastOnly) {
     // The colours are pixel values of the video mode's format.
     if (!SDL_GetVideoSurface()) return nullptr;
     Theme *theme = static_cast<Theme *>(padkit_calloc(1, sizeof(Theme)));
     if (!theme) return nullptr;
-    for (const ColourField &f : kColours) theme->*f.field = Make(f.colour);
+    for (const ColourField &f : kColours)
+        if (f.fast || !fastOnly) theme->*f.field = Make(f.colour);
     theme->symbolFontId = NSDL_FONT_THIN;
-    if (!FillResources(theme)) {
+    if (!FillResources(theme, fastOnly)) {
         wCloseTheme(theme);
         return nullptr;
     }
     return theme;
 }
+
+}  // namespace
+
+extern "C" {
+
+Theme *wDefaultTheme(void) { return NewTheme(false); }
+
+Theme *FastTheme(void) { return NewTheme(true); }
 
 void SetColorKey(SDL_Surface *surface) {
     if (surface) SDL_SetColorKey(surface, SDL_SRCCOLORKEY, SDL_MapRGB(surface->format, 255, 0, 0));

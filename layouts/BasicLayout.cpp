@@ -28,7 +28,7 @@ constexpr KindDescriptor kBasicLayoutKind = {
 };
 
 LayoutArgs *StackArgs(Widget *layout) {
-    return padkit_ArgsOf<LayoutArgs>(layout, kBasicLayoutKind, kHorizontalLayoutKind);
+    return padkit_ArgsOf<LayoutArgs>(layout, kBasicLayoutKind, kHorizontalLayoutKind, kScrolledLayoutKind);
 }
 
 }  // namespace padkit

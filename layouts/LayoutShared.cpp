@@ -107,9 +107,12 @@ void DrawStack(Widget *layout, LayoutArgs *args, bool sideBySide) {
 
 int NoteDrawnChild(Widget *child, int *drawn) {
     if (!child->construct || !child->dynamism) return 0;
-    Construct *construct = child->construct;
-    if (construct->singleActivable && ++*drawn >= 2) construct->singleActivable = 0;
+    CountActivable(child->construct, drawn);
     return 1;
+}
+
+void CountActivable(Construct *construct, int *counted) {
+    if (construct && construct->singleActivable && ++*counted >= 2) construct->singleActivable = 0;
 }
 
 }  // namespace padkit

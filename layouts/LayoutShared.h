@@ -9,11 +9,13 @@
 
 namespace padkit {
 
-// The basic layout's kind and the one built on its record.
+// The basic layout's kind and the ones built on its record (the scrolled
+// layout's record starts with the same header).
 extern const KindDescriptor kBasicLayoutKind;
 extern const KindDescriptor kHorizontalLayoutKind;
+extern const KindDescriptor kScrolledLayoutKind;
 
-// The container header of a basic or horizontal layout, else null.
+// The container header of a basic, horizontal or scrolled layout, else null.
 LayoutArgs *StackArgs(Widget *layout);
 
 // Directions of wFindNextWidget.
@@ -53,6 +55,10 @@ void DrawStack(Widget *layout, LayoutArgs *args, bool sideBySide);
 // in `drawn` clears it. Returns 1 when the child counts (it was drawn and can
 // take the focus), else 0.
 int NoteDrawnChild(Widget *child, int *drawn);
+// Counts one more activable child of a drawing in `counted`: while the
+// construct's singleActivable is set, the second one clears it. A null
+// construct is ignored.
+void CountActivable(Construct *construct, int *counted);
 
 }  // namespace padkit
 

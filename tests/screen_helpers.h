@@ -4,6 +4,7 @@
 #ifndef PADKIT_TESTS_SCREEN_HELPERS_H
 #define PADKIT_TESTS_SCREEN_HELPERS_H
 
+#include <initializer_list>
 #include <string>
 
 #include "support/padkit_test.h"
@@ -68,6 +69,34 @@ inline bool SameRect(SDL_Rect a, SDL_Rect b) {
 inline std::string RectText(SDL_Rect r) {
     return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.w) +
            ", " + std::to_string(r.h) + ")";
+}
+
+// A root basic layout holding the given widgets in order, each keeping its
+// own size (leaves would otherwise take the area the layout offers).
+inline Widget *KeepSizeLayout(std::initializer_list<Widget *> children) {
+    Widget *layout = wBasicLayout(0);
+    EXPECT_NE(layout, nullptr);
+    for (Widget *child : children) {
+        child->widthMode = 0;
+        child->heightMode = 0;
+        EXPECT_EQ(wAddWidget(layout, child), 1);
+    }
+    return layout;
+}
+
+// How many pixels of `image` (all of them, or those not keyed out when it
+// has a colour key) differ from `surface` at (x, y).
+inline int ImageMismatches(SDL_Surface *surface, SDL_Surface *image, int x, int y) {
+    int wrong = 0;
+    const bool keyed = (image->flags & SDL_SRCCOLORKEY) != 0;
+    for (int j = 0; j < image->h; ++j)
+        for (int i = 0; i < image->w; ++i) {
+            const Rgb want = PixelAt(image, i, j);
+            if (keyed && SDL_MapRGB(image->format, want.r, want.g, want.b) == image->format->colorkey)
+                continue;
+            if (PixelAt(surface, x + i, y + j) != want) ++wrong;
+        }
+    return wrong;
 }
 
 #endif

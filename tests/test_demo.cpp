@@ -206,6 +206,26 @@ TEST_F(DemoTest, DemoEndsWithStatusOneAfterACancelOrAChoice) {
     }
 }
 
+TEST_F(DemoTest, DemoShowsTheChosenPictureUntilAKeyIsPressed) {
+    const std::string sample = PADKIT_SOURCE_DIR "/demo/documents/photo.bmp.tns";
+    std::ifstream in(sample, std::ios::binary);
+    std::ofstream out(documents + "/photo.bmp.tns", std::ios::binary);
+    out << in.rdbuf();
+    out.close();
+    const std::string keys = To(documents, "photo.bmp.tns") + "enter ~500 " + Shot("picture") + "a";
+    EXPECT_TRUE(EndedNormally(RunDemo(keys.c_str(), {documents})));
+
+    SDL_Surface *shot = LoadShot(ShotPath("picture"));
+    SDL_Surface *picture = SDL_LoadBMP(sample.c_str());
+    ASSERT_TRUE(shot && picture);
+    // The picture's own size, centred on the screen.
+    SDL_Surface *expected = SDL_ConvertSurface(picture, shot->format, SDL_SWSURFACE);
+    EXPECT_EQ(ImageMismatches(shot, expected, (320 - 16) / 2, (240 - 12) / 2), 0);
+    SDL_FreeSurface(expected);
+    SDL_FreeSurface(picture);
+    SDL_FreeSurface(shot);
+}
+
 TEST_F(DemoTest, DemoPaintsTheScreenAndOpensTheBoxFilteredToBitmapFiles) {
     Documents();
     const std::string pics = documents + "/pics";

@@ -3,6 +3,7 @@
 #include "support/padkit_test.h"
 
 #include <stdlib.h>
+#include <string.h>
 
 #include <vector>
 
@@ -308,6 +309,53 @@ TEST_F(ThemeTest, RunningOutOfMemoryAnywhereGivesNullAndKeepsNothing) {
     });
     // The record, six backgrounds, eleven fonts and thirteen pictures at least.
     EXPECT_GE(made, 1 + 6 + 11 + 13);
+}
+
+/* ---- The fast theme ---- */
+
+TEST_F(ThemeTest, FastThemeSetsOnlyWhatADialogDrawsAsTheDefaultDoes) {
+    Theme *fast = FastTheme();
+    ASSERT_NE(fast, nullptr);
+    Uint32 Theme::*const colours[] = {&Theme::fillColor, &Theme::boundsColor, &Theme::boundsInnerColor,
+                                      &Theme::lineColor, &Theme::activeFillColor, &Theme::idleFillColor,
+                                      &Theme::cursorColor, &Theme::selectFillColor, &Theme::frameColor};
+    Background *Theme::*const backgrounds[] = {&Theme::background, &Theme::buttonBackground,
+                                               &Theme::buttonPressedBackground, &Theme::titleBackground,
+                                               &Theme::confirmButtonBackground, &Theme::cancelButtonBackground};
+    nSDL_Font *Theme::*const fonts[] = {&Theme::font, &Theme::buttonFont, &Theme::buttonPressedFont,
+                                        &Theme::fieldFont, &Theme::hintFont, &Theme::titleFont};
+    // The same values as the default theme's.
+    EXPECT_EQ(fast->symbolFontId, theme->symbolFontId);
+    for (auto field : colours) EXPECT_EQ(fast->*field, theme->*field);
+    for (auto field : backgrounds) {
+        ASSERT_NE(fast->*field, nullptr);
+        const Background &a = *(fast->*field), &b = *(theme->*field);
+        EXPECT_TRUE(a.colourA == b.colourA && a.colourB == b.colourB && a.kind == b.kind && !a.image);
+    }
+    for (auto field : fonts) EXPECT_NE(fast->*field, nullptr);
+    // Everything else zero or null: no picture, no tab or list resource.
+    Theme rest = *fast;
+    rest.symbolFontId = 0;
+    for (auto field : colours) rest.*field = 0;
+    for (auto field : backgrounds) rest.*field = nullptr;
+    for (auto field : fonts) rest.*field = nullptr;
+    Theme zero;
+    memset(&zero, 0, sizeof zero);
+    EXPECT_EQ(memcmp(&rest, &zero, sizeof zero), 0);
+    wCloseTheme(fast);
+}
+
+TEST_F(ThemeTest, FastThemeOutOfMemoryGivesNullAndKeepsNothing) {
+    const long made = WalkAllocationFailures([](long failing) {
+        Theme *attempt = FastTheme();
+        if (padkit_AllocationFailed()) {
+            EXPECT_EQ(attempt, nullptr) << "allocation " << failing << " failed";
+        } else {
+            EXPECT_NE(attempt, nullptr);
+        }
+        wCloseTheme(attempt);
+    });
+    EXPECT_GE(made, 1 + 6 + 6);
 }
 
 TEST_F(ThemeTest, SetColorKeyKeysPureRed) {

@@ -41,6 +41,10 @@
  * text, and the terminating NUL. */
 #define PADKIT_BOX_RESULT_SIZE (PADKIT_ELEMENTS_PATH_MAX + 1 + PADKIT_NAME_MAX + 4 + 1)
 
+/* Rows and width of the popup chooser (wPopup). */
+#define PADKIT_POPUP_ROWS 8
+#define PADKIT_POPUP_W 180
+
 /* Most fonts, surfaces, elements and menus one widget's close function hands
  * to its construct (its own background and its image included). The closing
  * pass keeps this many per widget without allocating when the registries
@@ -64,5 +68,9 @@
 #define PADKIT_FASTMSG_MAX_LINES 3000
 /* Initial size of wFastMsg's text buffer (it grows as needed). */
 #define PADKIT_FASTMSG_BUFFER 512
+/* Widest and tallest BMP file a pixmap loads, in pixels: far beyond any
+ * picture the 320 x 240 screen can use, and small enough that a row's bytes
+ * and a whole image's size stay well inside 32 bits. */
+#define PADKIT_IMAGE_SIDE_MAX 16383
 
 #endif

@@ -1,8 +1,10 @@
-/* Ready-made dialogs: the transient message (fastmsg.h) and the file boxes. */
+/* Ready-made dialogs: the transient message (fastmsg.h), the file boxes, the
+ * message box, the question and the popup chooser. */
 #ifndef PADKIT_DIALOGS_H
 #define PADKIT_DIALOGS_H
 
 #include "fastmsg.h"
+#include "menus.h"
 #include "widgets.h"
 
 #ifdef __cplusplus
@@ -52,6 +54,36 @@ int wSaveBox(const char *folder, char *buffer);
  * return 1. */
 int CB_ChangeLabel(Widget *widget, int event);
 int CB_Explorer(Widget *widget, int event);
+
+/* Message box: a dialog 92 pixels high titled `title`, with one button "OK"
+ * under a read-only text of 4 rows showing `message` as it stands (a null
+ * message shows as empty; "%s" and the like show literally), which scrolls
+ * with the arrows when the message needs more rows. Drawn with FastTheme.
+ * Returns 1 for Enter and for Esc (a one-button dialog confirms both), and -1
+ * when the theme, a widget or the screen cannot be made (nothing is shown and
+ * nothing kept). */
+int wShowMsg(const char *title, const char *message);
+/* Question: the same with the buttons "Oui" (confirm) and "Non" (cancel);
+ * returns 1 for Enter, 0 for Esc, -1 as wShowMsg. */
+int wInputMsg(const char *title, const char *message);
+
+/* Popup chooser: a box list 180 pixels wide of as many rows as `menu` has
+ * entries (at most 8; an empty menu shows 8 empty rows), with its top left
+ * corner at (x, y) when both are 0 or more, else centred on the screen,
+ * browsed at once: Up and Down move, Click or Right open a sub-menu, Left goes
+ * back up, Click or Enter on an item choose it, Enter on a sub-menu entry
+ * chooses that entry, Esc cancels. Returns the menu that holds the chosen
+ * entry and writes its index to *index; on Esc returns null with *index -1.
+ * The menu stays the caller's. A null `index` is allowed (nothing is written
+ * there). A null menu, or a box or screen that cannot be made, gives null
+ * (index -1) and keeps nothing. */
+Menu *wPopupXY(Menu *menu, int x, int y, int *index);
+/* wPopupXY(menu, -1, -1, index): the popup centred on the screen. */
+Menu *wPopup(Menu *menu, int *index);
+/* The popup's box callback: on EVENT_ACTION from the box of a popup call it
+ * marks that call's choice and returns 0, which ends the box's activation;
+ * any other widget or event gives 1 and changes nothing. */
+int CB_Click(Widget *widget, int event);
 
 #ifdef __cplusplus
 }

@@ -69,6 +69,17 @@ typedef struct Theme {
  * or picture; nothing that was made for it is then kept. */
 Theme *wDefaultTheme(void);
 
+/* A lighter theme for the ready-made message and question dialogs: a new
+ * zero-filled record in which only what a dialog with buttons and a read-only
+ * text draws is set, each as in the default theme: background, fillColor,
+ * boundsColor, boundsInnerColor, lineColor, symbolFontId, font, the button
+ * backgrounds and fonts, activeFillColor, idleFillColor, cursorColor,
+ * fieldFont, hintFont, selectFillColor, titleBackground, titleFont,
+ * frameColor and the confirm and cancel button backgrounds. No picture is
+ * loaded. Close it with wCloseTheme. Null as wDefaultTheme is (no video mode,
+ * or memory runs out; nothing is then kept). */
+Theme *FastTheme(void);
+
 /* Gives the surface the source colour key pure red; null is ignored. */
 void SetColorKey(SDL_Surface *surface);
 

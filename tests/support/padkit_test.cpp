@@ -1,5 +1,6 @@
 #include "support/padkit_test.h"
 
+#include <dlfcn.h>
 #include <ftw.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -49,13 +50,26 @@ Rgb Stored(int r, int g, int b) {
 namespace {
 // Flips made before the running test began.
 unsigned long flipsBefore = 0;
+std::function<void()> flipWatcher;
 }  // namespace
 
+// Every flip reaches this definition on its way to SDL (a program's own
+// symbol comes before the shared library's): the test's watcher sees it.
+extern "C" int SDL_Flip(SDL_Surface *surface) {
+    if (flipWatcher) flipWatcher();
+    using FlipFunction = int (*)(SDL_Surface *);
+    static FlipFunction real = reinterpret_cast<FlipFunction>(dlsym(RTLD_NEXT, "SDL_Flip"));
+    return real ? real(surface) : -1;
+}
+
 long FlipCount() { return static_cast<long>(padkit_PresentCount() - flipsBefore); }
+
+void WatchFlips(std::function<void()> watcher) { flipWatcher = std::move(watcher); }
 
 void ScreenTest::SetUp() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     flipsBefore = padkit_PresentCount();
+    flipWatcher = nullptr;
     wKeys_Reset();
     wKeys_SetHardware(1, 1);
     ClearEvents();

@@ -102,6 +102,9 @@ long InkOutsideWidget(Widget *root, Rgb ground, long *afterClose = nullptr);
 
 // Screens the toolkit flipped since the test began.
 long FlipCount();
+// Runs `watcher` at each flip of the running test, before the flip reaches
+// SDL (null stops it); each test starts without one.
+void WatchFlips(std::function<void()> watcher);
 
 // A fresh folder under /tmp, removed with everything in it (links are not
 // followed) when it goes out of scope. root() is empty when it could not be

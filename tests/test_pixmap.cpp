@@ -1,0 +1,473 @@
+// Pixmaps: images from surfaces, BMP files good and broken, and embedded
+// data; who frees the image; the scroll bars, the scroll mode and its steps,
+// and the events of a pixmap with the focus.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bmp_writer.h"
+#include "screen_helpers.h"
+#include "support/padkit_test.h"
+
+namespace {
+
+using PixmapTest = ScreenTest;
+
+SDL_Surface *Image(int w, int h, Uint8 r = 90, Uint8 g = 120, Uint8 b = 30) {
+    SDL_Surface *image = NewSurface(w, h);
+    if (image) SDL_FillRect(image, nullptr, SDL_MapRGB(image->format, r, g, b));
+    return image;
+}
+
+PixmapArgs *Args(Widget *pixmap) { return static_cast<PixmapArgs *>(pixmap->args); }
+
+TEST_F(PixmapTest, ASurfaceBecomesAPixmapOfItsSizeCentredOnTheScreen) {
+    SDL_Surface *image = Image(40, 30);
+    Widget *pixmap = wPixmapSurface(image);
+    ASSERT_NE(pixmap, nullptr);
+    EXPECT_TRUE(SameRect(pixmap->rect, SDL_Rect{140, 105, 40, 30})) << RectText(pixmap->rect);
+    EXPECT_EQ(Args(pixmap)->surface, image);
+    EXPECT_EQ(Args(pixmap)->colorKey, 0u);
+    EXPECT_EQ(Args(pixmap)->alpha, 255);
+    EXPECT_TRUE(Args(pixmap)->scrollX == 0 && Args(pixmap)->scrollY == 0);
+    EXPECT_EQ(pixmap->dynamism, 0);
+    Dispose(pixmap);  // frees the image: the sanitizer build sees a leak otherwise
+    EXPECT_EQ(wPixmapSurface(nullptr), nullptr);
+    EXPECT_EQ(wPixmapBMP(nullptr), nullptr);
+    EXPECT_EQ(wPixmapNTI(nullptr), nullptr);
+}
+
+// ---- Files ----
+
+struct GoodFile {
+    const char *name;
+    BmpSpec spec;
+};
+
+BmpSpec Spec(int bits, int w, int h, bool topDown = false) {
+    BmpSpec s;
+    s.bits = bits;
+    s.width = w;
+    s.height = h;
+    s.topDown = topDown;
+    return s;
+}
+
+TEST_F(PixmapTest, EveryGoodBmpShowsItsPixelsExactly) {
+    std::vector<GoodFile> files;
+    for (bool topDown : {false, true}) {
+        files.push_back({"1 bit", Spec(1, 13, 3, topDown)});
+        files.push_back({"4 bits", Spec(4, 7, 3, topDown)});
+        files.push_back({"8 bits", Spec(8, 5, 4, topDown)});
+        BmpSpec shortPalette = Spec(8, 6, 3, topDown);
+        shortPalette.paletteSize = 5;
+        files.push_back({"8 bits, 5 colours", shortPalette});
+        BmpSpec fields555 = Spec(16, 5, 3, topDown);
+        fields555.fields = true;
+        files.push_back({"16 bits 5-5-5 fields", fields555});
+        files.push_back({"16 bits plain", Spec(16, 3, 2, topDown)});
+        BmpSpec fields565 = Spec(16, 5, 3, topDown);
+        fields565.sixFiveFive = true;
+        files.push_back({"16 bits 5-6-5", fields565});
+        for (int w : {1, 3, 5}) files.push_back({"24 bits", Spec(24, w, 3, topDown)});
+        files.push_back({"32 bits", Spec(32, 4, 3, topDown)});
+    }
+    TempFolder folder;
+    for (const GoodFile &f : files) {
+        const std::string path = folder / "good.bmp.tns";
+        WriteBytes(path, BmpBytes(f.spec));
+        const std::string what = std::string(f.name) + (f.spec.topDown ? ", top-down" : "") +
+                                 ", " + std::to_string(f.spec.width) + " wide";
+        Widget *pixmap = wPixmapBMP(path.c_str());
+        ASSERT_NE(pixmap, nullptr) << what;
+        SDL_Surface *image = Args(pixmap)->surface;
+        ASSERT_TRUE(image->w == f.spec.width && image->h == f.spec.height) << what;
+        int wrong = 0;
+        for (int y = 0; y < image->h; ++y)
+            for (int x = 0; x < image->w; ++x)
+                if (PixelAt(image, x, y) != BmpPixel(f.spec, x, y)) ++wrong;
+        EXPECT_EQ(wrong, 0) << what << ": first pixel " << PixelAt(image, 0, 0) << ", expected "
+                            << BmpPixel(f.spec, 0, 0);
+        Dispose(pixmap);
+    }
+}
+
+struct BrokenFile {
+    const char *name;
+    std::function<void(std::vector<unsigned char> &)> breakIt;
+};
+
+void Set32(std::vector<unsigned char> &b, size_t at, unsigned v) { PutLe(b, at, v, 4); }
+
+TEST_F(PixmapTest, BrokenBmpFilesGiveNullAndChangeNothing) {
+    const BrokenFile broken[] = {
+        {"wrong magic", [](auto &b) { b[1] = 'X'; }},
+        {"cut at 10 bytes", [](auto &b) { b.resize(10); }},
+        {"cut at 30 bytes", [](auto &b) { b.resize(30); }},
+        {"pixel data one byte short", [](auto &b) { b.pop_back(); }},
+        {"0 bits", [](auto &b) { PutLe(b, 28, 0, 2); }},
+        {"2 bits", [](auto &b) { PutLe(b, 28, 2, 2); }},
+        {"7 bits", [](auto &b) { PutLe(b, 28, 7, 2); }},
+        {"RLE 8", [](auto &b) { Set32(b, 30, 1); }},
+        {"RLE 4", [](auto &b) { Set32(b, 30, 2); }},
+        {"width 0", [](auto &b) { Set32(b, 18, 0); }},
+        {"height 0", [](auto &b) { Set32(b, 22, 0); }},
+        {"width 16384", [](auto &b) { Set32(b, 18, 16384); }},
+        {"negative width", [](auto &b) { Set32(b, 18, 0xFFFFFFFDu); }},
+        {"huge height", [](auto &b) { Set32(b, 22, 0x7FFFFFFF); }},
+        {"most negative height", [](auto &b) { Set32(b, 22, 0x80000000u); }},
+        {"pixel offset past the end", [](auto &b) { Set32(b, 10, 100000); }},
+        {"pixel offset inside the header", [](auto &b) { Set32(b, 10, 20); }},
+        {"palette longer than 256", [](auto &b) {
+             PutLe(b, 28, 8, 2);
+             Set32(b, 46, 300);
+         }},
+        {"unknown header size", [](auto &b) { Set32(b, 14, 20); }},
+        {"empty", [](auto &b) { b.clear(); }},
+    };
+    TempFolder folder;
+    SDL_Surface *kept = Image(30, 20);
+    Widget *pixmap = wPixmapSurface(kept);
+    ASSERT_NE(pixmap, nullptr);
+    Args(pixmap)->scrollX = 4;
+    const SDL_Rect rect = pixmap->rect;
+    for (const BrokenFile &f : broken) {
+        std::vector<unsigned char> bytes = BmpBytes(Spec(24, 5, 4));
+        f.breakIt(bytes);
+        const std::string path = folder / "broken.bmp";
+        WriteBytes(path, bytes);
+        EXPECT_EQ(wPixmapBMP(path.c_str()), nullptr) << f.name;
+        EXPECT_EQ(wExPixmapBMP(path.c_str(), 3, 100), nullptr) << f.name;
+        wPixmap_SetImageBMP(pixmap, path.c_str());
+        EXPECT_EQ(Args(pixmap)->surface, kept) << f.name;
+        EXPECT_TRUE(SameRect(pixmap->rect, rect) && Args(pixmap)->scrollX == 4) << f.name;
+    }
+    MakeFolder(folder / "folder.bmp");
+    for (const std::string &path : {folder / "missing.bmp", folder / "folder.bmp"}) {
+        EXPECT_EQ(wPixmapBMP(path.c_str()), nullptr) << path;
+        wPixmap_SetImageBMP(pixmap, path.c_str());
+        EXPECT_EQ(Args(pixmap)->surface, kept) << path;
+    }
+    wPixmap_SetImageBMP(pixmap, nullptr);
+    EXPECT_EQ(Args(pixmap)->surface, kept);
+    Dispose(pixmap);
+}
+
+TEST_F(PixmapTest, ADemoPictureLoadsFromItsHandheldName) {
+    Widget *pixmap = wPixmapBMP(PADKIT_SOURCE_DIR "/demo/documents/photo.bmp.tns");
+    ASSERT_NE(pixmap, nullptr);
+    EXPECT_TRUE(Args(pixmap)->surface->w == 16 && Args(pixmap)->surface->h == 12);
+    Dispose(pixmap);
+}
+
+TEST_F(PixmapTest, SettingAnImageReplacesItResetsTheScrollAndAppliesTheStoredKeyAndAlpha) {
+    TempFolder folder;
+    const std::string path = folder / "new.bmp";
+    WriteBytes(path, BmpBytes(Spec(8, 6, 4)));
+    Widget *pixmap = wExPixmapBMP(path.c_str(), 2, 100);
+    ASSERT_NE(pixmap, nullptr);
+    SDL_Surface *first = Args(pixmap)->surface;
+    EXPECT_TRUE((first->flags & SDL_SRCCOLORKEY) && first->format->colorkey == 2u);
+    EXPECT_TRUE((first->flags & SDL_SRCALPHA) && first->format->alpha == 100);
+
+    WriteBytes(path, BmpBytes(Spec(8, 50, 30)));
+    Args(pixmap)->scrollX = 3;
+    Args(pixmap)->scrollY = 1;
+    wPixmap_SetImageBMP(pixmap, path.c_str());  // the first image is freed: no construct
+    SDL_Surface *second = Args(pixmap)->surface;
+    ASSERT_NE(second, first);
+    EXPECT_TRUE(second->w == 50 && second->h == 30);
+    EXPECT_TRUE(SameRect(pixmap->rect, SDL_Rect{135, 105, 50, 30})) << RectText(pixmap->rect);
+    EXPECT_TRUE(Args(pixmap)->scrollX == 0 && Args(pixmap)->scrollY == 0);
+    EXPECT_TRUE((second->flags & SDL_SRCCOLORKEY) && second->format->colorkey == 2u);
+    EXPECT_EQ(second->format->alpha, 100);
+
+    // A surface replaces it with key 0 and alpha 255 stored, its own kept.
+    SDL_Surface *third = Image(10, 10);
+    SDL_SetColorKey(third, SDL_SRCCOLORKEY, 5);
+    wPixmap_SetImageSurface(pixmap, third);
+    EXPECT_EQ(Args(pixmap)->surface, third);
+    EXPECT_TRUE(Args(pixmap)->colorKey == 0 && Args(pixmap)->alpha == 255);
+    EXPECT_TRUE((third->flags & SDL_SRCCOLORKEY) && third->format->colorkey == 5u);
+    wPixmap_SetImageSurface(pixmap, third);  // the same again: not freed
+    EXPECT_EQ(Args(pixmap)->surface, third);
+    EXPECT_EQ(PixelAt(third, 0, 0), PixelAt(third, 9, 9));
+
+    wPixmap_SetColorKey(pixmap, 0);
+    EXPECT_FALSE(third->flags & SDL_SRCCOLORKEY);
+    wPixmap_SetAlpha(pixmap, 77);
+    EXPECT_TRUE(Args(pixmap)->alpha == 77 && third->format->alpha == 77);
+
+    // Embedded data.
+    Uint16 data[4 + 6] = {0x2A00, 3, 2, 0, 1, 2, 3, 4, 5, 6};
+    wPixmap_SetImageNTI(pixmap, data);
+    ASSERT_TRUE(Args(pixmap)->surface->w == 3 && Args(pixmap)->surface->h == 2);
+    Uint16 notAnImage[4 + 6] = {0x1100, 3, 2, 0, 1, 2, 3, 4, 5, 6};
+    SDL_Surface *nti = Args(pixmap)->surface;
+    wPixmap_SetImageNTI(pixmap, notAnImage);
+    EXPECT_EQ(Args(pixmap)->surface, nti);
+    EXPECT_EQ(wPixmapNTI(notAnImage), nullptr);
+
+    // Other kinds and null arguments are ignored.
+    Widget *label = wLabel("L", 0);
+    SDL_Surface *spare = Image(4, 4);
+    wPixmap_SetImageSurface(label, spare);
+    wPixmap_SetImageSurface(pixmap, nullptr);
+    wPixmap_SetImageBMP(label, path.c_str());
+    wPixmap_SetColorKey(label, 1);
+    wPixmap_SetAlpha(nullptr, 1);
+    EXPECT_EQ(Args(pixmap)->surface, nti);
+    SDL_FreeSurface(spare);
+    Dispose(label);
+    Dispose(pixmap);
+}
+
+TEST_F(PixmapTest, AnImageSharedByTwoPixmapsAndABackgroundIsFreedOnce) {
+    SDL_Surface *shared = Image(20, 20);
+    Widget *a = wPixmapSurface(shared), *b = wPixmapSurface(shared);
+    Widget *c = wPixmapSurface(Image(20, 20));
+    ASSERT_TRUE(a && b && c);
+    Widget *layout = KeepSizeLayout({a, b, c});
+    layout->background = wBackgroundImage(shared, 5);
+    EXPECT_EQ(RunScreen(layout, SCREEN_UP "enter"), 1);
+
+    // Replaced while shown: the old image goes to the registry, not freed
+    // while the other pixmap still shows it.
+    SDL_Surface *again = Image(20, 20);
+    Widget *d = wPixmapSurface(again), *e = wPixmapSurface(again);
+    ASSERT_TRUE(d && e);
+    Widget *second = KeepSizeLayout({d, e});
+    wDrawConstruct(second, nullptr);
+    wPixmap_SetImageSurface(d, Image(10, 10));
+    wDrawWidget(second);
+    EXPECT_EQ(ImageMismatches(screen, again, e->rect.x, e->rect.y), 0);
+    wCloseConstruct(second);
+
+    // A client that keeps the image gets it back.
+    SDL_Surface *mine = Image(8, 8);
+    Widget *f = wPixmapSurface(mine);
+    ASSERT_NE(f, nullptr);
+    wSetFreedArgs(f, FREED_IMAGE);
+    wPixmap_SetImageSurface(f, Image(4, 4));  // neither is freed...
+    SDL_Surface *replacement = Args(f)->surface;
+    Dispose(f);
+    EXPECT_EQ(PixelAt(mine, 0, 0), PixelAt(mine, 7, 7));
+    SDL_FreeSurface(mine);  // ...so both are the client's
+    SDL_FreeSurface(replacement);
+}
+
+// ---- Scrolling ----
+
+// A pixmap on its own screen (the root) of W x H at (x, y) showing an image of
+// IW x IH whose columns and rows are told apart by their colour.
+Widget *ScrollingPixmap(int IW, int IH, int x, int y, int W, int H) {
+    SDL_Surface *image = NewSurface(IW, IH);
+    for (int j = 0; j < IH; ++j)
+        for (int i = 0; i < IW; ++i) {
+            SDL_Rect px{static_cast<Sint16>(i), static_cast<Sint16>(j), 1, 1};
+            SDL_FillRect(image, &px, SDL_MapRGB(image->format, i & 255, j & 255, 77));
+        }
+    Widget *pixmap = wPixmapSurface(image);
+    wSetPosition(pixmap, x, y, W, H);
+    return pixmap;
+}
+
+// Calls `seen` with the scroll position at each flip while the pixmap lives
+// (the screen also flips once more as it closes, after the pixmap is freed).
+void WatchScroll(Widget *pixmap, std::function<void(int x, int y)> seen) {
+    static PixmapArgs *live;
+    live = Args(pixmap);
+    wSetCustomArgs(pixmap, &live, [](void *data) { *static_cast<PixmapArgs **>(data) = nullptr; });
+    WatchFlips([seen] {
+        if (live) seen(live->scrollX, live->scrollY);
+    });
+}
+
+TEST_F(PixmapTest, AnImageThatFitsHasNoBarsAndNoScrollMode) {
+    Widget *pixmap = ScrollingPixmap(50, 40, 100, 80, 50, 40);
+    ASSERT_NE(pixmap, nullptr);
+    Widget *button = wButton("OK", 0);
+    Widget *layout = KeepSizeLayout({pixmap, button});
+    wDrawConstruct(layout, nullptr);
+    EXPECT_EQ(pixmap->dynamism, 0) << "drawing leaves it passive";
+    DrawScrollBars(pixmap);
+    EXPECT_EQ(ImageMismatches(screen, Args(pixmap)->surface, pixmap->rect.x, pixmap->rect.y), 0)
+        << "no bars drawn over it";
+    wCloseConstruct(layout);
+
+    // Made activable by the client, a click is its action, not a scroll.
+    pixmap = ScrollingPixmap(50, 40, 100, 80, 50, 40);
+    wSetDynamism(pixmap, 1);
+    wConnect(pixmap, RecordEvent);
+    wKeys_Reset();
+    EXPECT_EQ(RunScreen(KeepSizeLayout({pixmap, wButton("OK", 0)}), SCREEN_UP "click enter"), 1);
+    EXPECT_EQ(EventsOf(pixmap), (std::vector<int>{EVENT_FOCUS, EVENT_ACTION, EVENT_ACTION}));
+}
+
+TEST_F(PixmapTest, AWideImageShowsTheHorizontalBarOnly) {
+    Widget *pixmap = ScrollingPixmap(640, 100, 60, 70, 200, 100);
+    ASSERT_NE(pixmap, nullptr);
+    wDrawConstruct(pixmap, nullptr);
+    EXPECT_EQ(pixmap->dynamism, 1) << "an image larger than the widget makes it focusable";
+    DrawScrollBars(pixmap);
+    const Rgb track = ColourRgb(pixmap->construct->theme->boundsColor);
+    EXPECT_GT(ScreenInk(SDL_Rect{60 + 10, 70 + 90, 180, 7}, track).w, 0) << "bottom bar";
+    EXPECT_EQ(ScreenInk(SDL_Rect{60 + 190, 70, 10, 90}, track).w, 0) << "no right bar";
+    wCloseConstruct(pixmap);
+}
+
+struct ScrollCase {
+    const char *name;
+    int IW, IH, W, H;
+    const char *key;
+    bool horizontal;
+    std::vector<int> positions;  // every position shown, in order
+};
+
+std::vector<int> Steps(int step, int last) {
+    std::vector<int> out;
+    for (int p = 0; p < last; p += step) out.push_back(p);
+    out.push_back(last);
+    return out;
+}
+
+TEST_F(PixmapTest, AHeldArrowScrollsATenthOfTheImageAtMostThreeAndAtLeastOnePixelAPass) {
+    const ScrollCase cases[] = {
+        {"640 x 100 in 200 x 100", 640, 100, 200, 100, "right", true, Steps(3, 440)},
+        {"25 high", 30, 25, 30, 10, "down", false, Steps(2, 15)},
+        {"8 high", 30, 8, 30, 4, "down", false, Steps(1, 4)},
+        {"12 wide", 12, 8, 5, 8, "right", true, Steps(1, 7)},
+    };
+    for (const ScrollCase &c : cases) {
+        wKeys_Reset();
+        ClearEvents();
+        Widget *pixmap = ScrollingPixmap(c.IW, c.IH, 10, 10, c.W, c.H);
+        ASSERT_NE(pixmap, nullptr);
+        std::vector<int> seen;
+        WatchScroll(pixmap, [&](int x, int y) {
+            const int p = c.horizontal ? x : y;
+            if (seen.empty() || seen.back() != p) seen.push_back(p);
+        });
+        const std::string script = std::string(SCREEN_UP "+") + c.key + " ~20000 -" + c.key + " enter";
+        wConnect(pixmap, RecordEvent);
+        EXPECT_EQ(RunScreen(pixmap, script.c_str()), 1) << c.name;
+        WatchFlips(nullptr);
+        EXPECT_EQ(seen, c.positions) << c.name;
+        // Alone on its screen it scrolled at once; Enter ended the turn.
+        EXPECT_EQ(EventsOf(pixmap).at(1), EVENT_CHANGE) << c.name;
+    }
+}
+
+TEST_F(PixmapTest, ScrollingStaysInsideTheImageBothWays) {
+    Widget *pixmap = ScrollingPixmap(60, 50, 10, 10, 40, 30);
+    ASSERT_NE(pixmap, nullptr);
+    int lastX = -1, lastY = -1;
+    WatchScroll(pixmap, [&](int x, int y) {
+        lastX = x;
+        lastY = y;
+        EXPECT_TRUE(lastX >= 0 && lastX <= 20 && lastY >= 0 && lastY <= 20);
+    });
+    EXPECT_EQ(RunScreen(pixmap, SCREEN_UP "+right +down ~3000 -right -down +up ~600 -up enter"), 1);
+    WatchFlips(nullptr);
+    EXPECT_EQ(lastX, 20);
+    EXPECT_LT(lastY, 20);
+}
+
+TEST_F(PixmapTest, AloneOnItsScreenItStartsScrollingAndEnterEndsTheScreen) {
+    Widget *pixmap = ScrollingPixmap(300, 200, 10, 10, 100, 100);
+    ASSERT_NE(pixmap, nullptr);
+    Widget *layout = KeepSizeLayout({pixmap});
+    wConnect(pixmap, RecordEvent);
+    EXPECT_EQ(RunScreen(layout, SCREEN_UP "enter"), 1);
+    EXPECT_EQ(EventsOf(pixmap), (std::vector<int>{EVENT_FOCUS, EVENT_CHANGE}));
+}
+
+TEST_F(PixmapTest, IdleEnterIsTheActionUnlessInsideADialog) {
+    for (int answer : {1, 0}) {
+        ClearEvents();
+        wKeys_Reset();
+        Widget *pixmap = ScrollingPixmap(300, 200, 10, 10, 100, 80);
+        Widget *layout = KeepSizeLayout({pixmap, wButton("OK", 0)});
+        wConnect(pixmap, RecordEvent);
+        AnswerNext(EVENT_ACTION, answer);
+        EXPECT_EQ(RunScreen(layout, SCREEN_UP "enter"), answer);
+        EXPECT_EQ(EventsOf(pixmap), (std::vector<int>{EVENT_FOCUS, EVENT_ACTION})) << answer;
+    }
+    ClearEvents();
+    wKeys_Reset();
+    Widget *pixmap = ScrollingPixmap(300, 200, 10, 10, 100, 80);
+    Widget *dialog = wDialog2("T", "OK", "Cancel");
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(wAddWidget(dialog, KeepSizeLayout({pixmap, wButton("B", 0)})), 1);
+    wConnect(pixmap, RecordEvent);
+    EXPECT_EQ(RunScreen(dialog, SCREEN_UP "enter"), 1);
+    for (int event : EventsOf(pixmap)) EXPECT_NE(event, EVENT_ACTION);
+}
+
+TEST_F(PixmapTest, ClickScrollsAndClickOrEscGoBackToTheIdleTurn) {
+    Widget *pixmap = ScrollingPixmap(300, 200, 10, 10, 100, 80);
+    Widget *layout = KeepSizeLayout({pixmap, wButton("OK", 0)});
+    wConnect(pixmap, RecordEvent);
+    int lastX = 0;
+    WatchScroll(pixmap, [&](int x, int) { lastX = x; });
+    EXPECT_EQ(RunScreen(layout, SCREEN_UP "click right@40 click click esc click a enter enter"), 1);
+    WatchFlips(nullptr);
+    EXPECT_GT(lastX, 0);
+    // Into the scroll mode, out with click; in again, out with Esc (the screen
+    // goes on); in again, a key it does not handle, out with Enter; the next
+    // Enter ends the idle turn and is the pixmap's action.
+    // The scroll mode polls without waiting for releases: a held key is
+    // unhandled again at each pass.
+    std::vector<int> events = EventsOf(pixmap);
+    events.erase(std::unique(events.begin(), events.end(),
+                             [](int a, int b) { return a == EVENT_KEY && b == EVENT_KEY; }),
+                 events.end());
+    EXPECT_EQ(events, (std::vector<int>{EVENT_FOCUS, EVENT_CHANGE, EVENT_CHANGE, EVENT_CHANGE,
+                                        EVENT_KEY, EVENT_ACTION}));
+}
+
+TEST_F(PixmapTest, ATinyWidgetOverALargeImageScrollsWithoutAShade) {
+    for (int side : {1, 3, 4}) {
+        wKeys_Reset();
+        Widget *pixmap = ScrollingPixmap(40, 40, 10, 10, side, side);
+        ASSERT_NE(pixmap, nullptr);
+        EXPECT_EQ(RunScreen(pixmap, SCREEN_UP "right down enter"), 1) << side;
+    }
+}
+
+TEST_F(PixmapTest, ConstructorsOutOfMemoryGiveNullAndKeepNothing) {
+    TempFolder folder;
+    const std::string path = folder / "walk.bmp";
+    WriteBytes(path, BmpBytes(Spec(24, 4, 4)));
+    Uint16 data[4 + 4] = {0x2A00, 2, 2, 0, 1, 2, 3, 4};
+    SDL_Surface *callers = Image(6, 6);
+    struct Case {
+        const char *name;
+        std::function<Widget *()> make;
+        bool ownsOnFailure;  // the surface stays the caller's when it fails
+    } cases[] = {
+        {"CreatePixmap", [] { return CreatePixmap(); }, false},
+        {"wPixmapSurface", [&] { return wPixmapSurface(callers); }, true},
+        {"wExPixmapBMP", [&] { return wExPixmapBMP(path.c_str(), 1, 9); }, false},
+        {"wExPixmapNTI", [&] { return wExPixmapNTI(data, 1, 9); }, false},
+    };
+    for (const Case &c : cases) {
+        Widget *made = nullptr;
+        WalkAllocationFailures(
+            [&](long failing) {
+                made = c.make();
+                if (padkit_AllocationFailed()) {
+                    EXPECT_EQ(made, nullptr) << c.name << ", allocation " << failing;
+                }
+            },
+            [&](long) {
+                if (made && c.ownsOnFailure) wSetFreedArgs(made, FREED_IMAGE);
+                Dispose(made);
+                made = nullptr;
+            });
+    }
+    SDL_FreeSurface(callers);
+}
+
+}  // namespace
