@@ -2,7 +2,7 @@
 # Installs the Debian packages padkit needs, when they are missing.
 # scripts/setup.sh device: also the handheld's cross toolchain (ARM, newlib).
 set -euo pipefail
-packages=(cmake g++ make pkg-config libsdl1.2-dev libpng-dev libgtest-dev libbenchmark-dev)
+packages=(cmake g++ clang make pkg-config libsdl1.2-dev libpng-dev libgtest-dev libbenchmark-dev)
 if [ "${1:-}" = device ]; then
   packages+=(gcc-arm-none-eabi libnewlib-arm-none-eabi libstdc++-arm-none-eabi-newlib)
 fi

@@ -77,6 +77,9 @@ void LiveWait(bool anyKey);
 KeySet ScriptRead();
 void ScriptWaitKey();
 void ScriptWaitNoKey();
+// Marks the reads that follow as made only to see keys up (true) or as
+// ordinary reads again (false).
+void ScriptReleaseWait(bool inside);
 // True when the keypad is driven by a script: one was given, or no live
 // keyboard is open.
 bool ScriptDrives();
