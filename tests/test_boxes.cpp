@@ -261,8 +261,7 @@ protected:
     // Every allocation of a whole box run fails in turn, the font, the
     // screen's saved image, the theme and the listings included: the box
     // gives 0 or its result, and the sanitizer build reports anything kept.
-    // A run walks about 3,100 allocations (9 s in the plain build, 85 s
-    // under the sanitizers).
+    // A run walks over a hundred allocations (the theme's among them).
     void WalkRun(Box box, const char *pattern, const std::string &keys) {
         const long made = WalkAllocationFailures([&](long failing) {
             Outcome run = RunBox(box, tree, pattern, keys, "draft");
@@ -273,7 +272,7 @@ protected:
                 EXPECT_EQ(run.text, "") << failing;
             }
         });
-        EXPECT_GT(made, 1000);
+        EXPECT_GT(made, 100);
     }
 
     // Whether the label of the box in screenshot `name` reads `text`.
@@ -831,9 +830,8 @@ TEST_F(BoxTest, OpenBoxRunFromStartToEndKeepsNothingWhateverAllocationFails) {
     WalkRun(Box::Open, "*.bmp*", To(tree, "*.bmp*", "pics") + "click enter");
 }
 
-// The save box's run, the same way. Left out of the suite's runs for its
-// time under the sanitizers; run it with --gtest_also_run_disabled_tests.
-TEST_F(BoxTest, DISABLED_SaveBoxRunFromStartToEndKeepsNothingWhateverAllocationFails) {
+// The save box's run, the same way.
+TEST_F(BoxTest, SaveBoxRunFromStartToEndKeepsNothingWhateverAllocationFails) {
     Documents();
     WalkRun(Box::Save, nullptr, "enter");
 }

@@ -815,16 +815,16 @@ TEST_F(FontTest, BuiltInGlyphsSurviveSdlFreeSurfaceAndReplacedGlyphsGoWithTheFon
     Ground(screen);
     ASSERT_EQ(nSDL_DrawString(screen, font, 10, 10, "%s", "AB"), 0);
     const std::vector<Uint8> before = Bytes(screen);
-    SDL_FreeSurface(font->glyphs['A']);
-    SDL_FreeSurface(font->glyphs['A']);
+    SDL_FreeSurface(font->glyphs[static_cast<int>('A')]);
+    SDL_FreeSurface(font->glyphs[static_cast<int>('A')]);
     Ground(screen);
     ASSERT_EQ(nSDL_DrawString(screen, font, 10, 10, "%s", "AB"), 0);
     EXPECT_TRUE(Bytes(screen) == before);
     // Another font's view put in this one belongs to the other font.
     nSDL_Font *other = nSDL_LoadFont(NSDL_FONT_VGA, 0, 0, 0);
     ASSERT_NE(other, nullptr);
-    font->glyphs['C'] = other->glyphs['C'];
-    font->glyphs['D'] = PatternGlyph(screen, 8, 8, SDL_MapRGB(screen->format, 255, 0, 255), 3);
+    font->glyphs[static_cast<int>('C')] = other->glyphs[static_cast<int>('C')];
+    font->glyphs[static_cast<int>('D')] = PatternGlyph(screen, 8, 8, SDL_MapRGB(screen->format, 255, 0, 255), 3);
     // Every glyph of its own replaced: its surface still goes with it.
     for (int code = 0; code < 256; ++code)
         if (code != 'C' && code != 'D')
