@@ -30,35 +30,34 @@ double Nanoseconds(std::chrono::steady_clock::time_point start,
     return std::chrono::duration<double, std::nano>(end - start).count();
 }
 
-// Nanoseconds of one full-screen SDL_FillRect, measured once.
-double FillNanoseconds() {
-    static double ns = [] {
-        const Scenario *fill = FindScenario("fill");
-        fill->setUp();
-        fill->frames(200);
-        const int n = 5000;
-        auto start = std::chrono::steady_clock::now();
-        fill->frames(n);
-        auto end = std::chrono::steady_clock::now();
-        fill->tearDown();
-        return Nanoseconds(start, end) / n;
+// Nanoseconds of one full-screen SDL_FillRect, as the mean of `n` timed now.
+// The fill is timed in the same loop as the frames it is the unit of, one
+// turn after each, so that both see the same state of the machine.
+double FillNanoseconds(int n) {
+    static const Scenario *fill = [] {
+        const Scenario *s = FindScenario("fill");
+        s->setUp();
+        return s;
     }();
-    return ns;
+    auto start = std::chrono::steady_clock::now();
+    fill->frames(n);
+    return Nanoseconds(start, std::chrono::steady_clock::now()) / n;
 }
 
-// Runs `body` as the benchmark loop and reports its cost in full-screen fills.
+// Runs `body` as the benchmark loop, timing each turn (the time reported),
+// then one full-screen fill, and reports the frames' cost in fills.
 template <class Body>
 void MeasureInFills(benchmark::State &state, Body body) {
-    double total = 0;
-    long iterations = 0;
+    double total = 0, fills = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         body();
-        auto end = std::chrono::steady_clock::now();
-        total += Nanoseconds(start, end);
-        ++iterations;
+        const double ns = Nanoseconds(start, std::chrono::steady_clock::now());
+        state.SetIterationTime(ns * 1e-9);
+        total += ns;
+        fills += FillNanoseconds(1);
     }
-    if (iterations) state.counters["fills"] = total / iterations / FillNanoseconds();
+    if (fills > 0) state.counters["fills"] = total / fills;
 }
 
 // One frame of a scenario per iteration.
@@ -68,14 +67,15 @@ void BM_Scenario(benchmark::State &state, const char *name) {
     MeasureInFills(state, [&] { scenario->frames(1); });
     scenario->tearDown();
 }
-BENCHMARK_CAPTURE(BM_Scenario, FullScreenFill, "fill");
-BENCHMARK_CAPTURE(BM_Scenario, FullScreenBlit16, "blit");
-BENCHMARK_CAPTURE(BM_Scenario, ThemeBackgroundFullScreen, "theme-background");
-BENCHMARK_CAPTURE(BM_Scenario, OpenBoxFullDraw, "open-box-draw");
-BENCHMARK_CAPTURE(BM_Scenario, ExplorerCursorMove, "explorer-redraw");
-BENCHMARK_CAPTURE(BM_Scenario, TextLayout200, "text-200");
-BENCHMARK_CAPTURE(BM_Scenario, TextLayout2000, "text-2000");
-BENCHMARK_CAPTURE(BM_Scenario, TextLayout20000, "text-20000");
+BENCHMARK_CAPTURE(BM_Scenario, FullScreenFill, "fill")->UseManualTime();
+BENCHMARK_CAPTURE(BM_Scenario, FullScreenBlit16, "blit")->UseManualTime();
+BENCHMARK_CAPTURE(BM_Scenario, ThemeBackgroundFullScreen, "theme-background")->UseManualTime();
+BENCHMARK_CAPTURE(BM_Scenario, DefaultThemeMadeAndClosed, "theme-load")->UseManualTime();
+BENCHMARK_CAPTURE(BM_Scenario, OpenBoxFullDraw, "open-box-draw")->UseManualTime();
+BENCHMARK_CAPTURE(BM_Scenario, ExplorerCursorMove, "explorer-redraw")->UseManualTime();
+BENCHMARK_CAPTURE(BM_Scenario, TextLayout200, "text-200")->UseManualTime();
+BENCHMARK_CAPTURE(BM_Scenario, TextLayout2000, "text-2000")->UseManualTime();
+BENCHMARK_CAPTURE(BM_Scenario, TextLayout20000, "text-20000")->UseManualTime();
 
 // A key press through a kind's own loop (the explorer's cursor move, a
 // character typed into a text). One activation carries a batch of presses;
@@ -93,8 +93,7 @@ void BM_InLoop(benchmark::State &state, const char *name) {
     }
     std::nth_element(empty.begin(), empty.begin() + empty.size() / 2, empty.end());
     const double overhead = empty[empty.size() / 2];
-    double total = 0;
-    long moves = 0;
+    double total = 0, fills = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         scenario->frames(batch);
@@ -102,9 +101,9 @@ void BM_InLoop(benchmark::State &state, const char *name) {
             std::max(0.0, Nanoseconds(start, std::chrono::steady_clock::now()) - overhead) / batch;
         state.SetIterationTime(perMove * 1e-9);
         total += perMove;
-        ++moves;
+        fills += FillNanoseconds(4);
     }
-    if (moves) state.counters["fills"] = total / moves / FillNanoseconds();
+    if (fills > 0) state.counters["fills"] = total / fills;
     scenario->tearDown();
 }
 // The time shown is one move's, far shorter than a batch's: a fixed count of

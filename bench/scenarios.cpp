@@ -7,6 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/internal.h"
+#include "core/present.h"
+#include "dialogs/folderlabel.h"
+#include "widgets/ListShared.h"
 #include "padkit/List.h"
 
 namespace padkit_bench {
@@ -85,6 +89,12 @@ void ThemeTearDown() {
     theme = nullptr;
 }
 
+// The default theme made and closed, as for every screen opened without a
+// theme of its own.
+void ThemeLoadFrames(long n) {
+    for (long i = 0; i < n; ++i) wCloseTheme(wDefaultTheme());
+}
+
 // ---- The open box ----
 
 // The open box's widgets as wOpenBox builds them, over a folder of 50
@@ -101,32 +111,34 @@ struct OpenBox {
 
 // What the open box's callback does on event 2: the folder, shortened from
 // the left when it is wider than the label, written into the label, which is
-// redrawn.
+// redrawn when its text changed.
 int ChangeLabel(Widget *widget, int event) {
     if (widget != box.explorer || event != EVENT_CHANGE) return 1;
-    char *text = box.text;
-    wList_GetCurrentPath(box.explorer, text);
-    if (!text[0]) strcpy(text, "/");
-    const int room = box.label->rect.w - 3;
-    if (!(room > nSDL_GetStringWidth(box.font, text))) {
-        const int dots = nSDL_GetStringWidth(box.font, "... ");
-        for (char *tail = text + 1; *tail; ++tail) {
-            if (*tail != '/') continue;
-            if (nSDL_GetStringWidth(box.font, tail) + dots < room) {
-                memmove(text + 4, tail, strlen(tail) + 1);
-                memcpy(text, "... ", 4);
-                break;
-            }
-        }
-    }
-    wLabel_SetText(box.label, text);
-    wDrawWidget(box.label);
+    if (padkit::ShowFolderIn(box.label, box.font, box.explorer, box.text)) wDrawWidget(box.label);
     return 1;
 }
 
+// Levels of the folder the open box shows: 1 is "documents" itself; more
+// are "documents/f/f/...", the 50 pictures in the deepest.
+int boxLevels = 1;
+
 void OpenBoxSetUp() {
     Screen();
-    box.folder = FolderOf(50);
+    box.folder = FolderOf(boxLevels > 1 ? 0 : 50);
+    std::string shown = "documents";
+    for (int level = 1; level < boxLevels; ++level) {
+        shown += "/f";
+        if (mkdir((box.folder.substr(0, box.folder.rfind('/')) + "/" + shown).c_str(), 0700) != 0) {
+            perror("padkit-bench: making a folder");
+            exit(1);
+        }
+    }
+    for (int i = 0; boxLevels > 1 && i < 50; ++i) {
+        char name[32];
+        snprintf(name, sizeof name, "/picture%03d.bmp.tns", i);
+        FILE *f = fopen((box.folder.substr(0, box.folder.rfind('/')) + "/" + shown + name).c_str(), "w");
+        if (f) fclose(f);
+    }
     // The explorer shows "documents", a relative path, from the folder's
     // parent: the label's text, and so the count of instructions, does not
     // depend on the temporary folder's random name.
@@ -141,7 +153,7 @@ void OpenBoxSetUp() {
     Widget *layout = wBasicLayout(0);
     box.font = nSDL_LoadFont(2, 10, 32, 70);
     box.label = wExLabel("", 0, box.font);
-    box.explorer = wBoxExplorer(box.folder.substr(slash + 1).c_str(), "*.bmp*", 10);
+    box.explorer = wBoxExplorer(shown.c_str(), "*.bmp*", 10);
     Widget *field = wRequest("Files :", "*.bmp*", 0, 32);
     wSetDynamism(field, 0);
     wAddWidget(box.dialog, layout);
@@ -150,6 +162,8 @@ void OpenBoxSetUp() {
     wAddWidget(layout, field);
     wSetWidth(box.dialog, 300);
     wSetHeight(box.dialog, 210);
+    // As the box's own callbacks, the copy draws the label only.
+    padkit_DeclareOutsideDrawing(ChangeLabel);
     wConnect(box.explorer, ChangeLabel);
     // As wOpenBox: drawn once so that the label knows its width, then filled.
     wDrawConstruct(box.dialog, nullptr);
@@ -169,7 +183,8 @@ void OpenBoxDrawFrames(long n) {
     for (long i = 0; i < n; ++i) wDrawConstruct(box.dialog, nullptr);
 }
 
-// The bare redraw of a cursor move: the box drawn with its frame and flipped,
+// The bare redraw of a cursor move: the box drawn with its frame and flipped
+// as the browsing loop draws it (padkit_DrawFramed),
 // the cursor stepping through the rows shown.
 void ExplorerRedrawSetUp() {
     OpenBoxSetUp();
@@ -179,9 +194,8 @@ void ExplorerRedrawFrames(long n) {
     ListArgs *args = static_cast<ListArgs *>(box.explorer->args);
     for (long i = 0; i < n; ++i) {
         args->cursor = (args->cursor + 1) % args->visibleRows;
-        wDrawWidget(box.explorer);
-        wDrawBounds(box.explorer);
-        SDL_Flip(Screen());
+        padkit_DrawFramed(box.explorer);
+        padkit_Present(Screen());
     }
 }
 void ExplorerRedrawTearDown() {
@@ -225,6 +239,56 @@ void ExplorerStepFrames(long n) {
 void ExplorerStepSetUp() {
     OpenBoxSetUp();
     ExplorerStepFrames(3);
+}
+
+// The same presses, but turning within the rows shown: nine Downs from the
+// top row, nine Ups back, and so on, so that no move scrolls the box.
+long moveTurn;
+
+void ExplorerMoveFrames(long n) {
+    ListArgs *args = static_cast<ListArgs *>(box.explorer->args);
+    const int last = args->visibleRows - 1;
+    std::string script = "~50 ";
+    char down[32], up[32];
+    snprintf(down, sizeof down, "down@%d ", kPressTicks);
+    snprintf(up, sizeof up, "up@%d ", kPressTicks);
+    for (long i = 0; i < n; ++i, ++moveTurn) script += (moveTurn / last) % 2 == 0 ? down : up;
+    wKeys_Reset();
+    wKeys_Script(script.c_str());
+    wActivateConstruct(box.dialog, nullptr);
+    const long phase = moveTurn % (2 * last);
+    const long expected = phase <= last ? phase : 2 * last - phase;
+    if (args->first != 0 || args->cursor != expected) {
+        fprintf(stderr, "padkit-bench: after %ld turns the cursor is on row %d of %d, not on row %ld of 0\n",
+                moveTurn, args->cursor, args->first, expected);
+        exit(1);
+    }
+}
+void ExplorerMoveSetUp() {
+    OpenBoxSetUp();
+    moveTurn = 0;
+    ExplorerMoveFrames(2);
+}
+void DeepMoveSetUp() {
+    boxLevels = 50;
+    ExplorerMoveSetUp();
+    boxLevels = 1;
+}
+
+// The bare redraw of a move that does not scroll, as the browsing loop
+// makes it: the two rows the cursor left and reached, shown.
+void ExplorerRowsFrames(long n) {
+    ListArgs *args = static_cast<ListArgs *>(box.explorer->args);
+    for (long i = 0; i < n; ++i) {
+        const int from = args->cursor;
+        args->cursor = (args->cursor + 1) % args->visibleRows;
+        padkit::DrawBoxCursorRows(box.explorer, from);
+        padkit_Present(Screen());
+    }
+}
+void ExplorerRowsSetUp() {
+    ExplorerRedrawSetUp();
+    padkit_DrawFramed(box.explorer);
 }
 
 // ---- The text widget's layout and drawing, as the editor runs them at
@@ -327,12 +391,20 @@ const Scenario kScenarios[] = {
     {"blit", "one full-screen 16-bit blit", BlitSetUp, BlitFrames, BlitTearDown},
     {"theme-background", "the default theme's background over the whole screen", ThemeSetUp,
      ThemeFrames, ThemeTearDown},
+    {"theme-load", "the default theme made and closed (wDefaultTheme, wCloseTheme)", ThemeSetUp,
+     ThemeLoadFrames, ThemeTearDown},
     {"open-box-draw", "the open box over 50 entries drawn whole (wDrawConstruct)", OpenBoxSetUp,
      OpenBoxDrawFrames, OpenBoxTearDown},
     {"explorer-redraw", "a cursor move: the explorer redrawn with its frame and flipped",
      ExplorerRedrawSetUp, ExplorerRedrawFrames, ExplorerRedrawTearDown},
     {"explorer-step", "a cursor move as the open box's loop makes it (Down, event 2, redraw)",
      ExplorerStepSetUp, ExplorerStepFrames, OpenBoxTearDown},
+    {"explorer-rows", "a cursor move that does not scroll: the two rows redrawn and shown", ExplorerRowsSetUp,
+     ExplorerRowsFrames, ExplorerRedrawTearDown},
+    {"explorer-move", "a cursor move that does not scroll, in the open box's loop (Down or Up)",
+     ExplorerMoveSetUp, ExplorerMoveFrames, OpenBoxTearDown},
+    {"explorer-deep-move", "as explorer-move, in a folder 50 levels deep (the label shortened)",
+     DeepMoveSetUp, ExplorerMoveFrames, OpenBoxTearDown},
     {"text-200", "a 4-row text of 200 characters laid out and drawn while editing", Text200SetUp, TextFrames,
      TextTearDown},
     {"text-2000", "a 4-row text of 2,000 characters laid out and drawn while editing", Text2000SetUp, TextFrames,

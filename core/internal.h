@@ -59,11 +59,32 @@ int padkit_Unhold(Construct *construct, const void *object);
 // copy or default theme that could not be allocated is tried again next time.
 Construct *padkit_PrepareConstruct(Widget *root, Theme *theme);
 
+// wDrawWidget(widget) followed by wDrawBounds(widget), as a focused leaf is
+// shown. The background behind the widget is left out when the widget's
+// drawing and the frame cover it whole (KIND_FILLS_INSIDE_FRAME): the same
+// pixels, without painting the background first.
+void padkit_DrawFramed(Widget *widget);
+
 // wExecCallback that also tells, through `drew` (when not null), whether its
 // last step drew the widget again (and framed an activable leaf): 1 when it
 // did, 0 when the callback was skipped or the widget is hidden. A loop that
 // is about to draw the same widget can then only show the screen.
 int padkit_ExecCallback(Widget *widget, int event, int *drew);
+
+// Declares `callback` one of the toolkit's own callbacks that draw nothing of
+// the widget they are connected to (the open and save boxes' folder-label
+// callbacks draw the label only). Kept for the whole program; null, or more
+// than PADKIT_OUTSIDE_DRAWERS_MAX callbacks, are ignored.
+void padkit_DeclareOutsideDrawing(int (*callback)(Widget *widget, int event));
+
+// The callback's turn of a widget that can show a change itself at less cost
+// than a whole drawing. When no client code can run (the widget has no
+// callback or a declared one, and the event is not 4, which goes on to the
+// ancestors' callbacks), the callback runs, nothing else is drawn and
+// *quiet is 1: the caller shows the change. Otherwise it is
+// padkit_ExecCallback(widget, event, drew) with *quiet 0. `drew` and `quiet`
+// may be null.
+int padkit_ExecQuietCallback(Widget *widget, int event, int *drew, int *quiet);
 
 // 1 for the kinds whose args record starts with a single `child` (window and
 // dialog) instead of the container header.

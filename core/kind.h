@@ -32,6 +32,12 @@ enum {
     // Its children sit in fixed slots or cells: a removed child leaves its
     // slot empty and the others where they are (cardinal and grid layouts).
     KIND_FIXED_SLOTS = 1 << 5,
+    // Its drawing starts by filling, opaquely, its rectangle less two pixels
+    // on every side, on its construct's screen, whenever the widget is more
+    // than 4 pixels wide and high (the box lists' ground). With the focus
+    // frame's two rings drawn after it, nothing of the background behind it
+    // can show, and the core does not paint that background.
+    KIND_FILLS_INSIDE_FRAME = 1 << 6,
 };
 
 // One kind of widget: the record every new widget of the kind starts from.

@@ -102,12 +102,46 @@ int padkit_ExecCallback(Widget *widget, int event, int *drew) {
     bool hidden = widget->rect.w == 0 || widget->rect.h == 0 ||
                   (widget->displayBounds == -1 && padkit_KindHas(widget, KIND_HIDDEN_WITHOUT_BOUNDS));
     if (!hidden) {
-        wDrawWidget(widget);
-        if (event != EVENT_LEAVE && widget->dynamism && !widget->isLayout) wDrawBounds(widget);
+        if (event != EVENT_LEAVE && widget->dynamism && !widget->isLayout)
+            padkit_DrawFramed(widget);
+        else
+            wDrawWidget(widget);
         if (drew) *drew = 1;
     }
     // 5.
     return result;
+}
+
+namespace {
+
+// The callbacks declared with padkit_DeclareOutsideDrawing: code of the
+// toolkit, the same for every screen of the program.
+int (*outsideDrawers[PADKIT_OUTSIDE_DRAWERS_MAX])(Widget *, int);
+
+bool DrawsOutside(int (*callback)(Widget *, int)) {
+    for (auto *known : outsideDrawers)
+        if (known == callback) return true;
+    return false;
+}
+
+}  // namespace
+
+void padkit_DeclareOutsideDrawing(int (*callback)(Widget *widget, int event)) {
+    if (!callback || DrawsOutside(callback)) return;
+    for (auto *&slot : outsideDrawers)
+        if (!slot) {
+            slot = callback;
+            return;
+        }
+}
+
+int padkit_ExecQuietCallback(Widget *widget, int event, int *drew, int *quiet) {
+    if (quiet) *quiet = 0;
+    if (!widget || event == EVENT_KEY || (widget->callback && !DrawsOutside(widget->callback)))
+        return padkit_ExecCallback(widget, event, drew);
+    if (drew) *drew = 0;
+    if (quiet) *quiet = 1;
+    return widget->callback ? widget->callback(widget, event) : 1;
 }
 
 int wActivateWidget(Widget *widget) {

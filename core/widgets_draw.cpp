@@ -54,7 +54,42 @@ void RestoreUnder(Construct *construct, SDL_Rect area) {
     SDL_BlitSurface(construct->savedImage, nullptr, construct->screen, &area);
 }
 
+// Whether the frame drawn after `widget` (when `framed`) and its own drawing
+// cover its whole rectangle, so that the background painted first would be
+// painted over everywhere: the kind fills the inside of the frame, the frame
+// is drawn with both rings (displayBounds not -1), both on the surface the
+// background goes to.
+bool CoveredWhole(Widget *widget, bool framed) {
+    if (!framed || widget->displayBounds == -1 || !padkit_KindHas(widget, KIND_FILLS_INSIDE_FRAME)) return false;
+    if (widget->rect.w <= 4 || widget->rect.h <= 4) return false;
+    SDL_Surface *video = SDL_GetVideoSurface();
+    return video && padkit_Screen(widget) == video;
+}
+
+// wDrawWidget, with the frame drawn at its end when `framed`.
+void DrawWidget(Widget *widget, bool framed) {
+    // 1. Nothing to draw.
+    if (!widget) return;
+    // 2. Register through the nearest ancestor that has a construct; a widget
+    //    outside every construct is not drawn.
+    if (!widget->construct) {
+        Construct *owner = padkit_Construct(widget->parent);
+        if (!owner || !wAddWidgetToConstruct(owner, widget)) return;
+    }
+    // Without a theme (the default one could not be made) nothing is drawn.
+    if (!widget->construct->theme) return;
+    // 3. The root's drawing starts a new count of activable children.
+    if (padkit_RegistryRoot(widget->construct) == widget) widget->construct->singleActivable = 1;
+    // 4. to 6. Background (unless nothing of it would show), content, frame.
+    framed = framed || widget->displayBounds == 1;
+    if (!CoveredWhole(widget, framed)) wDrawBackground(widget);
+    if (widget->drawFn) widget->drawFn(widget);
+    if (framed) wDrawBounds(widget);
+}
+
 }  // namespace
+
+void padkit_DrawFramed(Widget *widget) { DrawWidget(widget, true); }
 
 extern "C" {
 
@@ -118,24 +153,7 @@ void wFindBounds(Widget *widget, SDL_Rect area, int centreH, int centreV) {
 
 // ---- Drawing ----
 
-void wDrawWidget(Widget *widget) {
-    // 1. Nothing to draw.
-    if (!widget) return;
-    // 2. Register through the nearest ancestor that has a construct; a widget
-    //    outside every construct is not drawn.
-    if (!widget->construct) {
-        Construct *owner = padkit_Construct(widget->parent);
-        if (!owner || !wAddWidgetToConstruct(owner, widget)) return;
-    }
-    // Without a theme (the default one could not be made) nothing is drawn.
-    if (!widget->construct->theme) return;
-    // 3. The root's drawing starts a new count of activable children.
-    if (padkit_RegistryRoot(widget->construct) == widget) widget->construct->singleActivable = 1;
-    // 4. to 6. Background, content, frame.
-    wDrawBackground(widget);
-    if (widget->drawFn) widget->drawFn(widget);
-    if (widget->displayBounds == 1) wDrawBounds(widget);
-}
+void wDrawWidget(Widget *widget) { DrawWidget(widget, false); }
 
 void wDrawBounds(Widget *widget) {
     if (!widget || widget->displayBounds == -1) return;

@@ -5,6 +5,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "core/internal.h"
+#include "dialogs/folderlabel.h"
 #include "files/EasyFiles_internal.h"
 #include "padkit/capacity.h"
 #include "padkit/BasicLayout.h"
@@ -12,6 +14,53 @@
 #include "padkit/Dialog.h"
 #include "padkit/Label.h"
 #include "padkit/Request.h"
+#include "text/measure.h"
+
+namespace padkit {
+
+void ShortenFolder(nSDL_Font *font, int room, char *text) {
+    if (!font || !text || !text[0]) return;
+    // Widths of the tail from `c` on as nSDL_GetStringWidth measures it: the
+    // widest of its lines, the first of which is the one being walked.
+    long long line = 0, widestAfter = 0;
+    int count = 0;
+    auto tailWidth = [&] {
+        const long long first = LineWidth(font, line, count);
+        return first > widestAfter ? first : widestAfter;
+    };
+    const long long dots = nSDL_GetStringWidth(font, "... ");
+    char *cut = nullptr;
+    for (char *c = text + strlen(text) - 1;; --c) {
+        if (*c == '\n') {
+            const long long ended = LineWidth(font, line, count);
+            if (ended > widestAfter) widestAfter = ended;
+            line = 0;
+            count = 0;
+        } else {
+            line += Advance(font, static_cast<unsigned char>(*c));
+            ++count;
+        }
+        if (c == text) break;
+        // The leftmost tail that fits wins.
+        if (*c == '/' && tailWidth() + dots < room) cut = c;
+    }
+    if (room > tailWidth() || !cut) return;
+    memmove(text + 4, cut, strlen(cut) + 1);
+    memcpy(text, "... ", 4);
+}
+
+bool ShowFolderIn(Widget *label, nSDL_Font *font, Widget *explorer, char *scratch) {
+    if (!label || !explorer || !scratch) return false;
+    wList_GetCurrentPath(explorer, scratch);
+    if (!scratch[0]) strcpy(scratch, "/");
+    ShortenFolder(font, label->rect.w - 3, scratch);
+    const char *shown = wLabel_GetText(label);
+    if (shown && strcmp(shown, scratch) == 0) return false;
+    wLabel_SetText(label, scratch);
+    return true;
+}
+
+}  // namespace padkit
 
 namespace {
 
@@ -36,25 +85,9 @@ FileBox *FileBoxOf(Widget *widget) {
 }
 
 // Writes into the label the folder the explorer shows, shortened from the
-// left with "... " when it is wider than the label.
-void ShowFolder(FileBox *box) {
-    char *text = box->buffer;
-    wList_GetCurrentPath(box->explorer, text);
-    if (!text[0]) strcpy(text, "/");
-    int room = box->label->rect.w - 3;
-    if (!(room > nSDL_GetStringWidth(box->font, text))) {
-        int dots = nSDL_GetStringWidth(box->font, "... ");
-        for (char *tail = text + 1; *tail; ++tail) {
-            if (*tail != '/') continue;
-            if (nSDL_GetStringWidth(box->font, tail) + dots < room) {
-                memmove(text + 4, tail, strlen(tail) + 1);
-                memcpy(text, "... ", 4);
-                break;
-            }
-        }
-    }
-    wLabel_SetText(box->label, text);
-}
+// left with "... " when it is wider than the label; true when its text
+// changed.
+bool ShowFolder(FileBox *box) { return padkit::ShowFolderIn(box->label, box->font, box->explorer, box->buffer); }
 
 // result = the full path of `name` in `folder` (padkit_JoinPath), or the
 // name alone when the folder is empty. When that does not fit in the result
@@ -120,10 +153,8 @@ bool BuildFileBox(FileBox *box, Widget **dialogOut, const char *title, const cha
 
 int CB_ChangeLabel(Widget *widget, int event) {
     FileBox *box = FileBoxOf(widget);
-    if (box && event == EVENT_CHANGE) {
-        ShowFolder(box);
-        wDrawWidget(box->label);
-    }
+    // A label that already reads so is not drawn again.
+    if (box && event == EVENT_CHANGE && ShowFolder(box)) wDrawWidget(box->label);
     return 1;
 }
 
@@ -131,9 +162,9 @@ int CB_Explorer(Widget *widget, int event) {
     FileBox *box = FileBoxOf(widget);
     if (!box) return 1;
     if (event == EVENT_CHANGE) {
-        ShowFolder(box);
+        const bool changed = ShowFolder(box);
         box->buffer[0] = '\0';
-        wDrawWidget(box->label);
+        if (changed) wDrawWidget(box->label);
     } else if (event == EVENT_ACTION && box->field) {
         const char *name = wList_GetCurrentStr(widget);
         if (name) {
@@ -153,7 +184,10 @@ namespace {
 // an open box on an empty folder gives that folder itself. 0 (and an empty
 // result) on cancellation or when the path does not fit.
 int RunFileBox(FileBox &box, Widget *dialog, int (*callback)(Widget *, int), bool namesEntry) {
-    // 1. The label follows the folder being browsed.
+    // 1. The label follows the folder being browsed. Its callbacks draw the
+    //    label and the field, never the explorer, which so shows a cursor
+    //    move by the two rows it changes.
+    padkit_DeclareOutsideDrawing(callback);
     wConnect(box.explorer, callback);
     // 2. Shown once so that the label knows its width, then filled.
     wDrawConstruct(dialog, nullptr);

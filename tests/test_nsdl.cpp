@@ -801,9 +801,37 @@ TEST_F(FontTest, FontLoadingGivesNullAndKeepsNothingAtEveryAllocationFailure) {
             }
             nSDL_FreeFont(font);
         });
-        // The record and every distinct glyph surface pass through the hook.
-        EXPECT_GT(made, 100) << "face " << id;
+        // The record, the surface of the glyphs and their views.
+        EXPECT_EQ(made, 3) << "face " << id;
     }
+}
+
+// A built-in font's glyphs are views of one surface: freeing one with
+// SDL_FreeSurface leaves it drawable, and a glyph put in by other code is
+// freed with the font (the sanitizer build reports a leak otherwise).
+TEST_F(FontTest, BuiltInGlyphsSurviveSdlFreeSurfaceAndReplacedGlyphsGoWithTheFont) {
+    nSDL_Font *font = nSDL_LoadFont(NSDL_FONT_THIN, 200, 30, 30);
+    ASSERT_NE(font, nullptr);
+    Ground(screen);
+    ASSERT_EQ(nSDL_DrawString(screen, font, 10, 10, "%s", "AB"), 0);
+    const std::vector<Uint8> before = Bytes(screen);
+    SDL_FreeSurface(font->glyphs['A']);
+    SDL_FreeSurface(font->glyphs['A']);
+    Ground(screen);
+    ASSERT_EQ(nSDL_DrawString(screen, font, 10, 10, "%s", "AB"), 0);
+    EXPECT_TRUE(Bytes(screen) == before);
+    // Another font's view put in this one belongs to the other font.
+    nSDL_Font *other = nSDL_LoadFont(NSDL_FONT_VGA, 0, 0, 0);
+    ASSERT_NE(other, nullptr);
+    font->glyphs['C'] = other->glyphs['C'];
+    font->glyphs['D'] = PatternGlyph(screen, 8, 8, SDL_MapRGB(screen->format, 255, 0, 255), 3);
+    // Every glyph of its own replaced: its surface still goes with it.
+    for (int code = 0; code < 256; ++code)
+        if (code != 'C' && code != 'D')
+            font->glyphs[code] = PatternGlyph(screen, 8, 8, SDL_MapRGB(screen->format, 255, 0, 255), code);
+    nSDL_FreeFont(font);
+    ASSERT_EQ(nSDL_DrawString(screen, other, 10, 10, "%s", "CC"), 0);
+    nSDL_FreeFont(other);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <initializer_list>
+
 #include "core/draw_support.h"
 #include "core/keysets.h"
 #include "core/internal.h"
@@ -29,6 +31,51 @@ ListArgs *BoxOf(Widget *list) {
 int RowsShown(ListArgs *args, Menu *menu) {
     int count = menu ? menu->count : 0;
     return args->visibleRows < count ? args->visibleRows : count;
+}
+
+// What a drawing of the box depends on besides its rectangle: the menu
+// shown, the colours of its state, and the width of the text area (the
+// scroll bar, when there is one, takes 10 pixels of it).
+struct BoxLook {
+    Menu *menu;
+    int count;
+    Uint32 fill;
+    Uint32 cursorColour;
+    bool scrolls;
+    int textW;
+};
+
+BoxLook LookOf(Widget *list, ListArgs *args, Theme *theme) {
+    BoxLook look;
+    look.menu = ShownMenu(list);
+    look.count = look.menu ? look.menu->count : 0;
+    look.fill = args->state == 1   ? theme->selectFillColor
+                : args->state == 2 ? theme->activeFillColor
+                                   : theme->idleFillColor;
+    if (look.fill == 0) look.fill = theme->fillColor;
+    look.cursorColour = Darker(theme->itemCursorColor, 15);
+    look.scrolls = look.count > args->visibleRows;
+    look.textW = list->rect.w - (look.scrolls ? 14 : 4);
+    return look;
+}
+
+SDL_Rect TextArea(Widget *list, const BoxLook &look) {
+    return MakeRect(list->rect.x + 2, list->rect.y + 2, look.textW, list->rect.h - 4);
+}
+
+// The rows shown, each with the cursor's ground under the cursor's row, in
+// order, clipped as the caller has set.
+void DrawRows(SDL_Surface *screen, Theme *theme, Widget *list, ListArgs *args, const BoxLook &look) {
+    const int x = list->rect.x, y = list->rect.y, textW = look.textW;
+    const int rows = RowsShown(args, look.menu);
+    for (int i = 0; i < rows; ++i) {
+        void *entry = EntryAt(look.menu, args->first + i);
+        if (!entry) break;
+        if (i == args->cursor && args->state == 2)
+            DrawFillRectXY(screen, x + 2, y + 2 + 12 * i, textW, 12, look.cursorColour);
+        DrawEntry(screen, theme, entry, x + 3, y + 4 + 12 * i,
+                  look.scrolls ? x + 2 + textW - 17 : x + 2 + textW - 8, y + 5 + 12 * i);
+    }
 }
 
 // The explorer's path after opening `name`: the full path of the entry
@@ -96,14 +143,51 @@ int Leave(ListArgs *args, int result) {
 }
 
 void DrawFocused(Widget *list) {
-    wDrawWidget(list);
-    wDrawBounds(list);
+    padkit_DrawFramed(list);
     padkit_Present(padkit_Screen(list));
 }
 
 // What the browsing loop does at its next pass: draw the box and show it,
-// only show it (the callback's turn has just drawn it), or nothing.
+// only show it (the callback's turn has just drawn it, or the rows a cursor
+// move changed), or nothing.
 enum class Show { kDraw, kFlip, kNothing };
+
+// The box as the screen shows it, drawn whole (or so kept) by the browsing
+// loop: while `valid`, its pixels are those of a whole drawing of the box
+// browsing `menu` from `first` with the cursor on `cursor`.
+struct Shown {
+    bool valid;
+    Menu *menu;
+    int count;
+    int first;
+    int cursor;
+    Theme *theme;
+    SDL_Rect rect;
+    int visibleRows;
+    int displayBounds;
+};
+
+// What the screen shows once the box has been drawn whole as it is now.
+Shown ShownNow(Widget *list, ListArgs *args) {
+    Menu *menu = ShownMenu(list);
+    return {args->state == 2, menu, menu ? menu->count : 0, args->first, args->cursor,
+            padkit_Theme(list), list->rect, args->visibleRows, list->displayBounds};
+}
+
+// Whether the box, which the screen shows as `shown`, differs from it only
+// by the cursor's row among the rows shown: then drawing that row and the
+// one the cursor left gives what a whole drawing gives. Nothing else of a
+// drawing depends on the cursor: the scroll bar and the frame stand outside
+// the text area, where the rows are.
+bool OnlyCursorMoved(Widget *list, ListArgs *args, const Shown &shown) {
+    const Shown now = ShownNow(list, args);
+    const bool sameRect = now.rect.x == shown.rect.x && now.rect.y == shown.rect.y &&
+                          now.rect.w == shown.rect.w && now.rect.h == shown.rect.h;
+    return shown.valid && now.valid && now.menu == shown.menu && now.count == shown.count &&
+           now.first == shown.first && now.theme == shown.theme && sameRect &&
+           now.visibleRows == shown.visibleRows && now.displayBounds == shown.displayBounds &&
+           now.cursor != shown.cursor;
+}
 
 // wExecCallback that also says what the next pass must show.
 int Notify(Widget *list, int event, Show *show) {
@@ -166,7 +250,7 @@ Pass OuterTurn(Widget *list, ListArgs *args) {
 
 // Step d: Click, or Enter on an item outside a dialog or in single choice,
 // opens a sub-menu (*open) or chooses the item.
-Pass ChooseStep(Widget *list, ListArgs *args, const Cursor &at, bool *open) {
+Pass ChooseStep(Widget *list, ListArgs *args, const Cursor &at, bool *open, bool *chose) {
     const bool click = K_CLICK() != 0;
     if (!at.entry || !(click || (K_ENTER() && IsItem(at.entry) &&
                                  (!wHasDialogParent(list) || args->maxSelectable == 1))))
@@ -177,6 +261,7 @@ Pass ChooseStep(Widget *list, ListArgs *args, const Cursor &at, bool *open) {
     }
     // At the limit nothing happens, and no event.
     if (ChooseItem(args, at.menu, at.current, kBoxSelection) == Choice::kRefused) return kStayStill;
+    *chose = true;
     int result = wExecCallback(list, EVENT_ACTION);
     return result != 1 ? LeaveWith(result) : kGoOn;
 }
@@ -233,10 +318,23 @@ Pass MoveStep(Widget *list, ListArgs *args, const Cursor &at, bool open) {
     return ShowFolder(args, next) ? kGoOn : kStayStill;
 }
 
-// Step g: the value changed; Esc held from the callback's turn leaves.
-Pass ChangedStep(Widget *list) {
+// Step g: the value changed; Esc held from the callback's turn leaves. A
+// move of the cursor alone (`moved`), when no client code runs in the
+// callback's turn, is shown by its two rows; after any client code the box
+// is drawn whole, so that what the client drew is shown as it was made.
+Pass ChangedStep(Widget *list, ListArgs *args, const Shown &shown, bool moved) {
     Show show;
-    int result = Notify(list, EVENT_CHANGE, &show);
+    int result;
+    int quiet = 0;
+    if (moved && OnlyCursorMoved(list, args, shown)) {
+        int drew = 0;
+        result = padkit_ExecQuietCallback(list, EVENT_CHANGE, &drew, &quiet);
+        // In place of the whole drawing that ends a callback's turn.
+        if (quiet) DrawBoxCursorRows(list, shown.cursor);
+        show = quiet || drew ? Show::kFlip : Show::kDraw;
+    } else {
+        result = Notify(list, EVENT_CHANGE, &show);
+    }
     if (result != 1) return LeaveWith(result);
     if (K_ESC()) {
         WaitWhile(K_ESC);
@@ -245,20 +343,22 @@ Pass ChangedStep(Widget *list) {
     return {Next::kStay, 1, show};
 }
 
-// One pass of the browsing loop, for the key just pressed.
-Pass BrowseKey(Widget *list, ListArgs *args) {
+// One pass of the browsing loop, for the key just pressed; `shown` is what
+// the screen shows of the box.
+Pass BrowseKey(Widget *list, ListArgs *args, const Shown &shown) {
     const Cursor at = ReadCursor(list, args);
     // c. Keys that leave the box at once.
     if (LeavingKeyHeld()) return LeaveWith(1);
-    bool open = false, up = false, changed = false;
-    Pass pass = ChooseStep(list, args, at, &open);
+    bool open = false, up = false, changed = false, chose = false;
+    Pass pass = ChooseStep(list, args, at, &open, &chose);
     if (pass.next == Next::kGoOn && !open) pass = KeyStep(list, args, at, &open, &up, &changed);
     if (pass.next == Next::kGoOn && (open || up)) {
         pass = MoveStep(list, args, at, open);
         changed = true;
     }
     if (pass.next != Next::kGoOn) return pass;
-    return changed ? ChangedStep(list) : Pass{Next::kStay, 1, Show::kDraw};
+    if (!changed) return {Next::kStay, 1, Show::kDraw};
+    return ChangedStep(list, args, shown, !chose && !open && !up);
 }
 
 // Inner mode: browsing until the turn ends (kLeave) or outer mode is due.
@@ -277,13 +377,16 @@ Pass Browse(Widget *list, ListArgs *args) {
     }
 
     // 3. The browsing loop: show the box, wait for the next key, act on it.
+    //    What the screen shows of the box is followed from frame to frame.
+    Shown shown = {};
     for (;;) {
         if (show == Show::kDraw)
             DrawFocused(list);
         else if (show == Show::kFlip)
             padkit_Present(padkit_Screen(list));
+        if (show != Show::kNothing) shown = ShownNow(list, args);
         WaitNextKey();
-        Pass pass = BrowseKey(list, args);
+        Pass pass = BrowseKey(list, args, shown);
         if (pass.next == Next::kLeave || pass.next == Next::kOuter) return pass;
         show = pass.show;
     }
@@ -293,17 +396,71 @@ Pass Browse(Widget *list, ListArgs *args) {
 
 namespace padkit {
 
-// The box list: rows of entries drawn in place, activable.
+// The box list: rows of entries drawn in place, activable. Its drawing fills
+// the inside of its frame first (DrawBoxList, step 2).
 constexpr KindDescriptor kBoxListKind = {
     WIDGET_BOX_LIST, sizeof(ListArgs), 0, {120, 0, 80, 0}, 1, 0, 1, 0,
-    DrawBoxList, ActivateBoxList, CloseList, nullptr, 0,
+    DrawBoxList, ActivateBoxList, CloseList, nullptr, KIND_FILLS_INSIDE_FRAME,
 };
 
 // The explorer: a box list over a folder, which it lists and browses.
 constexpr KindDescriptor kExplorerKind = {
     WIDGET_BOX_EXPLORER, sizeof(ListArgs), 0, {120, 0, 80, 0}, 1, 0, 1, 0,
-    DrawBoxList, ActivateBoxList, CloseList, nullptr, 0,
+    DrawBoxList, ActivateBoxList, CloseList, nullptr, KIND_FILLS_INSIDE_FRAME,
 };
+
+// Whether every entry shown draws inside its own row of 12 pixels, as
+// DrawRows places it: a label of one line whose glyphs are at most 10 high
+// (drawn from 2 pixels below the row's top) and a marker at most 9 high
+// (from 3 below). Then no entry reaches into another's row.
+bool EntriesStayInTheirRows(Theme *theme, ListArgs *args, const BoxLook &look) {
+    const int rows = RowsShown(args, look.menu);
+    for (int i = 0; i < rows; ++i) {
+        void *entry = EntryAt(look.menu, args->first + i);
+        if (!entry) break;
+        const char *label = EntryLabel(entry);
+        nSDL_Font *font = EntryMarked(entry) ? theme->markedItemFont : theme->itemFont;
+        if (label && font)
+            for (const unsigned char *c = reinterpret_cast<const unsigned char *>(label); *c; ++c) {
+                const SDL_Surface *glyph = font->glyphs[*c];
+                if (*c == '\n' || (glyph && glyph->h > 10)) return false;
+            }
+        if (IsSubMenu(entry) && theme->itemArrowImage && theme->itemArrowImage->h > 9) return false;
+    }
+    return true;
+}
+
+// After a move of the cursor alone from row `from` of a browsing box: those
+// pixels of a whole drawing that the move changes, drawn again. They lie in
+// the old and the new cursor rows of the text area, where DrawBoxList draws
+// the ground, the cursor's ground on the cursor's row, and the row's entry,
+// which stays inside it. Entries that might reach beyond their rows get the
+// whole drawing instead.
+void DrawBoxCursorRows(Widget *list, int from) {
+    ListArgs *args = BoxOf(list);
+    Theme *theme = padkit_Theme(list);
+    SDL_Surface *screen = padkit_Screen(list);
+    if (!args || !theme || !screen) return;
+    const BoxLook look = LookOf(list, args, theme);
+    if (args->state != 2 || !EntriesStayInTheirRows(theme, args, look)) {
+        padkit_DrawFramed(list);
+        return;
+    }
+    const int x = list->rect.x, y = list->rect.y;
+    ClipScope text(screen, TextArea(list, look));
+    for (int row : {from, args->cursor}) {
+        void *entry = EntryAt(look.menu, args->first + row);
+        if (row < 0 || row >= RowsShown(args, look.menu) || !entry) continue;
+        ClipScope clip(screen, MakeRect(x + 2, y + 2 + 12 * row, look.textW, 12));
+        if (clip.empty()) continue;
+        // The cursor's ground covers the row as the ground under it does.
+        const SDL_Rect &inside = clip.clip();
+        DrawFillRectXY(screen, inside.x, inside.y, inside.w, inside.h,
+                       row == args->cursor ? look.cursorColour : look.fill);
+        DrawEntry(screen, theme, entry, x + 3, y + 4 + 12 * row,
+                  look.scrolls ? x + 2 + look.textW - 17 : x + 2 + look.textW - 8, y + 5 + 12 * row);
+    }
+}
 
 }  // namespace padkit
 
@@ -351,27 +508,18 @@ void DrawBoxList(Widget *list) {
     SDL_Surface *screen = padkit_Screen(list);
     if (!args || !theme || !screen) return;
     const int x = list->rect.x, y = list->rect.y, w = list->rect.w, h = list->rect.h;
-    Menu *menu = ShownMenu(list);
-    const int count = menu ? menu->count : 0;
-
     // 1. Colours.
-    Uint32 fill = args->state == 1   ? theme->selectFillColor
-                  : args->state == 2 ? theme->activeFillColor
-                                     : theme->idleFillColor;
-    if (fill == 0) fill = theme->fillColor;
-    Uint32 cursorColour = Darker(theme->itemCursorColor, 15);
+    const BoxLook look = LookOf(list, args, theme);
 
     // 2. Ground, and the frame of an idle box.
-    DrawFillRectXY(screen, x + 2, y + 2, w - 4, h - 4, fill);
+    DrawFillRectXY(screen, x + 2, y + 2, w - 4, h - 4, look.fill);
     if (args->state == 0) DrawRectXY(screen, x + 1, y + 1, w - 2, h - 2, theme->boundsColor);
 
     // 3. Scroll bar, veiled while the box is not being browsed.
-    const bool scrolls = count > args->visibleRows;
-    int textW = w - 4;
-    if (scrolls) {
-        DrawVScrollBar(screen, theme, list, 12 * count + 4, 12 * args->first);
+    if (look.scrolls) {
+        DrawVScrollBar(screen, theme, list, 12 * look.count + 4, 12 * args->first);
         if (args->state != 2) {
-            SDL_Surface *veil = Veil(h - 4, fill);
+            SDL_Surface *veil = Veil(h - 4, look.fill);
             if (veil) {
                 SDL_Rect at = MakeRect(x + w - 11, y + 2, 11, h - 4);
                 DrawSurface(veil, nullptr, screen, &at);
@@ -379,25 +527,17 @@ void DrawBoxList(Widget *list) {
             }
             DrawFillRectXY(screen, x + w - 12, y + 2, 1, h - 4, theme->boundsInnerColor);
         }
-        textW = w - 14;
     }
 
     // 4. Clip to the text area.
-    ClipScope clip(screen, MakeRect(x + 2, y + 2, textW, h - 4));
+    ClipScope clip(screen, TextArea(list, look));
 
     // 5. Rows.
-    const int rows = RowsShown(args, menu);
-    for (int i = 0; i < rows; ++i) {
-        void *entry = EntryAt(menu, args->first + i);
-        if (!entry) break;
-        if (i == args->cursor && args->state == 2)
-            DrawFillRectXY(screen, x + 2, y + 2 + 12 * i, textW, 12, cursorColour);
-        DrawEntry(screen, theme, entry, x + 3, y + 4 + 12 * i,
-                  scrolls ? x + 2 + textW - 17 : x + 2 + textW - 8, y + 5 + 12 * i);
-    }
+    DrawRows(screen, theme, list, args, look);
 
     // 6. An empty menu being browsed still shows where the cursor is.
-    if (count == 0 && args->state == 2) DrawFillRectXY(screen, x + 2, y + 2, textW, 12, cursorColour);
+    if (look.count == 0 && args->state == 2)
+        DrawFillRectXY(screen, x + 2, y + 2, look.textW, 12, look.cursorColour);
 }
 
 int ActivateBoxList(Widget *list) {

@@ -83,6 +83,10 @@ void WaitNextKey();
 void DrawEntry(SDL_Surface *screen, Theme *theme, void *entry, int x, int y, int arrowX,
                int arrowY);
 
+// The box list's drawing of a move of its cursor alone from row `from`
+// (BoxList.cpp): the two rows it changes, as a whole drawing draws them.
+void DrawBoxCursorRows(Widget *list, int from);
+
 }  // namespace padkit
 
 #endif

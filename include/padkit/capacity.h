@@ -50,6 +50,9 @@
  * pass keeps this many per widget without allocating when the registries
  * cannot grow, so a kind that stays within it never loses one. */
 #define PADKIT_HANDOVER_MAX 8
+/* The toolkit's own callbacks known to draw nothing of the widget they
+ * serve (core, padkit_DeclareOutsideDrawing). */
+#define PADKIT_OUTSIDE_DRAWERS_MAX 4
 
 /* Widest and tallest scratch surface DrawClippedStr makes for a text that
  * starts left of or above the clip (only the part up to the clip's far edges

@@ -33,7 +33,10 @@ extern "C" {
  * the advance width of each, and the spacing used to measure and draw text.
  * Codes with identical cells may share one surface, each holding a reference
  * (SDL's refcount), so freeing every pointer once with SDL_FreeSurface, as
- * nSDL_FreeFont does, is always right. */
+ * nSDL_FreeFont does, is always right. The glyphs of a built-in face are
+ * 8 x 8 views into one surface of the font (they read, lock and blit as any
+ * surface); SDL_FreeSurface of a view does nothing, and nSDL_FreeFont frees
+ * the views with their font. */
 typedef struct nSDL_Font {
     SDL_Surface *glyphs[256];
     Uint8 glyphWidths[256];

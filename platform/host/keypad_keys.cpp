@@ -85,6 +85,15 @@ bool SameName(const char *name, size_t length, const char *candidate) {
 
 int Sign(int v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
 
+// Calls visit(key) for each held key, lowest first. A read looks only at
+// the keys held (most reads: none), not at every key there is.
+template <typename Visit>
+void ForEachHeld(const KeySet &held, Visit visit) {
+    for (int word = 0; word < 2; ++word)
+        for (uint64_t bits = held.bits[word]; bits; bits &= bits - 1)
+            visit(64 * word + __builtin_ctzll(bits));
+}
+
 }  // namespace
 
 int FindKey(const char *name, size_t length) {
@@ -104,27 +113,25 @@ int FindKey(const char *name, size_t length) {
 
 unsigned short RowFor(const KeySet &held, int offset, bool touchpad, bool colour) {
     unsigned bits = 0;
-    for (int k = 0; k < kKeyCount; ++k) {
-        if (!held.Has(k)) continue;
+    ForEachHeld(held, [&](int k) {
         KeyPlace at = PlaceOf(k);
-        if (touchpad && at.zone != 0) continue;
+        if (touchpad && at.zone != 0) return;
         KeyPosition pos = touchpad ? at.touchpad : at.other;
         if (pos.row == offset) bits |= 1u << pos.bit;
-    }
+    });
     return static_cast<unsigned short>(colour ? bits : ~bits & 0xFFFFu);
 }
 
 int ZoneFor(const KeySet &held) {
     int x = 0, y = 0;
     bool contact = false;
-    for (int k = 0; k < kKeyCount; ++k) {
-        if (!held.Has(k)) continue;
+    ForEachHeld(held, [&](int k) {
         int zone = PlaceOf(k).zone;
-        if (zone == 0) continue;
+        if (zone == 0) return;
         contact = true;
         x += kZoneX[zone];
         y += kZoneY[zone];
-    }
+    });
     if (!contact) return 0;
     x = Sign(x);
     y = Sign(y);

@@ -45,11 +45,25 @@ const padkit_faces::Cells *FaceCells(int id) {
 // Advance width of a cell: one more than the rightmost inked column when that
 // column is 1 or beyond, else the whole cell.
 Uint8 CellWidth(const Uint8 rows[kCell]) {
+    Uint8 ink = 0;
+    for (int y = 0; y < kCell; ++y) ink |= rows[y];
+    // Column 0 alone, or nothing, counts as no ink beyond column 0.
     int right = 0;
-    for (int y = 0; y < kCell; ++y)
-        for (int x = 0; x < kCell; ++x)
-            if ((rows[y] & (0x80 >> x)) && x > right) right = x;
+    for (int x = 1; x < kCell; ++x)
+        if (ink & (0x80 >> x)) right = x;
     return static_cast<Uint8>(right >= 1 ? right + 1 : kCell);
+}
+
+// The advance widths of a face, worked out from its cells once per program.
+const Uint8 *FaceWidths(const padkit_faces::Cells *cells) {
+    static Uint8 widths[3][256];
+    static bool made[3];
+    const int face = cells == &padkit_faces::kRegularFace ? 0 : cells == &padkit_faces::kBoldFace ? 1 : 2;
+    if (!made[face]) {
+        for (int code = 0; code < 256; ++code) widths[face][code] = CellWidth((*cells)[code]);
+        made[face] = true;
+    }
+    return widths[face];
 }
 
 void PutPixel(SDL_Surface *s, int x, int y, Uint32 value) {
@@ -70,28 +84,119 @@ void PutPixel(SDL_Surface *s, int x, int y, Uint32 value) {
     }
 }
 
-// One glyph surface of the cell `rows`, filled with the key and inked in `ink`;
-// null when it cannot be made.
-SDL_Surface *NewGlyph(const GlyphFormat &format, const Uint8 rows[kCell], Uint8 r, Uint8 g,
-                      Uint8 b) {
-    if (padkit_AllocationFails()) return nullptr;
-    SDL_Surface *s = SDL_CreateRGBSurface(SDL_SWSURFACE, kCell, kCell, format.bits, format.rmask,
-                                          format.gmask, format.bmask, 0);
-    if (!s) return nullptr;
-    if (format.palette && s->format->palette)
-        SDL_SetPalette(s, SDL_LOGPAL, format.palette->colors, 0, format.palette->ncolors);
-    // The key must differ from the ink, or ink-coloured pixels would vanish.
-    Uint32 ink = SDL_MapRGB(s->format, r, g, b);
-    Uint32 key = ink == 0 ? 1 : 0;
-    SDL_FillRect(s, nullptr, key);
-    SDL_SetColorKey(s, SDL_SRCCOLORKEY, key);
-    if (SDL_LockSurface(s) == 0) {
-        for (int y = 0; y < kCell; ++y)
-            for (int x = 0; x < kCell; ++x)
-                if (rows[y] & (0x80 >> x)) PutPixel(s, x, y, ink);
-        SDL_UnlockSurface(s);
+// The glyphs of a built-in font. All 256 cells lie in one surface, the
+// atlas, 8 pixels wide and 256 cells high (code c in rows 8c to 8c + 7), and
+// each glyphs[c] is a view of its cell: an SDL_Surface record sharing the
+// atlas's pixels, format and blit map, that SDL reads and blits as any 8 x 8
+// surface. The views and the atlas's pixels are one block. A font so costs a
+// handful of allocations instead of a few for each of its 256 codes.
+//
+// A view is marked in its spare field (unused1, which SDL sets to 0 in every
+// surface it makes), and it holds references that SDL_FreeSurface never uses
+// up: freeing one does nothing. The blocks of the fonts alive are chained, so
+// that nSDL_FreeFont finds its font's block whatever the record's glyphs have
+// become, and frees it with the atlas; a glyph some other code put in the
+// record is freed with SDL_FreeSurface as before.
+constexpr Uint32 kViewMark = 0x9A7A0000;
+constexpr Uint32 kViewMarkMask = 0xFFFF0000;
+constexpr int kViewReferences = INT_MAX / 2;
+constexpr int kAtlasHeight = kCell * 256;
+
+struct GlyphViews {
+    SDL_Surface view[256];
+    SDL_Surface *atlas;
+    const nSDL_Font *owner;
+    GlyphViews *next;             // the next font's block, in liveViews
+    alignas(16) Uint8 pixels[1];  // the atlas's pixels, kAtlasHeight rows
+};
+
+// The blocks of the built-in fonts not yet freed, latest first.
+GlyphViews *liveViews = nullptr;
+
+bool IsView(const SDL_Surface *glyph) { return glyph && (glyph->unused1 & kViewMarkMask) == kViewMark; }
+
+// Takes the block of `font` out of liveViews; null when it has none.
+GlyphViews *UnchainViews(const nSDL_Font *font) {
+    for (GlyphViews **at = &liveViews; *at; at = &(*at)->next)
+        if ((*at)->owner == font) {
+            GlyphViews *views = *at;
+            *at = views->next;
+            return views;
+        }
+    return nullptr;
+}
+
+// Inks the cells into the atlas: each cell pixel is `ink` where its bit is
+// set, `key` elsewhere. Every row of a cell is one of 256 bit patterns, made
+// once and copied.
+template <typename Pixel>
+void InkCells(SDL_Surface *atlas, const padkit_faces::Cells &cells, Uint32 ink, Uint32 key) {
+    Pixel patterns[256][kCell];
+    for (int bits = 0; bits < 256; ++bits)
+        for (int x = 0; x < kCell; ++x)
+            patterns[bits][x] = static_cast<Pixel>(bits & (0x80 >> x) ? ink : key);
+    Uint8 *row = static_cast<Uint8 *>(atlas->pixels);
+    for (int code = 0; code < 256; ++code)
+        for (int y = 0; y < kCell; ++y, row += atlas->pitch) memcpy(row, patterns[cells[code][y]], sizeof patterns[0]);
+}
+
+// The font's views and the atlas over their pixels, inked in (r, g, b) and
+// keyed with a value that differs from the ink; null when memory runs out
+// (nothing kept).
+GlyphViews *NewViews(const GlyphFormat &format, const padkit_faces::Cells &cells, Uint8 r, Uint8 g,
+                     Uint8 b, const nSDL_Font *font) {
+    // Rows of whole 32-bit words, as SDL makes them.
+    const int pitch = (kCell * ((format.bits + 7) / 8) + 3) & ~3;
+    GlyphViews *views = static_cast<GlyphViews *>(
+        padkit_malloc(sizeof(GlyphViews) + static_cast<size_t>(pitch) * kAtlasHeight));
+    if (!views) return nullptr;
+    SDL_Surface *atlas = padkit_AllocationFails()
+                             ? nullptr
+                             : SDL_CreateRGBSurfaceFrom(views->pixels, kCell, kAtlasHeight, format.bits, pitch,
+                                                        format.rmask, format.gmask, format.bmask, 0);
+    if (!atlas) {
+        free(views);
+        return nullptr;
     }
-    return s;
+    if (format.palette && atlas->format->palette)
+        SDL_SetPalette(atlas, SDL_LOGPAL, format.palette->colors, 0, format.palette->ncolors);
+    // The key must differ from the ink, or ink-coloured pixels would vanish.
+    const Uint32 ink = SDL_MapRGB(atlas->format, r, g, b);
+    const Uint32 key = ink == 0 ? 1 : 0;
+    switch (atlas->format->BytesPerPixel) {
+    case 1: InkCells<Uint8>(atlas, cells, ink, key); break;
+    case 2: InkCells<Uint16>(atlas, cells, ink, key); break;
+    case 4: InkCells<Uint32>(atlas, cells, ink, key); break;
+    default:
+        SDL_FillRect(atlas, nullptr, key);
+        for (int code = 0; code < 256; ++code)
+            for (int y = 0; y < kCell; ++y)
+                for (int x = 0; x < kCell; ++x)
+                    if (cells[code][y] & (0x80 >> x)) PutPixel(atlas, x, kCell * code + y, ink);
+        break;
+    }
+    SDL_SetColorKey(atlas, SDL_SRCCOLORKEY, key);
+    views->atlas = atlas;
+    views->owner = font;
+    views->next = liveViews;
+    liveViews = views;
+    for (int code = 0; code < 256; ++code) {
+        SDL_Surface &v = views->view[code];
+        v = SDL_Surface();
+        // Its pixels are the atlas's: nothing of a view is SDL's to free.
+        v.flags = atlas->flags | SDL_PREALLOC;
+        v.format = atlas->format;
+        v.w = kCell;
+        v.h = kCell;
+        v.pitch = atlas->pitch;
+        v.pixels = static_cast<Uint8 *>(atlas->pixels) + kCell * code * atlas->pitch;
+        v.clip_rect = {0, 0, kCell, kCell};
+        v.unused1 = kViewMark | static_cast<Uint32>(code);
+        v.map = atlas->map;
+        v.format_version = atlas->format_version;
+        v.refcount = kViewReferences;
+    }
+    return views;
 }
 
 // The fast path for glyphs. For a colour-keyed 16-bit glyph onto a 16-bit
@@ -306,26 +411,13 @@ nSDL_Font *nSDL_LoadFont(int id, Uint8 r, Uint8 g, Uint8 b) {
     if (!cells) return nullptr;
     nSDL_Font *font = static_cast<nSDL_Font *>(padkit_calloc(1, sizeof(nSDL_Font)));
     if (!font) return nullptr;
-    const GlyphFormat format = GlyphFormatNow();
-    for (int code = 0; code < 256; ++code) {
-        const Uint8 *rows = (*cells)[code];
-        font->glyphWidths[code] = CellWidth(rows);
-        // Codes with the same cell (the blanks, above all) share one surface,
-        // each holding a reference, so nSDL_FreeFont frees every glyph alike.
-        for (int earlier = 0; earlier < code; ++earlier) {
-            if (memcmp((*cells)[earlier], rows, kCell) == 0) {
-                font->glyphs[code] = font->glyphs[earlier];
-                ++font->glyphs[code]->refcount;
-                break;
-            }
-        }
-        if (font->glyphs[code]) continue;
-        font->glyphs[code] = NewGlyph(format, rows, r, g, b);
-        if (!font->glyphs[code]) {
-            nSDL_FreeFont(font);
-            return nullptr;
-        }
+    GlyphViews *views = NewViews(GlyphFormatNow(), *cells, r, g, b, font);
+    if (!views) {
+        free(font);
+        return nullptr;
     }
+    for (int code = 0; code < 256; ++code) font->glyphs[code] = &views->view[code];
+    memcpy(font->glyphWidths, FaceWidths(cells), sizeof font->glyphWidths);
     font->charSpacing = 0;
     font->lineSpacing = 0;
     font->monospaced = 0;
@@ -335,7 +427,12 @@ nSDL_Font *nSDL_LoadFont(int id, Uint8 r, Uint8 g, Uint8 b) {
 void nSDL_FreeFont(nSDL_Font *font) {
     if (!font) return;
     for (SDL_Surface *glyph : font->glyphs)
-        if (glyph) SDL_FreeSurface(glyph);
+        if (!IsView(glyph)) SDL_FreeSurface(glyph);
+    GlyphViews *own = UnchainViews(font);
+    if (own) {
+        SDL_FreeSurface(own->atlas);
+        free(own);
+    }
     free(font);
 }
 
