@@ -3,6 +3,9 @@
 # build with AddressSanitizer and UndefinedBehaviorSanitizer (a leak or any
 # sanitizer report fails the run). Tests need no display. First, the
 # handheld build is cross-compiled and link-checked (scripts/device-check.sh).
+# Then the library and the tests are built with clang (warnings are errors
+# there too) and each fuzz target runs briefly (fuzz/run.sh; a target that
+# finds a failing input counts as one failed test).
 # Ends with one line "N passed, N failed" over both runs; the status is
 # nonzero when a test failed.
 set -euo pipefail
@@ -41,5 +44,8 @@ run_suite "plain build" build
 "$here/scripts/build.sh" build-asan -DCMAKE_BUILD_TYPE=Debug -DPADKIT_SANITIZE=ON -DPADKIT_BENCH=OFF
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_suite "AddressSanitizer and UndefinedBehaviorSanitizer build" build-asan
+"$here/scripts/build.sh" build-clang -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPADKIT_BENCH=OFF \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+"$here/fuzz/run.sh" "${PADKIT_FUZZ_SECONDS:-10}" build-fuzz || failed=$((failed + 1))
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -80,11 +80,12 @@ BENCHMARK_CAPTURE(BM_Scenario, TextLayout200, "text-200")->UseManualTime();
 BENCHMARK_CAPTURE(BM_Scenario, TextLayout2000, "text-2000")->UseManualTime();
 BENCHMARK_CAPTURE(BM_Scenario, TextLayout20000, "text-20000")->UseManualTime();
 
-// The cursor move through the explorer's own loop. One activation carries a
-// batch of moves; its entry and exit, timed alone beforehand (the median of
-// a few), are taken off, and the time shown is that of one move.
-void BM_ExplorerCursorMoveInLoop(benchmark::State &state) {
-    const Scenario *scenario = FindScenario("explorer-step");
+// A key press through a kind's own loop (the explorer's cursor move, a
+// character typed into a text). One activation carries a batch of presses;
+// its entry and exit, timed alone beforehand (the median of a few), are
+// taken off, and the time shown is that of one press.
+void BM_InLoop(benchmark::State &state, const char *name) {
+    const Scenario *scenario = FindScenario(name);
     scenario->setUp();
     const long batch = 64;
     std::vector<double> empty;
@@ -110,7 +111,8 @@ void BM_ExplorerCursorMoveInLoop(benchmark::State &state) {
 }
 // The time shown is one move's, far shorter than a batch's: a fixed count of
 // batches keeps the run short.
-BENCHMARK(BM_ExplorerCursorMoveInLoop)->UseManualTime()->Iterations(200);
+BENCHMARK_CAPTURE(BM_InLoop, ExplorerCursorMove, "explorer-step")->UseManualTime()->Iterations(200);
+BENCHMARK_CAPTURE(BM_InLoop, TextTyping2000, "text-type-2000")->UseManualTime()->Iterations(200);
 
 void BM_MatchPattern10000Names(benchmark::State &state) {
     std::vector<std::string> names;

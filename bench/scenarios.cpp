@@ -296,16 +296,21 @@ void ExplorerRowsSetUp() {
 
 Widget *textWidget;
 
-// A 4-row text of `length` characters of words of 1 to 9 letters, being
-// edited (the state the editor draws it in at every key press) with the
-// cursor at its end.
-void TextSetUp(int length) {
+// `length` characters of words of 1 to 9 letters.
+std::string WordsOf(int length) {
     std::string text;
     for (int i = 0; static_cast<int>(text.size()) < length; ++i) {
         text.append(1 + (i * 7) % 9, static_cast<char>('a' + i % 26));
         text += ' ';
     }
     text.resize(length);
+    return text;
+}
+
+// A 4-row text of `length` characters of words, being edited (the state the
+// editor draws it in at every key press) with the cursor at its end.
+void TextSetUp(int length) {
+    const std::string text = WordsOf(length);
     textWidget = wText(text.c_str(), 4, length);
     Screen();
     wDrawConstruct(textWidget, nullptr);
@@ -325,6 +330,60 @@ void TextFrames(long n) {
 void TextTearDown() {
     wCloseConstruct(textWidget);
     textWidget = nullptr;
+}
+
+// ---- A character typed into a text, as the editor's own loop takes it ----
+
+// The length the presses are centred on, and the room left for them.
+constexpr int kTypedLength = 2000;
+constexpr int kTypedRoom = 4000;
+// Ticks a typing key is held: each keypad read is a tick, and the editor
+// reads the keys that end editing and the letters before it finds the one
+// held, so a press as short as the explorer's would be over by then.
+constexpr int kTypingTicks = 60;
+
+Widget *typedText;
+
+// n presses typed at the end of a 4-row text alone on its screen, through
+// the editor's loop inside the screen's activation: each is read, inserted
+// (event 2, without a callback), laid out, drawn and flipped. The presses
+// alternate a letter and a space, so that the text stays one of words. The
+// text starts n / 2 characters short of 2,000: the presses of a run centre
+// on that length, and so does the difference of two runs of n and 2n
+// presses that callgrind.sh takes, the layout's cost being linear in the
+// length. The activation's entry and exit come once per call.
+void TextTypeFrames(long n) {
+    TextArgs *args = static_cast<TextArgs *>(typedText->args);
+    const long start = n / 2 < kTypedLength ? kTypedLength - n / 2 : 0;
+    wText_SetText(typedText, WordsOf(static_cast<int>(start)).c_str());
+    // Typing goes at the end.
+    args->cursor = static_cast<int>(start);
+    std::string script = "~50 ";
+    char token[32];
+    for (long i = 0; i < n; ++i) {
+        snprintf(token, sizeof token, "%s@%d ", i % 2 ? "space" : "x", kTypingTicks);
+        script += token;
+    }
+    script += "esc";
+    wKeys_Reset();
+    wKeys_Script(script.c_str());
+    wActivateConstruct(typedText, nullptr);
+    // Every press must have typed one character.
+    if (args->length != start + n) {
+        fprintf(stderr, "padkit-bench: %ld presses made %d characters of %ld\n", n, args->length,
+                start);
+        exit(1);
+    }
+}
+void TextTypeSetUp() {
+    typedText = wText("", 4, kTypedRoom);
+    Screen();
+    wDrawConstruct(typedText, nullptr);
+    TextTypeFrames(4);
+}
+void TextTypeTearDown() {
+    wCloseConstruct(typedText);
+    typedText = nullptr;
 }
 
 const Scenario kScenarios[] = {
@@ -352,6 +411,8 @@ const Scenario kScenarios[] = {
      TextTearDown},
     {"text-20000", "a 4-row text of 20,000 characters laid out and drawn while editing", Text20000SetUp,
      TextFrames, TextTearDown},
+    {"text-type-2000", "a character typed into a 2,000-character text by its editor (layout, drawing, flip)",
+     TextTypeSetUp, TextTypeFrames, TextTypeTearDown},
     {nullptr, nullptr, nullptr, nullptr, nullptr},
 };
 

@@ -2,6 +2,8 @@
 // and fills, one-line gradients, halos, clipped text, intersection, Rand.
 #include "padkit/general.h"
 
+#include <string.h>
+
 #include "base/alloc.h"
 #include "padkit/capacity.h"
 #include "padkit/platform.h"
@@ -294,7 +296,10 @@ void DrawClippedStr(SDL_Surface *surface, nSDL_Font *font, int x, int y, const c
     // line are skipped first, and the scratch covers only the text up to the
     // clip's right and bottom edges, at most PADKIT_TEXT_SCRATCH_MAX pixels
     // either way: its size never depends on how far outside the text starts.
-    while (x < left && text[0] && text[1] && text[0] != '\n' && text[1] != '\n') {
+    // Only a one-line text is shortened so: the lines after the first start
+    // at the text's own x, which skipping would move.
+    const bool oneLine = strchr(text, '\n') == nullptr;
+    while (oneLine && x < left && text[0] && text[1] && text[0] != '\n' && text[1] != '\n') {
         const char pair[3] = {text[0], text[1], '\0'};
         const int step = nSDL_GetStringWidth(font, pair) - nSDL_GetStringWidth(font, pair + 1);
         if (step <= 0 || x + step > left) break;

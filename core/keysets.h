@@ -26,6 +26,14 @@ inline bool FocusOrEnterHeld() { return FocusKeyHeld() || K_ENTER(); }
 // the generic loop then reads as a focus move, a confirmation or a cancel.
 inline bool TurnEndingKeyHeld() { return FocusOrEnterHeld() || K_ESC(); }
 
+// Menu, Tab, Doc, Scratchpad or Esc: the keys that end the editing of a
+// multi-line text (its arrows move the cursor, so they are not among them).
+inline bool EditingEndKeyHeld() { return LeavingKeyHeld() || K_DOC() || K_ESC(); }
+
+// Shift or Ctrl: while one is held, several characters can be typed without
+// letting it go.
+inline bool ModifierHeld() { return K_CTRL() || K_SHIFT(); }
+
 }  // namespace padkit
 
 #endif

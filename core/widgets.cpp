@@ -592,8 +592,12 @@ void wCloseConstruct(Widget *root) {
     if (saveImage == 1 && construct->screen) padkit_Present(construct->screen);
     // 10. The record.
     free(construct);
-    // 11. The key that closed this screen must not act on the next one.
+    // 11. The key that closed this screen must not act on the next one. A
+    //     program that opens and closes screens without waiting for a key is
+    //     not waiting here either (the key script must not run out on it).
+    wPlatform_ReleaseWait(1);
     padkit::WaitWhile([] { return K_ENTER() || K_UP() || K_DOWN(); });
+    wPlatform_ReleaseWait(0);
 }
 
 void wRemoveWidget(Widget *widget) {

@@ -33,8 +33,12 @@ const Field kFields[] = {
     {nullptr, "Contact", 0, 0},
     {"Phone :", "", 1, 999999999},
     {"Mail :", "", 0, 32},
-    {nullptr, "Enter saves, Esc leaves", 0, 0},
+    {nullptr, "Notes", 0, 0},
 };
+
+// Rows and capacity of the notes text below the fields.
+constexpr int kNoteRows = 3;
+constexpr int kNoteChars = 200;
 
 }  // namespace
 
@@ -53,7 +57,19 @@ extern "C" int padkit_ShowFormExample(void) {
         }
         AddOrDrop(form, row);
     }
+    // A text to write notes in: Click edits it, Enter or Esc ends the
+    // editing.
+    AddOrDrop(form, wExText("", kNoteRows, kNoteChars, nullptr, "Click, then type a note"));
+    Widget *hint = wLabel("Enter saves, Esc leaves", 1);
+    if (hint) {
+        hint->heightMode = 0;
+        hint->rect.h = 24;
+    }
+    AddOrDrop(form, hint);
     // The Esc that closed the previous screen must not close this one.
     wait_no_key_pressed();
-    return wExecConstruct(form, nullptr);
+    const int result = wExecConstruct(form, nullptr);
+    // A confirmed form asks before it is kept: 1 for "Oui", 0 for "Non".
+    if (result != 1) return result;
+    return wInputMsg("Form", "Save the form?");
 }

@@ -7,10 +7,12 @@ extern "C" {
 #endif
 
 /* Shows a full-screen scrolled layout holding a form of a dozen fields
- * (section labels and requests), taller than the screen; Up and Down move
- * through the fields and scroll over the labels. Runs until Enter (1) or Esc
- * (0). Everything it made is freed when it returns; -1 when the layout cannot
- * be made. Needs the video mode (wInitSDL). */
+ * (section labels, requests and a text for notes), taller than the screen;
+ * Up and Down move through the fields and scroll over the labels. Runs until
+ * Enter or Esc (0); after Enter asks "Save the form?" with wInputMsg and
+ * gives its answer (1 "Oui", 0 "Non"; -1 when the question cannot be shown).
+ * Everything it made is freed when it returns; -1 when the layout cannot be
+ * made. Needs the video mode (wInitSDL). */
 int padkit_ShowFormExample(void);
 
 #ifdef __cplusplus

@@ -12,6 +12,7 @@
 #include "padkit/EasyFiles.h"
 #include "padkit/capacity.h"
 #include "padkit/fastmsg.h"
+#include "platform/folders.h"
 
 namespace {
 
@@ -160,6 +161,13 @@ const char *ListingFolder(const char *folder) {
     return strlen(path) < kPathSize ? path : nullptr;
 }
 
+// True when the entry at `full` is a symbolic link itself (not followed).
+// The handheld's file system has no links, so there it is always false.
+bool IsLink(const char *full) {
+    namespace folders = padkit::folders;
+    return folders::EntryAt(folders::kWorkingFolder, full, nullptr) == folders::Entry::Link;
+}
+
 // Fills `menu` from the folder at `path`, which stands `level` folders below
 // the listing's top: files become items, folders within `depth` sub-menus.
 void AddFolderToMenu(Menu *menu, const char *path, const char *pattern, int depth, int level) {
@@ -172,7 +180,10 @@ void AddFolderToMenu(Menu *menu, const char *path, const char *pattern, int dept
         if (depth > 0 && depth <= level + 1) return;
         Menu *sub = wMenu(name);
         if (!sub) return;
-        AddFolderToMenu(sub, full, pattern, depth, level + 1);
+        // A link to a folder is shown but never entered: a link to the folder
+        // itself or to one above it would make the tree endless (or, with a
+        // depth, double the work at every level).
+        if (!IsLink(full)) AddFolderToMenu(sub, full, pattern, depth, level + 1);
         wMenu_AddMenu(menu, sub);
         if (sub->parent != menu) wMenu_Close(sub);
     });

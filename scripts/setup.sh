@@ -3,7 +3,7 @@
 # scripts/setup.sh device: also the handheld's cross toolchain (ARM, newlib).
 # scripts/setup.sh xvfb: also a virtual X server, for bench/idle.sh.
 set -euo pipefail
-packages=(cmake g++ make pkg-config libsdl1.2-dev libpng-dev libgtest-dev libbenchmark-dev)
+packages=(cmake g++ clang make pkg-config libsdl1.2-dev libpng-dev libgtest-dev libbenchmark-dev)
 if [ "${1:-}" = device ]; then
   packages+=(gcc-arm-none-eabi libnewlib-arm-none-eabi libstdc++-arm-none-eabi-newlib)
 fi

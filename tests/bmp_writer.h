@@ -11,7 +11,7 @@
 
 #include "support/padkit_test.h"
 
-struct BmpSpec {
+struct BmpShape {
     int bits = 24;
     int width = 3, height = 2;
     bool topDown = false;
@@ -20,14 +20,14 @@ struct BmpSpec {
     bool fields = false;       // 16 bits: write bit fields (always for 5-6-5)
 };
 
-inline int PaletteEntries(const BmpSpec &s) {
+inline int PaletteEntries(const BmpShape &s) {
     return s.paletteSize ? s.paletteSize : 1 << s.bits;
 }
 
 inline Rgb PaletteColour(int i) { return {(i * 40 + 7) & 255, (i * 90 + 3) & 255, (i * 200 + 1) & 255}; }
 
 // The colour the file gives pixel (x, y) of the image (row 0 on top).
-inline Rgb BmpPixel(const BmpSpec &s, int x, int y) {
+inline Rgb BmpPixel(const BmpShape &s, int x, int y) {
     if (s.bits <= 8) return PaletteColour((x + 3 * y) % PaletteEntries(s));
     if (s.bits == 16) return {((x + y) & 1) * 255, ((x / 2 + y) & 1) * 255, (y & 1) * 255};
     return {(x * 53 + y * 17) & 255, (x * 29 + y * 71) & 255, (x * 7 + y * 131) & 255};
@@ -37,7 +37,7 @@ inline void PutLe(std::vector<unsigned char> &b, size_t at, unsigned value, int 
     for (int i = 0; i < bytes; ++i) b[at + i] = static_cast<unsigned char>(value >> (8 * i));
 }
 
-inline std::vector<unsigned char> BmpBytes(const BmpSpec &s) {
+inline std::vector<unsigned char> BmpBytes(const BmpShape &s) {
     const bool fields = s.bits == 16 && (s.fields || s.sixFiveFive);
     const int palette = s.bits <= 8 ? PaletteEntries(s) : 0;
     const size_t offset = 14 + 40 + (fields ? 12 : 0) + 4 * palette;

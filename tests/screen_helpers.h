@@ -49,16 +49,6 @@ inline SDL_Rect TextInk(nSDL_Font *font, const char *text, Rgb ink) {
     return box;
 }
 
-// Frees a widget tree that was never run: gives its root a construct (which
-// neither restores nor flips the screen) and closes it.
-inline void Dispose(Widget *root) {
-    if (!root) return;
-    Construct *construct = wNewConstruct(root);
-    ASSERT_NE(construct, nullptr);
-    wConstruct_DontSaveImage(construct);
-    wCloseConstruct(root);
-}
-
 inline std::string ShotFile(const char *name) {
     return ::testing::TempDir() + "padkit_screens_" + name + ".bmp";
 }

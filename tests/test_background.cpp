@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr Rgb kBlack = {0, 0, 0};
 constexpr Rgb kGround = {0, 0, 255};  // the screen before painting
 
 class BackgroundTest : public ScreenTest {
@@ -66,10 +65,14 @@ TEST_F(BackgroundTest, ConstructorsAndSettersFillTheRecord) {
 }
 
 TEST_F(BackgroundTest, ConstructorsGiveNullWhenMemoryRunsOut) {
-    padkit_FailAllocation(1);
-    EXPECT_EQ(wBackgroundColor(1, 2, 0), nullptr);
-    padkit_FailAllocation(1);
-    EXPECT_EQ(wBackgroundImage(screen, 5), nullptr);
+    for (bool image : {false, true}) {
+        const long made = WalkAllocationFailures([&](long failing) {
+            Background *made = image ? wBackgroundImage(screen, 5) : wBackgroundColor(1, 2, 0);
+            EXPECT_EQ(made == nullptr, padkit_AllocationFailed() != 0) << failing;
+            free(made);
+        });
+        EXPECT_EQ(made, 1) << "one block";
+    }
 }
 
 struct Probe {

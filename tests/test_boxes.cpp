@@ -258,6 +258,23 @@ protected:
         return run;
     }
 
+    // Every allocation of a whole box run fails in turn, the font, the
+    // screen's saved image, the theme and the listings included: the box
+    // gives 0 or its result, and the sanitizer build reports anything kept.
+    // A run walks over a hundred allocations (the theme's among them).
+    void WalkRun(Box box, const char *pattern, const std::string &keys) {
+        const long made = WalkAllocationFailures([&](long failing) {
+            Outcome run = RunBox(box, tree, pattern, keys, "draft");
+            EXPECT_TRUE(run.result == 0 || run.result == 1) << failing;
+            if (run.result == 1) {
+                EXPECT_EQ(run.text.compare(0, tree.size(), tree), 0) << failing << ": " << run.text;
+            } else {
+                EXPECT_EQ(run.text, "") << failing;
+            }
+        });
+        EXPECT_GT(made, 100);
+    }
+
     // Whether the label of the box in screenshot `name` reads `text`.
     ::testing::AssertionResult LabelReads(const std::string &name, const std::string &text) {
         SDL_Surface *shot = Picture(name);
@@ -805,6 +822,18 @@ TEST_F(BoxTest, BoxWhoseWidgetsCannotAllBeMadeShowsNothingGivesZeroAndKeepsNothi
         }
         EXPECT_GT(unmade, 5);
     }
+}
+
+// Whole box runs walked allocation by allocation (BoxTest::WalkRun).
+TEST_F(BoxTest, OpenBoxRunFromStartToEndKeepsNothingWhateverAllocationFails) {
+    Documents();
+    WalkRun(Box::Open, "*.bmp*", To(tree, "*.bmp*", "pics") + "click enter");
+}
+
+// The save box's run, the same way.
+TEST_F(BoxTest, SaveBoxRunFromStartToEndKeepsNothingWhateverAllocationFails) {
+    Documents();
+    WalkRun(Box::Save, nullptr, "enter");
 }
 
 }  // namespace

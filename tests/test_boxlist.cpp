@@ -26,7 +26,7 @@ protected:
 };
 
 // A box of 3 rows at (120, 100, 80, 40) over `n` numbered items.
-constexpr int kX = 120, kY = 100, kW = 80, kH = 40;
+constexpr int kX = 120, kY = 100, kW = 80;  // 40 high
 
 Rgb Blend(Uint32 a, Uint32 b) {
     Rgb x = ColourRgb(a), y = ColourRgb(b);
@@ -667,6 +667,24 @@ TEST_F(ExplorerTest, ExplorerCutsAnAbsolutePathAtItsLastSlash) {
     EXPECT_EQ(listings[1], Names({"notes.txt", "other.bmp", "pics"}));
 }
 
+TEST_F(ExplorerTest, LeftFromAFolderWrittenWithTrailingSlashesGoesUpOnTheFirstPress) {
+    const std::string absolute = root + "/docs/pics/";
+    struct Case {
+        std::string start, up;
+    };
+    const Case cases[] = {{"docs/pics/", "docs"}, {"docs/pics///", "docs"},
+                          {absolute, root + "/docs"}, {"docs/", ""}};
+    for (const Case &c : cases) {
+        folders.clear();
+        listings.clear();
+        Widget *explorer = wBoxExplorer(c.start.c_str(), nullptr, 5);
+        Watch(explorer);
+        Drive(explorer, "left enter");
+        ASSERT_EQ(folders.size(), 2u) << c.start;
+        EXPECT_EQ(folders[1], c.up) << c.start;
+    }
+}
+
 TEST_F(ExplorerTest, OpenedFolderIsListedWithTheSamePattern) {
     Widget *explorer = wBoxExplorer("docs", "*.txt", 5);
     Watch(explorer);
@@ -751,6 +769,38 @@ TEST_F(ExplorerTest, ExplorerKeepsNothingWhenMemoryRunsOut) {
         free(explorer->args);
         free(explorer);
     });
+}
+
+TEST_F(ExplorerTest, ExplorerOfTheDefaultFolderKeepsNothingWhenMemoryRunsOut) {
+    WalkConstructor([] { return wBoxExplorer(nullptr, nullptr, 5); });
+    WalkConstructor([] { return wBoxExplorer(nullptr, "*.txt", 3); });
+}
+
+TEST_F(ExplorerTest, BrowsingThatRunsOutOfMemoryStaysPutAndKeepsNothing) {
+    // Every allocation of a run that enters a folder and comes back fails in
+    // turn; the explorer stays where it was when a listing cannot be made,
+    // and the run still ends.
+    const int pics = IndexIn("docs", "*.txt", "pics");
+    ASSERT_GE(pics, 0);
+    const long made = WalkAllocationFailures([&](long failing) {
+        Widget *explorer = wBoxExplorer("docs", "*.txt", 5);
+        if (!explorer) return;
+        // A screen whose construct cannot be made leaves the tree to us.
+        if (!wNewConstruct(explorer)) {
+            Dispose(explorer);
+            return;
+        }
+        Watch(explorer);
+        Drive(explorer, Times(pics, "down") + "click left enter");
+        // When "pics" cannot be listed the explorer stays in "docs", and
+        // Left then goes up from there.
+        for (const std::string &folder : folders)
+            EXPECT_TRUE(folder == "docs" || folder == "docs/pics" || folder.empty())
+                << failing << ": " << folder;
+        folders.clear();
+        listings.clear();
+    });
+    EXPECT_GT(made, 10);
 }
 
 TEST_F(ExplorerTest, OpeningAFolderAddsOneSlashOnly) {

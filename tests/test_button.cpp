@@ -473,4 +473,9 @@ TEST_F(ButtonTest, ConstructorsOutOfMemoryGiveNullAndKeepNothing) {
     SDL_FreeSurface(b);
 }
 
+TEST_F(ButtonTest, ImageButtonWithoutImagesKeepsNothingWhenMemoryRunsOut) {
+    WalkConstructor([] { return wButtonImage(nullptr, nullptr, 0); });
+    WalkConstructor([] { return wButtonImage(nullptr, nullptr, 2); });
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "base/alloc.h"
 #include "core/internal.h"
+#include "padkit/keyscript.h"
 #include "support/padkit_test.h"
 #include "support/test_widgets.h"
 
@@ -316,6 +317,30 @@ TEST_F(ConstructTest, CloseWaitsUntilEnterUpAndDownAreReleased) {
         EXPECT_GE(wKeys_Ticks(), 5000u) << key;
         EXPECT_EQ(K_ENTER() | K_UP() | K_DOWN(), 0) << key;
     }
+}
+
+using ConstructDeathTest = ConstructTest;
+
+TEST_F(ConstructDeathTest, ScreensThatNeverWaitForAKeyNeverExhaustTheKeypad) {
+    // Headless without a script: the keypad is exhausted from the start and
+    // has its Esc taps for the reads that want keys. The release waits of
+    // forty thousand closes must neither use them up nor end the program.
+    EXPECT_EXIT(
+        {
+            wKeys_Reset();
+            for (int i = 0; i < 40000; ++i) {
+                Widget *root = NewPatch(0, 0, 10, 10);
+                if (!wNewConstruct(root)) exit(5);
+                wCloseConstruct(root);
+            }
+            for (int tap = 1; tap <= PADKIT_KEYS_ESC_TAPS; ++tap) {
+                wait_key_pressed();
+                if (!K_ESC()) exit(4);
+                wait_no_key_pressed();
+            }
+            exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(ConstructTest, CloseDoesNotWaitForOtherKeys) {

@@ -100,7 +100,7 @@ TEST_F(CustomFontTest, AdvanceWidthIsOnePastTheRightmostInkUnlessOnlyColumnZeroI
         const std::vector<Uint8> data = FontData(c.w, 7, c.ink, true);
         nSDL_Font *font = nSDL_LoadCustomFont(data.data(), 0, 0, 0);
         ASSERT_NE(font, nullptr);
-        EXPECT_EQ(font->glyphWidths['x'], c.width);
+        EXPECT_EQ(font->glyphWidths[int{'x'}], c.width);
         EXPECT_EQ(nSDL_GetStringWidth(font, "xx"), 2 * c.width);
         nSDL_FreeFont(font);
     }

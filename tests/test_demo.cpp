@@ -148,7 +148,7 @@ protected:
 
     // The colour a font draws with.
     static Rgb InkOf(nSDL_Font *font) {
-        SDL_Surface *glyph = font->glyphs['A'];
+        SDL_Surface *glyph = font->glyphs[int{'A'}];
         SDL_LockSurface(glyph);
         Rgb ink{-1, -1, -1};
         for (int y = 0; y < glyph->h && ink.r < 0; ++y)

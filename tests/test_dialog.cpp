@@ -125,6 +125,31 @@ TEST_F(DialogTest, ConstructorOutOfMemoryGivesNullAndKeepsNothing) {
     EXPECT_EQ(clean, 7) << "the record and args, the title, two buttons of two blocks";
 }
 
+TEST_F(DialogTest, EveryFormOfTheConstructorKeepsNothingWhenMemoryRunsOut) {
+    struct Case {
+        const char *title, *confirm, *cancel;
+        bool two;
+    };
+    const Case cases[] = {{nullptr, "OK", "Cancel", true}, {"walk", "OK", nullptr, true},
+                          {nullptr, nullptr, nullptr, true}, {"walk", "OK", nullptr, false},
+                          {nullptr, "OK", nullptr, false}, {"walk", nullptr, nullptr, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.title ? c.title : "no title");
+        WalkConstructor([&] {
+            return c.two ? wDialog2(c.title, c.confirm, c.cancel) : wDialog1(c.title, c.confirm);
+        });
+    }
+}
+
+TEST_F(DialogTest, SetTitleWalkKeepsTheOldOrTheNewTitle) {
+    Widget *dialog = wDialog1("walk", "OK");
+    ASSERT_NE(dialog, nullptr);
+    WalkTextSetter(dialog, wDialog_SetTitle, [](Widget *w) {
+        return std::string(Args(w)->title ? Args(w)->title : "(null)");
+    });
+    Dispose(dialog);
+}
+
 TEST_F(DialogTest, SetTitleReplacesAddsOrKeepsTheTitle) {
     Widget *dialog = wDialog1(nullptr, "OK");
     ASSERT_NE(dialog, nullptr);

@@ -146,12 +146,14 @@ TEST(Documents, EveryCommandRunsAsWritten) {
                 // The benchmarks take minutes and are no part of the suite;
                 // building, installing and the scripts under scripts/ are
                 // run by test.sh and CI themselves (check_install.sh,
-                // device-check.sh) or rewrite the committed pictures, and
-                // the generators under tools/ rewrite committed sources.
+                // device-check.sh, fuzz/run.sh) or rewrite the committed
+                // pictures, and the generators under tools/ rewrite committed
+                // sources.
                 if (command.find("padkit-bench") != std::string::npos ||
                     command.find("callgrind") != std::string::npos || command.compare(0, 6, "bench/") == 0 ||
                     command.compare(0, 6, "cmake ") == 0 || command.compare(0, 4, "gcc ") == 0 ||
-                    command.compare(0, 8, "scripts/") == 0 || command.compare(0, 14, "python3 tools/") == 0)
+                    command.compare(0, 8, "scripts/") == 0 || command.compare(0, 5, "fuzz/") == 0 ||
+                    command.compare(0, 14, "python3 tools/") == 0)
                     continue;
                 SCOPED_TRACE(document + ": " + line);
                 ++commands;

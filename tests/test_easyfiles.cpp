@@ -271,6 +271,34 @@ TEST(FolderListing, RefusesNullArgumentsAndFoldersThatCannotBeOpened) {
     EXPECT_EQ(names[0], nullptr);
 }
 
+TEST(FolderListing, ListingThatRunsOutOfMemoryLeavesNamesOutAndKeepsNothing) {
+    TempFolder tmp;
+    for (const char *name : {"a.bmp", "b.txt", "c.bmp"}) Touch(tmp / name);
+    MakeFolder(tmp / "sub");
+    std::vector<std::string> whole;
+    WalkAllocationFailures([&](long failing) {
+        char *names[PADKIT_LISTING_MAX];
+        const int count = folder_GetElements(tmp.root().c_str(), "*.bmp", names);
+        std::vector<std::string> got;
+        for (int i = 0; i < count; ++i) {
+            got.push_back(names[i]);
+            free(names[i]);
+        }
+        std::sort(got.begin(), got.end());
+        if (!padkit_AllocationFailed()) {
+            EXPECT_EQ(got, (std::vector<std::string>{"a.bmp", "c.bmp", "sub"}));
+            whole = got;
+        } else {
+            // The listing itself may fail (-1) or leave the name out.
+            EXPECT_GE(count, -1) << failing;
+            EXPECT_LT(count, 3) << failing;
+            for (const std::string &name : got)
+                EXPECT_TRUE(name == "a.bmp" || name == "c.bmp" || name == "sub") << name;
+        }
+    });
+    EXPECT_EQ(whole.size(), 3u);
+}
+
 TEST(FolderListing, StoresAtMostTheListingMaximum) {
     TempFolder tmp{"padkit-files"};
     const int made = PADKIT_LISTING_MAX + 40;

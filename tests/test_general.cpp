@@ -554,30 +554,33 @@ constexpr ClipCase kClipCases[] = {
 };
 
 TEST_F(ClippedTextTest, TextStartingOutsideTheClipKeepsItsGlyphsInPlace) {
-    const char *text = "Wide MW text, 0123";
-    const int w = nSDL_GetStringWidth(font, text), h = nSDL_GetStringHeight(font, text);
-    for (const ClipCase &c : kClipCases) {
-        // The same text drawn with no clip at all is the reference.
-        SDL_SetClipRect(screen, nullptr);
-        DrawFillRect(screen, nullptr, RGB(0, 0, 0));
-        nSDL_DrawString(screen, font, c.x, c.y, "%s", text);
-        const std::vector<Rgb> reference = Area(c.x, c.y, c.x + w, c.y + h);
-        ASSERT_GT(InkIn(c.x, c.y, c.x + w, c.y + h), 0);
+    // The second line of a text starts where the first did, also when the
+    // first line's glyphs left of the clip are skipped.
+    for (const char *text : {"Wide MW text, 0123", "Wide MW text,\n0123 MW"}) {
+        const int w = nSDL_GetStringWidth(font, text), h = nSDL_GetStringHeight(font, text);
+        for (const ClipCase &c : kClipCases) {
+            // The same text drawn with no clip at all is the reference.
+            SDL_SetClipRect(screen, nullptr);
+            DrawFillRect(screen, nullptr, RGB(0, 0, 0));
+            nSDL_DrawString(screen, font, c.x, c.y, "%s", text);
+            const std::vector<Rgb> reference = Area(c.x, c.y, c.x + w, c.y + h);
+            ASSERT_GT(InkIn(c.x, c.y, c.x + w, c.y + h), 0);
 
-        DrawFillRect(screen, nullptr, RGB(0, 0, 0));
-        SDL_Rect clip = c.clip;
-        SDL_SetClipRect(screen, &clip);
-        DrawClippedStr(screen, font, c.x, c.y, text);
-        SDL_SetClipRect(screen, nullptr);
-        int shown = 0;
-        for (int y = c.y; y < c.y + h; ++y)
-            for (int x = c.x; x < c.x + w; ++x) {
-                const bool inClip = x >= clip.x && y >= clip.y;
-                const Rgb expected = inClip ? reference[(y - c.y) * w + (x - c.x)] : kBlack;
-                ASSERT_EQ(ScreenPixel(x, y), expected) << c.what << " at (" << x << ", " << y << ")";
-                shown += inClip && expected == kWhite;
-            }
-        EXPECT_GT(shown, 0) << c.what;
+            DrawFillRect(screen, nullptr, RGB(0, 0, 0));
+            SDL_Rect clip = c.clip;
+            SDL_SetClipRect(screen, &clip);
+            DrawClippedStr(screen, font, c.x, c.y, text);
+            SDL_SetClipRect(screen, nullptr);
+            int shown = 0;
+            for (int y = c.y; y < c.y + h; ++y)
+                for (int x = c.x; x < c.x + w; ++x) {
+                    const bool inClip = x >= clip.x && y >= clip.y;
+                    const Rgb expected = inClip ? reference[(y - c.y) * w + (x - c.x)] : kBlack;
+                    ASSERT_EQ(ScreenPixel(x, y), expected) << c.what << " at (" << x << ", " << y << ")";
+                    shown += inClip && expected == kWhite;
+                }
+            EXPECT_GT(shown, 0) << c.what;
+        }
     }
 }
 

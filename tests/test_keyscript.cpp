@@ -286,6 +286,34 @@ TEST_F(KeyScriptTest, WaitingForNoKeyPastTheEndNeitherExhaustsNorPressesEsc) {
     EXPECT_EQ(K_ESC(), 0);
 }
 
+TEST_F(KeyScriptTest, MarkedReleaseWaitsPastTheEndNeitherExhaustNorTapEsc) {
+    struct Case {
+        const char *script;  // null: no script, already exhausted
+        int exhaustedAfter;
+    };
+    constexpr Case cases[] = {{"enter", 0}, {nullptr, 1}};
+    for (const Case &c : cases) {
+        wKeys_Reset();
+        if (c.script) {
+            ASSERT_EQ(wKeys_Script(c.script), 1);
+            wait_key_pressed();
+            wait_no_key_pressed();
+        }
+        wPlatform_ReleaseWait(1);
+        EXPECT_EQ(Trace(K_ESC, 3 * PADKIT_KEYS_IDLE_LIMIT), (Runs{{0, 3 * PADKIT_KEYS_IDLE_LIMIT}}))
+            << (c.script ? c.script : "none");
+        for (int i = 0; i < 3 * PADKIT_KEYS_IDLE_LIMIT; ++i) wait_no_key_pressed();
+        wPlatform_ReleaseWait(0);
+        EXPECT_EQ(wKeys_Exhausted(), c.exhaustedAfter);
+        // Every one of the Esc taps is still there for the reads that want keys.
+        for (int tap = 1; tap <= PADKIT_KEYS_ESC_TAPS; ++tap) {
+            wait_key_pressed();
+            ASSERT_EQ(K_ESC(), 1) << "tap " << tap;
+            wait_no_key_pressed();
+        }
+    }
+}
+
 TEST_F(KeyScriptTest, AnExhaustedKeypadTaps64TimesAndANewScriptClearsTheMark) {
     Start("");
     for (int tap = 1; tap <= 64; ++tap) {
@@ -328,6 +356,8 @@ TEST_F(KeyScriptDeathTest, AProgramThatOnlyPollsPast64EscTapsIsStopped) {
 TEST_F(KeyScriptDeathTest, AProgramThatOnlyWaitsForReleasePastTheEndIsStopped) {
     EXPECT_EXIT(
         {
+            // Ten million release reads past the end, far more than any run of
+            // screens makes.
             wKeys_Reset();
             for (;;) wait_no_key_pressed();
         },

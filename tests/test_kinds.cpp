@@ -80,7 +80,7 @@ const KindCase kCases[] = {
      1, 0, 0, DrawProgressBar, ActivateProgressBar, nullptr, nullptr, 0, {153, 70, 14, 100}},
     {"pixmap", [] { return CreatePixmap(); }, WIDGET_PIXMAP, 0, 2, 2, 0, 0, DrawPixmap,
      ActivatePixmap, ClosePixmap, nullptr, KIND_ANY_SIZE, {0, 0, 0, 0}},
-    {"text", [] { return wText("t", 3, 10); }, WIDGET_TEXT, 0, 1, 0, 1, 0, DrawText, nullptr,
+    {"text", [] { return wText("t", 3, 10); }, WIDGET_TEXT, 0, 1, 0, 1, 0, DrawText, ActivateText,
      CloseText, nullptr, 0, {80, 102, 160, 36}},
 };
 

@@ -246,6 +246,29 @@ TEST_F(LabelTest, ConstructorOutOfMemoryGivesNullAndKeepsNothing) {
     EXPECT_EQ(clean, 3) << "the record, its args and the copy";
 }
 
+TEST_F(LabelTest, ExtendedConstructorWithAFontOrNoTextKeepsNothingWhenMemoryRunsOut) {
+    for (const char *text : {"walk", static_cast<const char *>(nullptr)}) {
+        // The labels made leave the font to us (bit 1), so one font serves
+        // every run.
+        nSDL_Font *font = nSDL_LoadFont(2, 0, 0, 0);
+        ASSERT_NE(font, nullptr);
+        WalkConstructor([&]() -> Widget * {
+            Widget *label = wExLabel(text, 1, font);
+            if (label) label->freedArgs |= 1;
+            return label;
+        });
+        nSDL_FreeFont(font);
+        WalkConstructor([&] { return wExLabel(text, 2, nullptr); });
+    }
+}
+
+TEST_F(LabelTest, SetTextWalkKeepsTheOldOrTheNewText) {
+    Widget *label = wLabel("walk", 0);
+    ASSERT_NE(label, nullptr);
+    WalkTextSetter(label, wLabel_SetText, [](Widget *w) { return std::string(wLabel_GetText(w)); });
+    Dispose(label);
+}
+
 TEST_F(LabelTest, TextTooLongForTheLabelStaysInsideIt) {
     for (int alignment : {0, 1, 2}) {
         Widget *label = wLabel("A text far too long for the label that shows it", alignment);

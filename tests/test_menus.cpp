@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -728,6 +729,74 @@ TEST_F(FolderListing, AFolderPathTooLongForTheBuffersIsNeverShortened) {
     wMenu_Close(files);
     Menu *folders = wMenu_FolderList("t", path.c_str(), nullptr);
     EXPECT_EQ(Describe(folders), "t{}");
+    wMenu_Close(folders);
+}
+
+// Sub-menus of a tree, the menu itself not counted.
+int SubMenuCount(Menu *menu) {
+    int n = 0;
+    for (int i = 0; i < menu->count; ++i)
+        if (*static_cast<int *>(menu->items[i]) == 1) n += 1 + SubMenuCount(SubAt(menu, i));
+    return n;
+}
+
+TEST_F(FolderListing, ListingsThatRunOutOfMemoryLeaveEntriesOutAndKeepNothing) {
+    const std::string full = FileList(nullptr, 0);
+    Menu *allFolders = wMenu_FolderList("t", folder.c_str(), nullptr);
+    const std::string fullFolders = Describe(allFolders);
+    wMenu_Close(allFolders);
+    struct Case {
+        const char *what;
+        std::function<Menu *()> list;
+        std::string whole;
+    };
+    const Case cases[] = {
+        {"file list", [&] { return wMenu_FileList("t", folder.c_str(), nullptr, 0); }, full},
+        {"folder list", [&] { return wMenu_FolderList("t", folder.c_str(), nullptr); }, fullFolders}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        WalkAllocationFailures([&](long failing) {
+            Menu *menu = c.list();
+            if (!padkit_AllocationFailed()) {
+                ASSERT_NE(menu, nullptr);
+                EXPECT_EQ(Describe(menu), c.whole);
+            } else if (failing <= 2) {
+                // The record or its title.
+                EXPECT_EQ(menu, nullptr) << failing;
+            } else {
+                ASSERT_NE(menu, nullptr) << failing;
+                EXPECT_STREQ(menu->title, "t");
+            }
+            wMenu_Close(menu);
+        });
+    }
+}
+
+TEST_F(FolderListing, LinksToFoldersAreShownButNeverEntered) {
+    // The folder sits about 230 characters deep, so that a listing that
+    // entered its two links to itself would stop after a dozen levels at the
+    // path bound (4,000 sub-menus and more), instead of running for ever at
+    // depth 0: the count below tells the fault without waiting for it.
+    std::string loop = tmp.root() + "/" + std::string(220 - tmp.root().size(), 'l');
+    MakeFolder(loop);
+    ASSERT_GE(loop.size(), 220u);
+    Touch(loop + "/f.bmp");
+    MakeFolder(loop + "/real");
+    Touch(loop + "/real/g.bmp");
+    ASSERT_EQ(symlink(".", (loop + "/self").c_str()), 0);
+    ASSERT_EQ(symlink("..", (loop + "/real/up").c_str()), 0);
+    ASSERT_EQ(symlink("real", (loop + "/other").c_str()), 0);
+
+    for (int depth : {0, 3, 20}) {
+        Menu *menu = wMenu_FileList("t", loop.c_str(), nullptr, depth);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(SubMenuCount(menu), 4) << "depth " << depth;
+        EXPECT_EQ(Describe(menu), "t{f.bmp,other{},real{g.bmp,up{}},self{}}") << "depth " << depth;
+        wMenu_Close(menu);
+    }
+    // The flat folder listing names links to folders as folders.
+    Menu *folders = wMenu_FolderList("d", loop.c_str(), nullptr);
+    EXPECT_EQ(Describe(folders), "d{other,real,self}");
     wMenu_Close(folders);
 }
 

@@ -228,7 +228,7 @@ TEST_F(FontTest, GlyphsTakeTheVideoFormatAndDrawTheirColourOnIt) {
             Clear();
             FontHandle font(NSDL_FONT_THIN, c.r, c.g, c.b);
             ASSERT_NE(font.font, nullptr);
-            EXPECT_EQ(font->glyphs['A']->format->BitsPerPixel, screen->format->BitsPerPixel);
+            EXPECT_EQ(font->glyphs[int{'A'}]->format->BitsPerPixel, screen->format->BitsPerPixel);
             ASSERT_EQ(nSDL_DrawString(screen, font, 0, 0, "%s", "AAAA"), 0);
             const Uint32 ink = SDL_MapRGB(screen->format, c.r, c.g, c.b);
             int inked = 0, other = 0;
@@ -250,12 +250,12 @@ TEST_F(FontTest, GlyphsAreRgb565WhenThereIsNoVideoMode) {
     ASSERT_EQ(SDL_GetVideoSurface(), nullptr);
     FontHandle font(NSDL_FONT_VGA, 255, 0, 0);
     ASSERT_NE(font.font, nullptr);
-    const SDL_PixelFormat *f = font->glyphs['A']->format;
+    const SDL_PixelFormat *f = font->glyphs[int{'A'}]->format;
     EXPECT_EQ(f->BitsPerPixel, 16);
     EXPECT_EQ(f->Rmask, 0xF800u);
     EXPECT_EQ(f->Gmask, 0x07E0u);
     EXPECT_EQ(f->Bmask, 0x001Fu);
-    EXPECT_TRUE(HasInk(font->glyphs['A']));
+    EXPECT_TRUE(HasInk(font->glyphs[int{'A'}]));
 }
 
 // --------------------------------------------------------------- measures
@@ -377,11 +377,11 @@ TEST_F(FontTest, DrawingInksOnlyTheGlyphPixelsInTheFontColour) {
             FontHandle font(id, c.r, c.g, c.b);
             ASSERT_EQ(nSDL_DrawString(screen, font, 10, 20, "A"), 0);
             const Uint32 ink = SDL_MapRGB(screen->format, c.r, c.g, c.b);
-            SDL_Surface *glyph = font->glyphs['A'];
+            SDL_Surface *glyph = font->glyphs[int{'A'}];
             int inked = 0;
             for (int y = 0; y < 240; ++y) {
                 for (int x = 0; x < 320; ++x) {
-                    bool inCell = x >= 10 && x < 10 + font->glyphWidths['A'] && y >= 20 && y < 28;
+                    bool inCell = x >= 10 && x < 10 + font->glyphWidths[int{'A'}] && y >= 20 && y < 28;
                     bool ink_here = inCell && Inked(glyph, x - 10, y - 20);
                     inked += ink_here;
                     ASSERT_EQ(RawPixel(screen, x, y), ink_here ? ink : background)
@@ -405,7 +405,7 @@ TEST_F(FontTest, CharactersFollowEachOtherAndNewlineReturnsToTheStartX) {
             SCOPED_TRACE(testing::Message() << "face " << id << " spacing " << spacing);
             FontHandle font(id, 0, 0, 0);
             nSDL_SetFontSpacing(font, spacing, spacing + 1);
-            const int wA = font->glyphWidths['A'], wB = font->glyphWidths['B'];
+            const int wA = font->glyphWidths[int{'A'}], wB = font->glyphWidths[int{'B'}];
             const int line = 8 + spacing + 1;
 
             Clear();
@@ -815,16 +815,16 @@ TEST_F(FontTest, BuiltInGlyphsSurviveSdlFreeSurfaceAndReplacedGlyphsGoWithTheFon
     Ground(screen);
     ASSERT_EQ(nSDL_DrawString(screen, font, 10, 10, "%s", "AB"), 0);
     const std::vector<Uint8> before = Bytes(screen);
-    SDL_FreeSurface(font->glyphs['A']);
-    SDL_FreeSurface(font->glyphs['A']);
+    SDL_FreeSurface(font->glyphs[static_cast<int>('A')]);
+    SDL_FreeSurface(font->glyphs[static_cast<int>('A')]);
     Ground(screen);
     ASSERT_EQ(nSDL_DrawString(screen, font, 10, 10, "%s", "AB"), 0);
     EXPECT_TRUE(Bytes(screen) == before);
     // Another font's view put in this one belongs to the other font.
     nSDL_Font *other = nSDL_LoadFont(NSDL_FONT_VGA, 0, 0, 0);
     ASSERT_NE(other, nullptr);
-    font->glyphs['C'] = other->glyphs['C'];
-    font->glyphs['D'] = PatternGlyph(screen, 8, 8, SDL_MapRGB(screen->format, 255, 0, 255), 3);
+    font->glyphs[static_cast<int>('C')] = other->glyphs[static_cast<int>('C')];
+    font->glyphs[static_cast<int>('D')] = PatternGlyph(screen, 8, 8, SDL_MapRGB(screen->format, 255, 0, 255), 3);
     // Every glyph of its own replaced: its surface still goes with it.
     for (int code = 0; code < 256; ++code)
         if (code != 'C' && code != 'D')

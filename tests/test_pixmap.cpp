@@ -42,11 +42,11 @@ TEST_F(PixmapTest, ASurfaceBecomesAPixmapOfItsSizeCentredOnTheScreen) {
 
 struct GoodFile {
     const char *name;
-    BmpSpec spec;
+    BmpShape shape;
 };
 
-BmpSpec Spec(int bits, int w, int h, bool topDown = false) {
-    BmpSpec s;
+BmpShape Shape(int bits, int w, int h, bool topDown = false) {
+    BmpShape s;
     s.bits = bits;
     s.width = w;
     s.height = h;
@@ -57,38 +57,38 @@ BmpSpec Spec(int bits, int w, int h, bool topDown = false) {
 TEST_F(PixmapTest, EveryGoodBmpShowsItsPixelsExactly) {
     std::vector<GoodFile> files;
     for (bool topDown : {false, true}) {
-        files.push_back({"1 bit", Spec(1, 13, 3, topDown)});
-        files.push_back({"4 bits", Spec(4, 7, 3, topDown)});
-        files.push_back({"8 bits", Spec(8, 5, 4, topDown)});
-        BmpSpec shortPalette = Spec(8, 6, 3, topDown);
+        files.push_back({"1 bit", Shape(1, 13, 3, topDown)});
+        files.push_back({"4 bits", Shape(4, 7, 3, topDown)});
+        files.push_back({"8 bits", Shape(8, 5, 4, topDown)});
+        BmpShape shortPalette = Shape(8, 6, 3, topDown);
         shortPalette.paletteSize = 5;
         files.push_back({"8 bits, 5 colours", shortPalette});
-        BmpSpec fields555 = Spec(16, 5, 3, topDown);
+        BmpShape fields555 = Shape(16, 5, 3, topDown);
         fields555.fields = true;
         files.push_back({"16 bits 5-5-5 fields", fields555});
-        files.push_back({"16 bits plain", Spec(16, 3, 2, topDown)});
-        BmpSpec fields565 = Spec(16, 5, 3, topDown);
+        files.push_back({"16 bits plain", Shape(16, 3, 2, topDown)});
+        BmpShape fields565 = Shape(16, 5, 3, topDown);
         fields565.sixFiveFive = true;
         files.push_back({"16 bits 5-6-5", fields565});
-        for (int w : {1, 3, 5}) files.push_back({"24 bits", Spec(24, w, 3, topDown)});
-        files.push_back({"32 bits", Spec(32, 4, 3, topDown)});
+        for (int w : {1, 3, 5}) files.push_back({"24 bits", Shape(24, w, 3, topDown)});
+        files.push_back({"32 bits", Shape(32, 4, 3, topDown)});
     }
     TempFolder folder;
     for (const GoodFile &f : files) {
         const std::string path = folder / "good.bmp.tns";
-        WriteBytes(path, BmpBytes(f.spec));
-        const std::string what = std::string(f.name) + (f.spec.topDown ? ", top-down" : "") +
-                                 ", " + std::to_string(f.spec.width) + " wide";
+        WriteBytes(path, BmpBytes(f.shape));
+        const std::string what = std::string(f.name) + (f.shape.topDown ? ", top-down" : "") +
+                                 ", " + std::to_string(f.shape.width) + " wide";
         Widget *pixmap = wPixmapBMP(path.c_str());
         ASSERT_NE(pixmap, nullptr) << what;
         SDL_Surface *image = Args(pixmap)->surface;
-        ASSERT_TRUE(image->w == f.spec.width && image->h == f.spec.height) << what;
+        ASSERT_TRUE(image->w == f.shape.width && image->h == f.shape.height) << what;
         int wrong = 0;
         for (int y = 0; y < image->h; ++y)
             for (int x = 0; x < image->w; ++x)
-                if (PixelAt(image, x, y) != BmpPixel(f.spec, x, y)) ++wrong;
+                if (PixelAt(image, x, y) != BmpPixel(f.shape, x, y)) ++wrong;
         EXPECT_EQ(wrong, 0) << what << ": first pixel " << PixelAt(image, 0, 0) << ", expected "
-                            << BmpPixel(f.spec, 0, 0);
+                            << BmpPixel(f.shape, 0, 0);
         Dispose(pixmap);
     }
 }
@@ -133,7 +133,7 @@ TEST_F(PixmapTest, BrokenBmpFilesGiveNullAndChangeNothing) {
     Args(pixmap)->scrollX = 4;
     const SDL_Rect rect = pixmap->rect;
     for (const BrokenFile &f : broken) {
-        std::vector<unsigned char> bytes = BmpBytes(Spec(24, 5, 4));
+        std::vector<unsigned char> bytes = BmpBytes(Shape(24, 5, 4));
         f.breakIt(bytes);
         const std::string path = folder / "broken.bmp";
         WriteBytes(path, bytes);
@@ -164,14 +164,14 @@ TEST_F(PixmapTest, ADemoPictureLoadsFromItsHandheldName) {
 TEST_F(PixmapTest, SettingAnImageReplacesItResetsTheScrollAndAppliesTheStoredKeyAndAlpha) {
     TempFolder folder;
     const std::string path = folder / "new.bmp";
-    WriteBytes(path, BmpBytes(Spec(8, 6, 4)));
+    WriteBytes(path, BmpBytes(Shape(8, 6, 4)));
     Widget *pixmap = wExPixmapBMP(path.c_str(), 2, 100);
     ASSERT_NE(pixmap, nullptr);
     SDL_Surface *first = Args(pixmap)->surface;
     EXPECT_TRUE((first->flags & SDL_SRCCOLORKEY) && first->format->colorkey == 2u);
     EXPECT_TRUE((first->flags & SDL_SRCALPHA) && first->format->alpha == 100);
 
-    WriteBytes(path, BmpBytes(Spec(8, 50, 30)));
+    WriteBytes(path, BmpBytes(Shape(8, 50, 30)));
     Args(pixmap)->scrollX = 3;
     Args(pixmap)->scrollY = 1;
     wPixmap_SetImageBMP(pixmap, path.c_str());  // the first image is freed: no construct
@@ -439,7 +439,7 @@ TEST_F(PixmapTest, ATinyWidgetOverALargeImageScrollsWithoutAShade) {
 TEST_F(PixmapTest, ConstructorsOutOfMemoryGiveNullAndKeepNothing) {
     TempFolder folder;
     const std::string path = folder / "walk.bmp";
-    WriteBytes(path, BmpBytes(Spec(24, 4, 4)));
+    WriteBytes(path, BmpBytes(Shape(24, 4, 4)));
     Uint16 data[4 + 4] = {0x2A00, 2, 2, 0, 1, 2, 3, 4};
     SDL_Surface *callers = Image(6, 6);
     struct Case {

@@ -139,7 +139,7 @@ std::string LongestEnd(nSDL_Font *font, const std::string &text, int width) {
 
 // Default field geometry without label: x 120, y 110, w 80, so the box is
 // L = 123, B = 74, from y 113 to 126.
-constexpr int kX = 120, kY = 110, kL = 123, kB = 74;
+constexpr int kY = 110, kL = 123, kB = 74;
 
 using RequestTest = ScreenTest;
 
@@ -395,6 +395,14 @@ TEST(RequestAccessors, ASetterThatCannotCopyKeepsTheOldText) {
     wRequest_SetVoidStr(w, "new hint");
     EXPECT_STREQ(ArgsOf(w)->voidStr, "old hint");
     padkit_FailAllocation(0);
+    FreeField(w);
+}
+
+TEST(RequestAccessors, TextSetterWalksKeepTheOldOrTheNewText) {
+    Widget *w = wExRequest("Old", "", 0, 5, "old hint");
+    ASSERT_NE(w, nullptr);
+    WalkTextSetter(w, wRequest_SetStr, [](Widget *f) { return std::string(ArgsOf(f)->label); });
+    WalkTextSetter(w, wRequest_SetVoidStr, [](Widget *f) { return std::string(ArgsOf(f)->voidStr); });
     FreeField(w);
 }
 

@@ -41,7 +41,7 @@ struct TabSpec {
     bool closable;
 };
 
-// A root tab layout with one page per spec, made by `page`.
+// A root tab layout with one page per description, made by `page`.
 Widget *Tabs(std::initializer_list<TabSpec> specs, Widget *(*page)() = [] { return ButtonPage(); }) {
     Widget *tab = wTab();
     EXPECT_NE(tab, nullptr);

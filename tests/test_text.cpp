@@ -421,7 +421,7 @@ TEST_F(TextTest, ClosingHandsTheFontToTheConstructUnlessTheClientKeepsIt) {
     TextingProcess(gives);
     Dispose(keeps);
     Dispose(gives);  // frees `given`; the sanitizer reports a leak otherwise
-    EXPECT_EQ(nSDL_GetStringWidth(kept, "a"), kept->glyphWidths['a']);
+    EXPECT_EQ(nSDL_GetStringWidth(kept, "a"), kept->glyphWidths[int{'a'}]);
     nSDL_FreeFont(kept);
 }
 

@@ -93,10 +93,15 @@ char *EnteredPath(const char *path, const char *name) {
 }
 
 // The path one folder up: cut at the last "/" (empty when there is none, and
-// for a top-level folder such as "/documents"). Null when memory runs out.
+// for a top-level folder such as "/documents"). Slashes that end the path are
+// not folder separators: "docs/pics/" goes up to "docs", as "docs/pics" does.
+// Null when memory runs out.
 char *ParentPath(const char *path) {
-    const char *slash = strrchr(path, '/');
-    size_t length = slash ? static_cast<size_t>(slash - path) : 0;
+    size_t end = strlen(path);
+    while (end > 0 && path[end - 1] == '/') --end;
+    size_t length = 0;
+    for (size_t i = 0; i < end; ++i)
+        if (path[i] == '/') length = i;
     char *out = static_cast<char *>(padkit_malloc(length + 1));
     if (!out) return nullptr;
     memcpy(out, path, length);

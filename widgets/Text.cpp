@@ -8,10 +8,15 @@
 
 #include "core/draw_support.h"
 #include "core/internal.h"
+#include "core/keysets.h"
+#include "core/present.h"
 #include "padkit/general.h"
+#include "padkit/keys.h"
+#include "padkit/platform.h"
 #include "padkit/scrollbar.h"
 #include "padkit/textinput.h"
 #include "text/measure.h"
+#include "text/typed.h"
 
 namespace {
 
@@ -34,7 +39,7 @@ constexpr int kCursorH = 9;
 // Activable, editable, width mode 1; rectangle set from the row count.
 constexpr KindDescriptor kTextKind = {
     WIDGET_TEXT, sizeof(TextArgs), 0, {80, 0, 160, 0}, 1, 0, 1, 0,
-    DrawText, nullptr, CloseText, nullptr, 0,
+    DrawText, ActivateText, CloseText, nullptr, 0,
 };
 
 TextArgs *ArgsOf(Widget *widget) { return padkit_ArgsOf<TextArgs>(widget, kTextKind); }
@@ -160,6 +165,324 @@ void DrawVeil(SDL_Surface *screen, const SDL_Rect &rect, Uint32 fill) {
     DrawSurface(veil, nullptr, screen, &at);
     SDL_FreeSurface(veil);
 }
+
+
+// ---- Editing ----
+
+// The key loop of a text that has the focus, in its two levels: Focused
+// (state 1), where the focus keys pass the focus on, and Editing (state 2),
+// where keys type, erase and move the cursor. Every row index it reads is
+// checked against the row count first, so that a layout cut short (its rows
+// array could not grow) or one left stale by a client's callback is never
+// read beyond its end.
+class Editor {
+public:
+    // What a level ended with: give `result` back, go on editing, or leave
+    // editing for the Focused level.
+    enum class End { kReturn, kEdit, kLeave };
+
+    Editor(Widget *widget, TextArgs *args)
+        : widget_(widget), args_(args), screen_(padkit_Screen(widget)) {
+        Construct *construct = padkit_Construct(widget);
+        single_ = construct && construct->singleActivable;
+    }
+
+    int Run() {
+        // Entry. The layout comes before the first drawing: the rows may be
+        // stale or missing.
+        args_->state = 1;
+        End end = End::kEdit;
+        if (!single_) {
+            TextingProcess(widget_);
+            Show();
+            end = Focused();
+        }
+        for (;;) {
+            if (end == End::kReturn) return result_;
+            end = Editing();
+            if (end == End::kReturn) return result_;
+            // Leave.
+            args_->state = 1;
+            Show();
+            padkit::WaitWhile([] { return K_ESC() || K_CLICK(); });
+            end = Focused();
+        }
+    }
+
+private:
+    void Show() {
+        DrawingProcess(widget_);
+        padkit_Present(screen_);
+    }
+
+    // Ends a level with `result`; `state` stays as it is.
+    End Return(int result) {
+        result_ = result;
+        return End::kReturn;
+    }
+    // Ends the activation with 1 for the generic loop, which reads the keys
+    // still held.
+    End Done() {
+        args_->state = 0;
+        return Return(1);
+    }
+
+    // Sends `event`; true when the answer ends the activation.
+    bool Refused(int event) {
+        result_ = wExecCallback(widget_, event);
+        return result_ != 1;
+    }
+
+    End Focused() {
+        for (;;) {
+            // 1.
+            if (K_ESC()) return Done();
+            // 2.
+            wait_key_pressed();
+            // 3.
+            if (padkit::TurnEndingKeyHeld()) return Done();
+            // 4.
+            if (K_CLICK()) return End::kEdit;
+            // 5.
+            if (any_key_pressed()) {
+                if (Refused(EVENT_KEY)) return End::kReturn;
+                Show();
+                wait_no_key_pressed();
+            }
+        }
+    }
+
+    End Editing() {
+        args_->state = 2;
+        if (Refused(EVENT_ACTION)) return End::kReturn;
+        TextingProcess(widget_);
+        last_ = padkit::CharacterKeys{};
+        for (;;) {
+            // 1.
+            Show();
+            padkit::WaitWhile(K_CLICK);
+            // 2. A character typed under Shift or Ctrl waits only for its own
+            //    key, so that the next one can be typed under the same
+            //    modifier.
+            if (last_.letter && padkit::ModifierHeld()) padkit::WaitWhile(K_getAlphaKey);
+            if (last_.digit && padkit::ModifierHeld()) padkit::WaitWhile(K_getNumericKey);
+            if (last_.punctuation && padkit::ModifierHeld()) padkit::WaitWhile(K_getPuncKey);
+            if (last_.paragraph && padkit::ModifierHeld()) padkit::WaitWhile(K_PARAGRAPH);
+            // 3. A plain key types once however long it is held.
+            padkit::WaitWhile([] { return any_key_pressed() && !padkit::ModifierHeld(); });
+            wait_key_pressed();
+            // 4. The keys that end editing.
+            if (K_ENTER() || K_CLICK()) {
+                if (Refused(EVENT_ACTION)) return End::kReturn;
+                if (!single_) {
+                    TextingProcess(widget_);
+                    return End::kLeave;
+                }
+                if (K_ENTER()) return Done();
+                // A lone text's Click goes on to the key's own branch.
+            } else if (padkit::EditingEndKeyHeld()) {
+                return single_ ? Done() : End::kLeave;
+            }
+            // 5.
+            if (!KeyPressed()) return End::kReturn;
+            // 6.
+            if (K_ESC()) return End::kLeave;
+        }
+    }
+
+    // Step 5 of an editing pass: the first branch that applies to the keys
+    // held. False when a callback's answer ends the activation.
+    bool KeyPressed() {
+        const padkit::CharacterKeys keys = padkit::ReadCharacterKeys(true);
+        last_ = keys;
+        const bool del = K_DEL() != 0;
+        const bool rows = args_->body.count > 0;
+        const int raw = padkit::RawCharacter(keys);
+        // a. Typing.
+        if (raw && args_->editable && args_->length < args_->maxChars) return Type(raw);
+        // b. Erasing.
+        if (del && args_->cursor != 0 && rows) return Erase();
+        // c to f. The arrows.
+        if (rows && K_UP()) return Up(), true;
+        if (rows && K_DOWN()) return Down(), true;
+        if (rows && K_LEFT()) return Left(), true;
+        if (rows && K_RIGHT()) return Right(), true;
+        // g. Any other key, also the typing keys of a full or read-only text
+        //    and the arrows of a text without rows. Letting go of a modifier
+        //    alone is no key.
+        if (padkit::ModifierHeld() || !any_key_pressed()) return true;
+        if (Refused(K_CLICK() || K_ENTER() ? EVENT_ACTION : EVENT_KEY)) return false;
+        TextingProcess(widget_);
+        wait_no_key_pressed();
+        return true;
+    }
+
+    // The cursor lies within the text: the edits below move characters from
+    // it to the end.
+    bool CursorInText() const { return args_->cursor >= 0 && args_->cursor <= args_->length; }
+
+    bool Type(int raw) {
+        const int c = padkit::ShapeCharacter(padkit_Construct(widget_), raw);
+        // A zero (nothing chosen) would end the text rather than extend it.
+        if (c == 0) return true;
+        if (!CursorInText()) {
+            TextingProcess(widget_);
+            return true;
+        }
+        char *text = args_->text;
+        const int at = args_->cursor;
+        if (c == ' ') {
+            // No space at the start of a row, no double space, and a space
+            // typed before a space steps over it.
+            if (args_->cursorColumn == 0) return true;
+            if (at > 0 && text[at - 1] == ' ') return true;
+            if (at < args_->length && text[at] == ' ') {
+                Right();
+                return true;
+            }
+        }
+        memmove(text + at + 1, text + at, static_cast<size_t>(args_->length - at));
+        text[at] = static_cast<char>(c);
+        args_->cursor += 1;
+        args_->length += 1;
+        text[args_->length] = '\0';
+        if (Refused(EVENT_CHANGE)) return false;
+        TextingProcess(widget_);
+        return true;
+    }
+
+    // Removes the character at `at`, the rest of the text moving down.
+    void RemoveAt(int at) {
+        memmove(args_->text + at, args_->text + at + 1, static_cast<size_t>(args_->length - at));
+        args_->length -= 1;
+    }
+
+    bool Erase() {
+        if (!args_->editable) return true;
+        if (!CursorInText()) {
+            TextingProcess(widget_);
+            return true;
+        }
+        RemoveAt(args_->cursor - 1);
+        args_->cursor -= 1;
+        // No double space and no space after a paragraph mark remains.
+        const char *text = args_->text;
+        const int at = args_->cursor;
+        if (at != 0 && (text[at - 1] == ' ' || text[at - 1] == PADKIT_PARAGRAPH_MARK))
+            while (at < args_->length && text[at] == ' ') RemoveAt(at);
+        if (Refused(EVENT_CHANGE)) return false;
+        TextingProcess(widget_);
+        return true;
+    }
+
+    bool HasRow(int k) const { return k >= 0 && k < args_->body.count; }
+    int LengthOf(int k) const { return args_->body.rows[k].length; }
+    // Rows k and k + 1 (both present) follow each other with no separator.
+    bool Joined(int k) const {
+        const TextRow *rows = args_->body.rows;
+        return rows[k + 1].start == rows[k].start + rows[k].length;
+    }
+    int Row() const { return args_->firstRow + args_->cursorRow; }
+
+    void Up() {
+        TextArgs *t = args_;
+        const int a = Row();
+        if (!HasRow(a)) return;
+        if (t->editable && a == 0) {
+            t->cursor = 0;
+            t->cursorColumn = 0;
+            return;
+        }
+        // A read-only text at its top, or a view that cannot move up.
+        if ((!t->editable && t->firstRow == 0) || !HasRow(a - 1)) return;
+        if (t->editable && t->cursorRow > 0)
+            t->cursorRow -= 1;
+        else
+            t->firstRow -= 1;  // a read-only text always scrolls the view
+        const int n = a - 1;
+        t->cursor -= LengthOf(n) + 1;
+        if (LengthOf(n) < t->cursorColumn) {
+            t->cursor -= t->cursorColumn - LengthOf(n);
+            t->cursorColumn = LengthOf(n);
+        }
+        if (Joined(n)) t->cursor += 1;
+    }
+
+    void Down() {
+        TextArgs *t = args_;
+        const int count = t->body.count, V = t->visibleRows;
+        if (!t->editable && !(count > V && count > t->firstRow + V)) return;
+        const int a = Row();
+        if (!HasRow(a)) return;
+        if (a == count - 1) {
+            // The cursor goes to the end of the text.
+            t->cursor += LengthOf(a) - t->cursorColumn;
+            t->cursorColumn = LengthOf(a);
+            return;
+        }
+        t->cursor += LengthOf(a) + 1;
+        if (t->editable && t->cursorRow != V - 1)
+            t->cursorRow += 1;
+        else
+            t->firstRow += 1;
+        const int m = a + 1;
+        if (LengthOf(m) < t->cursorColumn) {
+            t->cursor -= t->cursorColumn - LengthOf(m);
+            t->cursorColumn = LengthOf(m);
+        }
+        if (Joined(a)) t->cursor -= 1;
+    }
+
+    void Left() {
+        TextArgs *t = args_;
+        if (!t->editable || t->cursor <= 0) return;
+        const int a = Row();
+        if (!HasRow(a)) return;
+        if (t->cursorColumn > 0) {
+            t->cursor -= 1;
+            t->cursorColumn -= 1;
+            return;
+        }
+        // To the end of the previous row; across a cut the same index is
+        // that end.
+        if (!HasRow(a - 1)) return;
+        if (!Joined(a - 1)) t->cursor -= 1;
+        if (t->cursorRow == 0)
+            t->firstRow -= 1;
+        else
+            t->cursorRow -= 1;
+        t->cursorColumn = LengthOf(a - 1);
+    }
+
+    void Right() {
+        TextArgs *t = args_;
+        if (!t->editable || t->cursor >= t->length) return;
+        const int a = Row();
+        if (!HasRow(a)) return;
+        if (t->cursorColumn < LengthOf(a)) {
+            t->cursor += 1;
+            t->cursorColumn += 1;
+            return;
+        }
+        // To the start of the next row; across a cut the same index is that
+        // start.
+        if (!HasRow(a + 1)) return;
+        if (!Joined(a)) t->cursor += 1;
+        if (t->cursorRow == t->visibleRows - 1)
+            t->firstRow += 1;
+        else
+            t->cursorRow += 1;
+        t->cursorColumn = 0;
+    }
+
+    Widget *widget_;
+    TextArgs *args_;
+    SDL_Surface *screen_;
+    bool single_ = false;
+    int result_ = 1;
+    // The character readers of the last pass, for the release of step 2.
+    padkit::CharacterKeys last_{};
+};
 
 }  // namespace
 
@@ -375,6 +698,12 @@ void DrawingProcess(Widget *widget) {
 void DrawText(Widget *widget) {
     TextingProcess(widget);
     DrawingProcess(widget);
+}
+
+int ActivateText(Widget *widget) {
+    TextArgs *args = ArgsOf(widget);
+    if (!args || !args->text) return 0;
+    return Editor(widget, args).Run();
 }
 
 void CloseText(Widget *widget) {

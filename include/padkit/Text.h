@@ -104,6 +104,23 @@ void DrawingProcess(Widget *widget);
  * buffer and the rows and hands the font to the construct unless freedArgs
  * has bit 1. */
 void DrawText(Widget *widget);
+/* The key loop of a text holding the focus. Focused (state 1): Click opens
+ * editing; the arrows, Menu, Tab, Scratchpad, Enter and Esc hand the focus
+ * back; another key is event 4. Editing (state 2), entered at once when the
+ * text is alone on its screen (the construct's singleActivable), sends
+ * event 3 on entry, then: a typed character (the paragraph key types the
+ * paragraph mark) is inserted at the cursor with event 2, except a space at
+ * the start of a row or after a space (a space typed before a space moves
+ * over it); Del erases the character before the cursor, and the spaces that
+ * would then follow a space or a paragraph mark, with event 2; the arrows
+ * move the cursor between rows and columns, or scroll a read-only text; Enter
+ * and Click send event 3; any other key event 4. Enter, Click, Esc, Menu,
+ * Tab, Doc and Scratchpad go back to Focused; a lone text gives 1 from
+ * editing at once (its Click sends event 3 a second time, as a key of its
+ * own). Returns 1 with state 0 for the generic loop to read the keys held,
+ * or the first callback answer other than 1, state left as it was; 0 for a
+ * null widget or another kind. */
+int ActivateText(Widget *widget);
 void CloseText(Widget *widget);
 
 #ifdef __cplusplus

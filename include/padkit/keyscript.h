@@ -50,7 +50,11 @@
  * PADKIT_KEYS_ESC_TAPS taps, so that every screen unwinds. A program that
  * still waits for keys after the last tap (or reads for more than
  * PADKIT_KEYS_IDLE_LIMIT ticks after it) is ended with a message on stderr
- * and exit status 3.
+ * and exit status 3. Only reads that wait for a key count: wait_no_key_pressed
+ * and the release waits the toolkit marks (wPlatform_ReleaseWait, as when a
+ * screen closes) see nothing down past the end without exhausting the script
+ * or starting a tap; a program that makes more than PADKIT_KEYS_RELEASE_LIMIT
+ * of them in a row past the end is ended in the same way.
  *
  * With no script given and no real window open (video driver "dummy", or no
  * video mode), the keypad is an empty script that is already exhausted: the
@@ -76,6 +80,8 @@
 #define PADKIT_KEYS_RELEASE_TICKS 2000
 /* Reads past the end with nothing down after which the script is exhausted. */
 #define PADKIT_KEYS_IDLE_LIMIT 10000
+/* Release reads past the end, in a row, after which the program is ended. */
+#define PADKIT_KEYS_RELEASE_LIMIT 10000000
 /* Esc taps given to an exhausted program before it is ended. */
 #define PADKIT_KEYS_ESC_TAPS 64
 

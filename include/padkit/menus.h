@@ -93,7 +93,10 @@ Menu *wMenu_AddMenu(Menu *menu, Menu *sub);
  * way) down to `depth` levels of folders shown: 1 lists the folder's own files
  * only, 2 adds its sub-folders as sub-menus of their files, n shows n levels,
  * 0 or less every level. A folder within the limit is a sub-menu even when
- * nothing in it matches; one beyond the limit leaves no trace. */
+ * nothing in it matches; one beyond the limit leaves no trace. A symbolic
+ * link to a folder is a sub-menu titled with its name that is never entered
+ * (always empty), so links to the folder itself or to a folder above it
+ * cannot make the listing endless. */
 Menu *wMenu_FileList(const char *title, const char *folder, const char *pattern, int depth);
 /* A menu titled `title` holding one plain item per sub-folder of the folder,
  * labelled with its name; files are skipped, so `pattern` (which never

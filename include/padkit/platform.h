@@ -70,6 +70,12 @@ int any_key_pressed(void);
 void wait_key_pressed(void);
 /* Returns once no key is down, in the same way. */
 void wait_no_key_pressed(void);
+/* Brackets a loop of raw reads that only waits for keys to be released:
+ * wPlatform_ReleaseWait(1) before it, wPlatform_ReleaseWait(0) after it.
+ * Nothing changes on the handheld; scripted, the reads in between are not
+ * taken for a program waiting for a key past the end of the script. Never
+ * fails. */
+void wPlatform_ReleaseWait(int inside);
 
 #ifdef __cplusplus
 }

@@ -16,6 +16,9 @@ unsigned short wPlatform_KeypadRow(int offset) {
 
 void wPlatform_PrepareScreen(struct SDL_Surface *screen) { (void)screen; }
 
+// The handheld's release waits are plain reads of the keypad: nothing to mark.
+void wPlatform_ReleaseWait(int inside) { (void)inside; }
+
 int wPlatform_TouchpadPressed(int code) {
     const tpad_arrow_t arrow = RuntimeArrow(code);
     if (arrow == TPAD_ARROW_NONE || !_is_touchpad()) return 0;

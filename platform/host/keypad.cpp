@@ -61,4 +61,6 @@ void wait_no_key_pressed(void) {
     LiveWait(false);
 }
 
+void wPlatform_ReleaseWait(int inside) { ScriptReleaseWait(inside != 0); }
+
 }  // extern "C"

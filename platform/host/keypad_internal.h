@@ -97,6 +97,9 @@ char *RecordedScript();
 KeySet ScriptRead();
 void ScriptWaitKey();
 void ScriptWaitNoKey();
+// Marks the reads that follow as made only to see keys up (true) or as
+// ordinary reads again (false).
+void ScriptReleaseWait(bool inside);
 // True when the keypad is driven by a script: one was given, or no live
 // keyboard is open.
 bool ScriptDrives();

@@ -24,6 +24,10 @@ constexpr unsigned long kReleaseTicks = PADKIT_KEYS_RELEASE_TICKS;
 // Reads past the end of the script, with nothing held, after which the
 // program is taken to be waiting for keys the script does not have.
 constexpr unsigned long kIdleLimit = PADKIT_KEYS_IDLE_LIMIT;
+// Reads past the end made only to see keys up (wait_no_key_pressed, the waits
+// marked by wPlatform_ReleaseWait) after which the program is taken to be
+// stuck in a loop of release waits.
+constexpr unsigned long kReleaseLimit = PADKIT_KEYS_RELEASE_LIMIT;
 // Esc taps given to an exhausted program before it is stopped.
 constexpr int kMaxEscTaps = PADKIT_KEYS_ESC_TAPS;
 // Longest count accepted in `name@N` and `~N`.
@@ -96,6 +100,8 @@ struct ScriptState {
     int escTaps = 0;
     unsigned long ticks = 0;
     unsigned long idle = 0;  // reads with nothing queued, since the last tap
+    unsigned long releaseIdle = 0;  // release reads with nothing queued
+    bool releaseWait = false;       // inside a wPlatform_ReleaseWait
     Queue queue;
     KeySet heldAtEnd;        // keys held by +name at the end of the queue
 };
@@ -249,6 +255,7 @@ bool Append(const char *script) {
     state.exhausted = false;
     state.escTaps = 0;
     state.idle = 0;
+    state.releaseIdle = 0;
     return true;
 }
 
@@ -369,6 +376,14 @@ void ReadNothing() {
     Stop();
 }
 
+// A read with nothing queued made only to see keys up: nothing is held, and
+// the program is not waiting for a key, so it neither exhausts the script nor
+// starts an Esc tap. Only an endless loop of them stops the program.
+void ReadReleased() {
+    ++state.ticks;
+    if (++state.releaseIdle > kReleaseLimit) Stop();
+}
+
 // The program wants more keys than are queued: give it an Esc tap, or stop
 // it when it has had all of them.
 void WantMore() {
@@ -396,9 +411,15 @@ bool ScriptDrives() {
 
 void CountLiveRead() { ++state.ticks; }
 
+void ScriptReleaseWait(bool inside) { state.releaseWait = inside; }
+
 KeySet ScriptRead() {
     EnsureReady();
     TakeShots();
+    if (Empty(state.queue) && state.releaseWait) {
+        ReadReleased();
+        return KeySet();
+    }
     if (Empty(state.queue) && state.exhausted && state.escTaps < kMaxEscTaps) TapEsc();
     if (Empty(state.queue)) {
         ReadNothing();
@@ -407,6 +428,7 @@ KeySet ScriptRead() {
     Stretch &front = Front(state.queue);
     KeySet keys = front.keys;
     ++state.ticks;
+    state.releaseIdle = 0;
     if (--front.length == 0) free(PopFront());
     return keys;
 }
@@ -432,7 +454,7 @@ void ScriptWaitNoKey() {
     for (;;) {
         TakeShots();
         if (Empty(state.queue)) {
-            ReadNothing();
+            ReadReleased();
             return;
         }
         Stretch &front = Front(state.queue);

@@ -143,6 +143,47 @@ long WalkAllocationFailures(const std::function<void(long failing)> &attempt,
     return -1;
 }
 
+void Dispose(Widget *root) {
+    if (!root) return;
+    Construct *construct = wNewConstruct(root);
+    ASSERT_NE(construct, nullptr);
+    wConstruct_DontSaveImage(construct);
+    wCloseConstruct(root);
+}
+
+long WalkConstructor(const std::function<Widget *()> &make) {
+    Widget *made = nullptr;
+    return WalkAllocationFailures(
+        [&](long failing) {
+            made = make();
+            if (padkit_AllocationFailed()) {
+                EXPECT_EQ(made, nullptr) << "failing " << failing;
+            } else {
+                EXPECT_NE(made, nullptr);
+            }
+        },
+        [&](long) {
+            Dispose(made);
+            made = nullptr;
+        });
+}
+
+void WalkTextSetter(Widget *widget, const std::function<void(Widget *, const char *)> &set,
+                    const std::function<std::string(Widget *)> &read) {
+    for (const char *text : {"first replacement", "second", ""}) {
+        const std::string before = read(widget);
+        WalkAllocationFailures([&](long failing) {
+            set(widget, text);
+            const std::string now = read(widget);
+            if (padkit_AllocationFailed()) {
+                EXPECT_TRUE(now == before || now == text) << "failing " << failing << ": " << now;
+            } else {
+                EXPECT_EQ(now, text);
+            }
+        });
+    }
+}
+
 long PixelsOutside(SDL_Rect rect, Rgb ground) {
     long count = 0;
     for (int y = 0; y < 240; ++y)

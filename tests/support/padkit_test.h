@@ -67,6 +67,21 @@ long WalkAllocationFailures(const std::function<void(long failing)> &attempt);
 long WalkAllocationFailures(const std::function<void(long failing)> &attempt,
                             const std::function<void(long failing)> &cleanup);
 
+// Frees a widget tree that was never run: gives its root a construct (which
+// neither restores nor flips the screen) and closes it.
+void Dispose(Widget *root);
+
+// Walks every allocation of `make`: a run that fails gives null, a run that
+// does not gives a widget; each is freed with Dispose, so the sanitizer
+// build reports whatever a failing run kept. Returns the clean run's count.
+long WalkConstructor(const std::function<Widget *()> &make);
+
+// Walks every allocation of a setter that copies a text, for a few texts:
+// after each run the widget shows either the old text or the new one, as
+// `read` gives it.
+void WalkTextSetter(Widget *widget, const std::function<void(Widget *, const char *)> &set,
+                    const std::function<std::string(Widget *)> &read);
+
 // Walks the allocations of closing a screen: for n = 1, 2, ... builds a tree
 // with `build` (memory available), draws it with the default theme when
 // `draw` is set (else only gives it a construct), then closes it while
