@@ -45,6 +45,30 @@ void Blit(SDL_Surface *image, SDL_Surface *surface, int x, int y) {
     DrawSurface(image, nullptr, surface, &at);
 }
 
+// Keeps the drawing inside the widget's rectangle (within the surface's own
+// clip rectangle) while it lives: the arrows of a widget thinner or shorter
+// than them would otherwise land outside it, where nobody repaints.
+class ClipToWidget {
+public:
+    ClipToWidget(SDL_Surface *surface, const Widget *widget) : surface_(surface) {
+        SDL_GetClipRect(surface_, &previous_);
+        SDL_Rect own = widget->rect;
+        const int left = own.x > previous_.x ? own.x : previous_.x;
+        const int top = own.y > previous_.y ? own.y : previous_.y;
+        const int right = own.x + own.w < previous_.x + previous_.w ? own.x + own.w : previous_.x + previous_.w;
+        const int bottom = own.y + own.h < previous_.y + previous_.h ? own.y + own.h : previous_.y + previous_.h;
+        SDL_Rect clip = Rect(left, top, right > left ? right - left : 0, bottom > top ? bottom - top : 0);
+        SDL_SetClipRect(surface_, &clip);
+    }
+    ~ClipToWidget() { SDL_SetClipRect(surface_, &previous_); }
+    ClipToWidget(const ClipToWidget &) = delete;
+    ClipToWidget &operator=(const ClipToWidget &) = delete;
+
+private:
+    SDL_Surface *surface_;
+    SDL_Rect previous_;
+};
+
 }  // namespace
 
 extern "C" {
@@ -53,6 +77,7 @@ void DrawVScrollBar(SDL_Surface *surface, Theme *theme, Widget *widget, int tota
     if (!surface || !theme || !widget) return;
     const int X = widget->rect.x, Y = widget->rect.y, W = widget->rect.w, H = widget->rect.h;
     const int L = H - kEnds;
+    const ClipToWidget clip(surface, widget);
 
     // 2. The arrows at both ends.
     Blit(theme->upArrowImage, surface, X + W - 10, Y + 3);
@@ -78,6 +103,7 @@ void DrawHScrollBar(SDL_Surface *surface, Theme *theme, Widget *widget, int tota
     if (!surface || !theme || !widget) return;
     const int X = widget->rect.x, Y = widget->rect.y, W = widget->rect.w, H = widget->rect.h;
     const int L = W - kEnds;
+    const ClipToWidget clip(surface, widget);
 
     // 2. The arrows at both ends.
     Blit(theme->leftArrowImage, surface, X + 3, Y + H - 10);

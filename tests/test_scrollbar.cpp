@@ -132,6 +132,39 @@ TEST_F(ScrollBarTest, WidgetOfTwentyTwoPixelsGetsOnlyTheArrows) {
     }
 }
 
+TEST_F(ScrollBarTest, AWidgetNarrowerThanTheArrowsKeepsThemInsideItsRectangle) {
+    for (const bool vertical : {true, false})
+        for (const int thickness : {1, 5, 9})
+            for (const int length : {1, 6, 9}) {
+                DrawFillRect(screen, nullptr, Colour(kGround));
+                this->vertical = vertical;
+                widget.rect = vertical ? SDL_Rect{kAcross0, kAlong0, Uint16(thickness), Uint16(length)}
+                                       : SDL_Rect{kAlong0, kAcross0, Uint16(length), Uint16(thickness)};
+                (vertical ? DrawVScrollBar : DrawHScrollBar)(screen, theme, &widget, 100, 0);
+                int outside = 0;
+                for (int along = 0; along < 120; ++along)
+                    for (int across = 0; across < 120; ++across) {
+                        const bool inside = along >= kAlong0 && along < kAlong0 + length &&
+                                            across >= kAcross0 && across < kAcross0 + thickness;
+                        if (!inside && At(along, across) != Stored(255, 0, 255)) ++outside;
+                    }
+                EXPECT_EQ(outside, 0) << (vertical ? "vertical " : "horizontal ") << thickness
+                                      << " thick, " << length << " long";
+            }
+    // A clip rectangle of the surface is kept, and still limits the bar.
+    SDL_Rect clip = {0, 0, 100, 60};
+    SDL_SetClipRect(screen, &clip);
+    DrawFillRect(screen, nullptr, Colour(kGround));
+    Draw(true, 100, 100, 0);
+    SDL_Rect after;
+    SDL_GetClipRect(screen, &after);
+    EXPECT_EQ(after.x, 0);
+    EXPECT_EQ(after.w, 100);
+    EXPECT_EQ(after.h, 60);
+    SDL_SetClipRect(screen, nullptr);
+    EXPECT_EQ(At(61, 103), Stored(255, 0, 255));
+}
+
 TEST_F(ScrollBarTest, MissingArgumentsDrawNothingAndMissingArrowsAreSkipped) {
     widget.rect = {kAcross0, kAlong0, kThickness, 100};
     DrawVScrollBar(nullptr, theme, &widget, 100, 0);
