@@ -27,9 +27,16 @@ const char *const kKeys[] = {
     "downleft", "a", "b", "z", "0", "1", "7", "space", "period", "minus", "shift+a",
     "shift+del", "ctrl+up", "ctrl+down", "ctrl+punc", "ctrl+del", "shift+click", "enter+click"};
 constexpr size_t kKeyCount = sizeof kKeys / sizeof kKeys[0];
-// Keys per kind of screen, and at most per run of one screen.
+// Keys per kind of screen (fewer for the kinds added later, which are many),
+// and at most per run of one screen.
 constexpr int kKeysPerKind = 2500;
+constexpr int kKeysPerLaterKind = 1000;
 constexpr int kKeysPerRun = 120;
+
+// More rows than a text of three shows.
+const char *const kStory =
+    "Une longue histoire sur plusieurs lignes, qui ne tient pas dans la boite\n"
+    "et qui continue encore un peu\npour que le texte defile vers le bas.";
 
 class SoakTest : public ScreenTest {
 protected:
@@ -63,11 +70,11 @@ protected:
     }
 
     // Runs `screen` again and again on random keys until the kind has had
-    // its keys; after each run the screen must be what it was before.
-    void Soak(const char *kind, const std::function<void()> &screen) {
+    // `keys` keys; after each run the screen must be what it was before.
+    void Soak(const char *kind, const std::function<void()> &screen, int keys = kKeysPerKind) {
         SCOPED_TRACE(kind);
         int runs = 0;
-        for (int given = 0; given < kKeysPerKind; ++runs) {
+        for (int given = 0; given < keys; ++runs) {
             const int count = 1 + static_cast<int>(random() % kKeysPerRun);
             given += count;
             wKeys_Reset();
@@ -82,7 +89,7 @@ protected:
             SDL_FreeSurface(before);
             ASSERT_EQ(changed, 0) << "run " << runs << ": pixels left on the screen by " << keys;
         }
-        EXPECT_GT(runs, 20);
+        EXPECT_GT(runs, keys / kKeysPerRun);
     }
 
     static SDL_Surface *screen_() { return SDL_GetVideoSurface(); }
@@ -125,6 +132,42 @@ protected:
         wExecConstruct(root, nullptr);
     }
 
+    // A plain 16-bit picture of `w` x `h`, or null.
+    static SDL_Surface *Picture(int w, int h) {
+        SDL_Surface *picture = SDL_CreateRGBSurface(0, w, h, 16, 0, 0, 0, 0);
+        if (picture != nullptr) SDL_FillRect(picture, nullptr, static_cast<Uint32>(w * 7 + h));
+        return picture;
+    }
+
+    // `count` buttons added to `layout`; one the layout refuses is freed.
+    static Widget *Filled(Widget *layout, int count) {
+        for (int i = 0; i < count; ++i) Add(layout, wButton("Bouton", 1));
+        return layout;
+    }
+
+    static void Add(Widget *layout, Widget *child) {
+        if (!wAddWidget(layout, child)) Dispose(child);
+    }
+
+    // A map with `count` pictures of `side` pixels; one it refuses is freed.
+    static Widget *FilledMap(Widget *map, int count, int side) {
+        for (int i = 0; i < count; ++i) {
+            SDL_Surface *picture = Picture(side, side);
+            wMap_AddElement(map, picture, nullptr);
+            const MapElement *added = wMap_GetElementStruct(map, i);
+            if (added == nullptr || added->image != picture) SDL_FreeSurface(picture);
+        }
+        return map;
+    }
+
+    int Below(int n) { return static_cast<int>(random() % n); }
+    bool Coin() { return random() % 2 != 0; }
+
+    static void Scribble(Widget *panel) {
+        SDL_Rect area = wPanel_GetArea(panel);
+        SDL_FillRect(wGetConstruct(panel)->screen, &area, 0x1234);
+    }
+
     static Menu *Tree() {
         Menu *menu = wMenu_NewItemList("Menu", "un|deux|trois|quatre|cinq|six|sept|huit|neuf|dix|onze|douze");
         wMenu_AddMenu(menu, wMenu_NewItemList("Sous-menu", "a|b|c"));
@@ -158,6 +201,193 @@ TEST_F(SoakTest, EveryKindOfScreenSurvivesRandomKeys) {
         char buffer[PADKIT_BOX_RESULT_SIZE] = "nom";
         wSaveBox(folder.c_str(), buffer);
     });
+}
+
+TEST_F(SoakTest, EveryLayoutSurvivesRandomKeys) {
+    const int keys = kKeysPerLaterKind;
+    Soak("window", [&] {
+        Widget *window = wExWindow("Fenetre", nullptr, Tree());
+        ASSERT_NE(window, nullptr);
+        wAddWidget(window, Filled(wBasicLayout(0), 3));
+        wExecConstruct(window, nullptr);
+    }, keys);
+    Soak("bare window", [&] {
+        const bool titled = Coin(), empty = Coin(), content = Coin(), label = Coin();
+        Widget *window = wExWindow(titled ? "T" : nullptr, nullptr, empty ? wMenu_NewItemList("M", "") : Tree());
+        ASSERT_NE(window, nullptr);
+        if (content) wAddWidget(window, label ? wLabel("x", 0) : wText(kStory, 3, 200));
+        wExecConstruct(window, nullptr);
+    }, keys);
+    Soak("tab layout", [&] {
+        Widget *tab = wTab();
+        ASSERT_NE(tab, nullptr);
+        wTab_AddTab(tab, "Un", Filled(wBasicLayout(0), 2));
+        wTab_AddExTab(tab, "Deux", wButton("Bouton", 1), 1);
+        wTab_AddExTab(tab, "Trois", wText("abc", 2, 5), Coin());
+        InDialog(tab, Coin());
+    }, keys);
+    Soak("horizontal layout", [&] { InDialog(Filled(wHorizontalLayout(0), 3), Coin()); }, keys);
+    Soak("cardinal layout", [&] {
+        Widget *layout = wCardinalLayout(0);
+        ASSERT_NE(layout, nullptr);
+        for (int slot = 0; slot < 5; ++slot)
+            if (slot != CARDINAL_EAST) wPlaceWidget(layout, wButton("Bouton", 1), slot);
+        InDialog(layout, Coin());
+    }, keys);
+    Soak("grid layout", [&] { InDialog(Filled(wGridLayout(2, 3, 0), 5), Coin()); }, keys);
+    Soak("scrolled layout", [&] {
+        Widget *layout = wScrolledLayout();
+        ASSERT_NE(layout, nullptr);
+        wSetSize(layout, 160, 90);
+        for (int i = 0; i < 5; ++i) Add(layout, wExRequest("Nom :", "abc", 0, 12, "vide"));
+        Add(layout, wText(kStory, 3, 200));
+        Add(layout, wButton("Bouton", 1));
+        InDialog(layout, Coin());
+    }, keys);
+    Soak("scrolled layout of any height", [&] {
+        Widget *layout = wScrolledLayout();
+        ASSERT_NE(layout, nullptr);
+        const int w = 100 + Below(100), h = 40 + Below(100);
+        wSetSize(layout, w, h);
+        for (int i = Below(8); i > 0; --i) {
+            const int kind = Below(5);
+            if (kind == 0) Add(layout, wExRequest("N", "abc", 0, 12, "vide"));
+            if (kind == 1) Add(layout, wText(kStory, 2, 200));
+            if (kind == 2) {
+                Widget *pixmap = wPixmapSurface(Picture(200, 200));
+                wSetSize(pixmap, 50, 30);
+                Add(layout, pixmap);
+            }
+            if (kind == 3) Add(layout, wCheck("c", 0));
+            if (kind == 4) Add(layout, Filled(wHorizontalLayout(0), 2));
+        }
+        InDialog(layout, Coin());
+    }, keys);
+    Soak("layouts in tabs in a window", [&] {
+        Widget *window = wExWindow("W", nullptr, Coin() ? Tree() : nullptr);
+        Widget *tab = wTab();
+        ASSERT_NE(window, nullptr);
+        ASSERT_NE(tab, nullptr);
+        Widget *scrolled = wScrolledLayout();
+        for (int i = 0; i < 4; ++i) Add(scrolled, wText(kStory, 2, 200));
+        wTab_AddExTab(tab, "S", scrolled, Coin());
+        const int columns = 1 + Below(4), rows = 1 + Below(4), bounds = Below(2);
+        Widget *grid = wGridLayout(columns, rows, bounds);
+        for (int i = Below(10); i > 0; --i) Add(grid, Coin() ? wCheck("c", 0) : wExProgressBar(9, 3, 0, 0xFFFF, 1));
+        wTab_AddExTab(tab, "G", grid, Coin());
+        Widget *cardinal = wCardinalLayout(Below(2));
+        for (int slot = 0; slot < 5; ++slot)
+            if (Coin()) wPlaceWidget(cardinal, wButton("b", 1), slot);
+        wTab_AddExTab(tab, "C", cardinal, Coin());
+        Widget *row = wHorizontalLayout(Below(2));
+        wTab_AddExTab(tab, "H", Filled(row, Below(12)), Coin());
+        const int toggle = Below(2);
+        wTab_AddExTab(tab, "M", FilledMap(wMap(2, 4, 2, 4, 1, toggle), 10, 10), Coin());
+        wAddWidget(window, tab);
+        wExecConstruct(window, nullptr);
+    }, keys);
+}
+
+TEST_F(SoakTest, EveryLaterLeafSurvivesRandomKeys) {
+    const int keys = kKeysPerLaterKind;
+    Soak("panel", [&] {
+        Widget *panel = wPanel_Connect(wPanel(1), Scribble);
+        ASSERT_NE(panel, nullptr);
+        wSetSize(panel, 80, 40);
+        wSetDynamism(panel, 1);
+        InDialog(panel, Coin());
+    }, keys);
+    Soak("check box", [&] {
+        const Uint8 ticked = static_cast<Uint8>(Below(2));
+        InDialog(wCheck("Case", ticked), Coin());
+    }, keys);
+    Soak("progress bar", [&] {
+        const Uint8 active = static_cast<Uint8>(Below(2));
+        const int value = Below(120);
+        InDialog(wExProgressBar(100, value, 0xF800, 0x001F, active), Coin());
+    }, keys);
+    Soak("slider", [&] {
+        const Uint8 active = static_cast<Uint8>(Below(2));
+        const int value = Below(60);
+        InDialog(wExProgressBarV(50, value, 0x07E0, 0xFFE0, active), Coin());
+    }, keys);
+    Soak("pixmap", [&] {
+        Widget *pixmap = wPixmapSurface(Picture(300, 200));
+        ASSERT_NE(pixmap, nullptr);
+        wSetSize(pixmap, 90, 60);
+        InDialog(pixmap, Coin());
+    }, keys);
+    Soak("pixmap of any size", [&] {
+        const int iw = 1 + Below(400), ih = 1 + Below(300), w = 1 + Below(200), h = 1 + Below(150);
+        Widget *pixmap = wPixmapSurface(Picture(iw, ih));
+        ASSERT_NE(pixmap, nullptr);
+        wSetSize(pixmap, w, h);
+        InDialog(pixmap, Coin());
+    }, keys);
+    Soak("map", [&] {
+        const int toggle = Below(2);
+        InDialog(FilledMap(wMap(3, 5, 2, 4, 2, toggle), 17, 16), Coin());
+    }, keys);
+    Soak("map of any shape", [&] {
+        const int shown = 1 + Below(4), columns = 1 + Below(6), shownRows = 1 + Below(3), rows = 1 + Below(5);
+        const int spacing = Below(3), toggle = Below(2), count = Below(12), side = 4 + Below(20);
+        InDialog(FilledMap(wMap(shown, columns, shownRows, rows, spacing, toggle), count, side), Coin());
+    }, keys);
+    Soak("table", [&] {
+        Widget *table = wTable(3, 3, "-s-s-s", "un", "deux", "trois");
+        ASSERT_NE(table, nullptr);
+        for (int i = 0; i < 20; ++i) {
+            wTable_AddInt(table, i);
+            wTable_AddFloat(table, i / 3.0f);
+            wTable_AddString(table, "case");
+        }
+        InDialog(table, Coin());
+    }, keys);
+    Soak("table of any shape", [&] {
+        const int columns = 1 + Below(4), rows = 1 + Below(4);
+        Widget *table = wTable(columns, rows, "");
+        ASSERT_NE(table, nullptr);
+        for (int i = Below(15); i > 0; --i) wTable_AddString(table, "une case assez longue");
+        InDialog(table, Coin());
+    }, keys);
+}
+
+TEST_F(SoakTest, TextsAndMessagesSurviveRandomKeys) {
+    const int keys = kKeysPerLaterKind;
+    const bool dialog = true;
+    Soak("text", [&] { InDialog(wText(kStory, 3, 200), !dialog); }, keys);
+    Soak("text in a dialog", [&] { InDialog(wText(kStory, 3, 200), dialog); }, keys);
+    Soak("full text", [&] {
+        const int rows = 1 + Below(3);
+        InDialog(wText("abc def", rows, 8), Coin());
+    }, keys);
+    Soak("empty text", [&] { InDialog(wExText("", 2, 3, nullptr, "vide"), Coin()); }, keys);
+    Soak("read-only text", [&] { InDialog(wUnEditableText(kStory, 3), !dialog); }, keys);
+    Soak("read-only text in a dialog", [&] { InDialog(wUnEditableText(kStory, 3), dialog); }, keys);
+    Soak("popup", [&] {
+        Menu *menu = Tree();
+        const bool centred = Coin();
+        const int x = centred ? -1 : Below(200), y = centred ? -1 : Below(200);
+        int index = 0;
+        wPopupXY(menu, x, y, &index);
+        wMenu_Close(menu);
+    }, keys);
+    Soak("popup of any menu anywhere", [&] {
+        Menu *menu = Coin() ? wMenu_NewItemList("M", "") : Tree();
+        if (Coin()) wMenu_AddMenu(menu, wMenu_NewItemList("S", ""));
+        const int x = Below(330), y = Below(250);
+        int index = 0;
+        wPopupXY(menu, x, y, &index);
+        wMenu_Close(menu);
+    }, keys);
+    Soak("message", [] { wShowMsg("Titre", "Un message\nsur plusieurs\nlignes\n4\n5\n6\n7"); }, keys);
+    Soak("question", [] { wInputMsg("Titre", "Vraiment ?"); }, keys);
+    Soak("long and empty messages", [] {
+        wShowMsg(kStory, kStory);
+        wInputMsg(kStory, "x\n\n\n\n\n\n\n\n\n\n\n\ny");
+        wShowMsg(nullptr, nullptr);
+        wInputMsg("", "");
+    }, keys);
 }
 
 }  // namespace
