@@ -204,10 +204,16 @@ void FillHGradientRect(SDL_Surface *surface, SDL_Rect rect, Uint32 colourA, Uint
     // columns, so when those are clipped away no row is seen at all.
     if (!Overlaps(rect.x, rect.w, clip.x, clip.w)) return;
     const Lines lines = LinesInClip(rect.y, rect.h, clip.y, clip.h);
+    // Neighbouring rows often get the same pixel value once the colour is
+    // stored in the surface's format: such a run is one fill.
     for (int p = 0; p < 2; ++p)
-        for (int i = lines.from[p]; i < lines.to[p]; ++i) {
-            SDL_Rect row = MakeRect(rect.x, rect.y + i, rect.w, 1);
-            SDL_FillRect(surface, &row, Blend(format, a, b, i, rect.h));
+        for (int i = lines.from[p]; i < lines.to[p];) {
+            const Uint32 colour = Blend(format, a, b, i, rect.h);
+            int end = i + 1;
+            while (end < lines.to[p] && Blend(format, a, b, end, rect.h) == colour) ++end;
+            SDL_Rect rows = MakeRect(rect.x, rect.y + i, rect.w, end - i);
+            SDL_FillRect(surface, &rows, colour);
+            i = end;
         }
 }
 
@@ -220,9 +226,13 @@ void FillVGradientRect(SDL_Surface *surface, SDL_Rect rect, Uint32 colourA, Uint
     if (!Overlaps(rect.y, rect.h, clip.y, clip.h)) return;
     const Lines lines = LinesInClip(rect.x, rect.w, clip.x, clip.w);
     for (int p = 0; p < 2; ++p)
-        for (int i = lines.from[p]; i < lines.to[p]; ++i) {
-            SDL_Rect column = MakeRect(rect.x + i, rect.y, 1, rect.h);
-            SDL_FillRect(surface, &column, Blend(format, a, b, i, rect.w));
+        for (int i = lines.from[p]; i < lines.to[p];) {
+            const Uint32 colour = Blend(format, a, b, i, rect.w);
+            int end = i + 1;
+            while (end < lines.to[p] && Blend(format, a, b, end, rect.w) == colour) ++end;
+            SDL_Rect columns = MakeRect(rect.x + i, rect.y, end - i, rect.h);
+            SDL_FillRect(surface, &columns, colour);
+            i = end;
         }
 }
 
