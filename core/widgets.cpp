@@ -180,6 +180,22 @@ void Enqueue(ClosingPass *pass, Widget *widget) {
     pass->queueTail = widget;
 }
 
+// Takes `widget` out of the queue; 0 when it is not there.
+int Unqueue(ClosingPass *pass, const Widget *widget) {
+    Widget *before = nullptr;
+    for (Widget *w = pass->queueHead; w; before = w, w = w->parent) {
+        if (w != widget) continue;
+        if (before)
+            before->parent = w->parent;
+        else
+            pass->queueHead = w->parent;
+        if (pass->queueTail == w) pass->queueTail = before;
+        w->parent = nullptr;
+        return 1;
+    }
+    return 0;
+}
+
 Widget *Dequeue(ClosingPass *pass) {
     Widget *widget = pass->queueHead;
     if (!widget) return nullptr;
@@ -429,7 +445,12 @@ int wAddEltToConstruct(Construct *construct, void *block) {
 }
 
 int wRemoveWidgetFromConstruct(Construct *construct, Widget *widget) {
-    if (!construct || !RegistryRemove(construct->widgets, construct->widgetCount, widget)) return 0;
+    if (!construct || !widget) return 0;
+    if (!RegistryRemove(construct->widgets, construct->widgetCount, widget)) {
+        // A widget the closing pass queued is given back as a registered one.
+        ClosingPass *pass = PassOf(construct);
+        if (!pass || !Unqueue(pass, widget)) return 0;
+    }
     widget->construct = nullptr;
     return 1;
 }

@@ -494,6 +494,37 @@ TEST_F(ConstructTest, WhatTheClosingPassHoldsIsRefusedAgainAndGivenBackByRemoval
     free(returned);
 }
 
+// The same for a widget the pass queues for want of registry room: once
+// given back it is the caller's again, and the pass does not close it.
+TEST_F(ConstructTest, AWidgetTheClosingPassQueuesIsGivenBackByRemoval) {
+    Widget *root = NewPatch(0, 0, 10, 10);
+    Construct *c = wNewConstruct(root);
+    Widget *kept = NewPatch(0, 0, 10, 10);
+    Widget *queued = NewPatch(0, 0, 10, 10);
+    ASSERT_TRUE(c && kept && queued);
+    struct Probe {
+        Construct *c;
+        Widget *kept, *queued;
+        std::vector<int> results;
+    } probe = {c, kept, queued, {}};
+    static Probe *current;
+    current = &probe;
+    wSetCustomArgs(root, &probe, [](void *) {
+        Probe &p = *current;
+        padkit_FailAllocationsFrom(1);
+        p.results = {wAddWidgetToConstruct(p.c, p.kept),        wAddWidgetToConstruct(p.c, p.queued),
+                     wAddWidgetToConstruct(p.c, p.kept),        wRemoveWidgetFromConstruct(p.c, p.kept),
+                     wRemoveWidgetFromConstruct(p.c, p.kept)};
+        padkit_FailAllocation(0);
+    });
+    wCloseConstruct(root);
+    const std::vector<int> expected = {1, 1, 0, 1, 0};
+    EXPECT_EQ(probe.results, expected);
+    // `kept` was given back: still ours to close. `queued` went with the pass.
+    EXPECT_EQ(kept->construct, nullptr);
+    wCloseWidget(kept);
+}
+
 TEST_F(ConstructTest, RemovingAWidgetTheRegistryCannotTakeLeavesItInPlace) {
     Widget *box = NewBox(0, 0, 320, 240);
     Widget *a = NewPatch(0, 0, 10, 10);
