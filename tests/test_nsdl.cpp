@@ -852,6 +852,22 @@ TEST_F(FontTest, AColourKeySetOnOneBuiltInGlyphLeavesTheOthersAsTheyWere) {
     EXPECT_EQ(font->glyphs[static_cast<int>('B')]->format->colorkey, key);
 }
 
+// SDL keeps a run-length encoding of a glyph in memory of its own; the font
+// frees it (the sanitizer build reports a leak otherwise).
+TEST_F(FontTest, ARunLengthEncodedBuiltInGlyphGoesWithTheFont) {
+    nSDL_Font *font = nSDL_LoadFont(NSDL_FONT_THIN, 200, 30, 30);
+    ASSERT_NE(font, nullptr);
+    SDL_Surface *a = font->glyphs[static_cast<int>('A')];
+    ASSERT_EQ(SDL_SetColorKey(a, SDL_SRCCOLORKEY | SDL_RLEACCEL, a->format->colorkey), 0);
+    EXPECT_EQ(SDL_BlitSurface(a, nullptr, screen, nullptr), 0);
+    EXPECT_NE(a->flags & SDL_RLEACCEL, 0u);
+    // Locked and unlocked, as a client reading its pixels does.
+    ASSERT_EQ(SDL_LockSurface(a), 0);
+    SDL_UnlockSurface(a);
+    EXPECT_EQ(SDL_BlitSurface(a, nullptr, screen, nullptr), 0);
+    nSDL_FreeFont(font);
+}
+
 // What a client may do with a built-in glyph as with any surface: blit it to
 // surfaces of other depths, give it alpha, convert it, free it twice.
 TEST_F(FontTest, BuiltInGlyphsTakeWhatClientsDoWithSurfaces) {

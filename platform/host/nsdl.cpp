@@ -435,6 +435,11 @@ void nSDL_FreeFont(nSDL_Font *font) {
         if (!IsView(glyph)) SDL_FreeSurface(glyph);
     GlyphViews *own = UnchainViews(font);
     if (own) {
+        // A view SDL encoded for run-length blits keeps the encoding in the
+        // blit map it shares with the atlas, which SDL frees only when
+        // undoing that view's encoding.
+        for (SDL_Surface &view : own->view)
+            if (view.flags & SDL_RLEACCEL) SDL_SetColorKey(&view, 0, 0);
         SDL_FreeSurface(own->atlas);
         free(own);
     }
