@@ -90,8 +90,8 @@ void PutPixel(SDL_Surface *s, int x, int y, Uint32 value) {
 // each glyphs[c] is a view of its cell: an SDL_Surface record sharing the
 // atlas's pixels and blit map, that SDL reads and blits as any 8 x 8
 // surface. Each view has a copy of the atlas's format of its own (the
-// palette is the atlas's), so that a colour key or alpha set on one glyph
-// stays that glyph's. The views and the atlas's pixels are one block. A font so costs a
+// palette is the atlas's), so that a colour key set on one glyph stays that
+// glyph's; the blit map, and so the blit SDL chose last, stays shared. The views and the atlas's pixels are one block. A font so costs a
 // handful of allocations instead of a few for each of its 256 codes.
 //
 // A view is marked in its spare field (unused1, which SDL sets to 0 in every
