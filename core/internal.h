@@ -45,7 +45,9 @@ int padkit_HasElt(Construct *construct, void *block);
 int padkit_GrowElts(Construct *construct, int n);
 // During the closing pass of `construct`: keeps `object` until the pass
 // ends, then calls release(object), once however often it is held; 1. Gives
-// 0 outside the pass (nothing kept) or for null arguments.
+// 0 outside the pass (nothing kept), for null arguments, or when the pass
+// has no room left (a kind breaking the PADKIT_HANDOVER_MAX rule): the
+// object then stays the caller's.
 int padkit_Hold(Construct *construct, void *object, void (*release)(void *));
 // 1 when the closing pass of `construct` holds `object`.
 int padkit_IsHeld(Construct *construct, const void *object);

@@ -130,21 +130,20 @@ HeldSlot FindHeld(ClosingPass *pass, const void *object) {
     return found;
 }
 
-void Hold(ClosingPass *pass, void *object, void (*release)(void *)) {
+int Hold(ClosingPass *pass, void *object, void (*release)(void *)) {
     const int index = ReleaseIndex(release);
     HeldBin *room = nullptr;
     ForEachBin(pass, [&](HeldBin *bin) {
         if (!room && bin->used < kHeldPerBin) room = bin;
     });
     // Only a kind breaking the PADKIT_HANDOVER_MAX rule gets here: the object
-    // is released at once rather than lost.
-    if (!room || index < 0) {
-        release(object);
-        return;
-    }
+    // stays the caller's. Released at once, it could still be reachable (a
+    // shared one), or be handed over and released again.
+    if (!room || index < 0) return 0;
     room->items[room->used] = object;
     room->releases[room->used] = static_cast<unsigned char>(index);
     ++room->used;
+    return 1;
 }
 
 int Unhold(ClosingPass *pass, const void *object) {
@@ -178,6 +177,22 @@ void Enqueue(ClosingPass *pass, Widget *widget) {
     else
         pass->queueHead = widget;
     pass->queueTail = widget;
+}
+
+// Takes `widget` out of the queue; 0 when it is not there.
+int Unqueue(ClosingPass *pass, const Widget *widget) {
+    Widget *before = nullptr;
+    for (Widget *w = pass->queueHead; w; before = w, w = w->parent) {
+        if (w != widget) continue;
+        if (before)
+            before->parent = w->parent;
+        else
+            pass->queueHead = w->parent;
+        if (pass->queueTail == w) pass->queueTail = before;
+        w->parent = nullptr;
+        return 1;
+    }
+    return 0;
 }
 
 Widget *Dequeue(ClosingPass *pass) {
@@ -216,8 +231,7 @@ int AddForeign(Construct *construct, T **&array, int &count, T *item, void (*rel
     if (pass && FindHeld(pass, item).bin) return 0;
     if (RegistryAdd(array, count, item)) return 1;
     if (!pass) return 0;
-    Hold(pass, item, release);
-    return 1;
+    return Hold(pass, item, release);
 }
 
 template <typename T>
@@ -429,7 +443,12 @@ int wAddEltToConstruct(Construct *construct, void *block) {
 }
 
 int wRemoveWidgetFromConstruct(Construct *construct, Widget *widget) {
-    if (!construct || !RegistryRemove(construct->widgets, construct->widgetCount, widget)) return 0;
+    if (!construct || !widget) return 0;
+    if (!RegistryRemove(construct->widgets, construct->widgetCount, widget)) {
+        // A widget the closing pass queued is given back as a registered one.
+        ClosingPass *pass = PassOf(construct);
+        if (!pass || !Unqueue(pass, widget)) return 0;
+    }
     widget->construct = nullptr;
     return 1;
 }
@@ -476,8 +495,7 @@ int padkit_GrowElts(Construct *construct, int n) {
 int padkit_Hold(Construct *construct, void *object, void (*release)(void *)) {
     ClosingPass *pass = PassOf(construct);
     if (!pass || !object || !release) return 0;
-    if (!FindHeld(pass, object).bin) Hold(pass, object, release);
-    return 1;
+    return FindHeld(pass, object).bin ? 1 : Hold(pass, object, release);
 }
 
 int padkit_IsHeld(Construct *construct, const void *object) {

@@ -362,8 +362,7 @@ int wAddMenuToConstruct(Construct *construct, Menu *menu) {
             if (block && block != menu) UnregisterBlock(construct, block);
         });
         UnregisterBlock(construct, menu);
-        padkit_Hold(construct, menu, ReleaseMenu);
-        return 1;
+        return padkit_Hold(construct, menu, ReleaseMenu);
     }
     // 3. The blocks, into the room made; a sub-menu held whole until now is
     // released as blocks instead.

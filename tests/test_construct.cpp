@@ -494,6 +494,75 @@ TEST_F(ConstructTest, WhatTheClosingPassHoldsIsRefusedAgainAndGivenBackByRemoval
     free(returned);
 }
 
+// The same for a widget the pass queues for want of registry room: once
+// given back it is the caller's again, and the pass does not close it.
+TEST_F(ConstructTest, AWidgetTheClosingPassQueuesIsGivenBackByRemoval) {
+    Widget *root = NewPatch(0, 0, 10, 10);
+    Construct *c = wNewConstruct(root);
+    Widget *kept = NewPatch(0, 0, 10, 10);
+    Widget *queued = NewPatch(0, 0, 10, 10);
+    ASSERT_TRUE(c && kept && queued);
+    struct Probe {
+        Construct *c;
+        Widget *kept, *queued;
+        std::vector<int> results;
+    } probe = {c, kept, queued, {}};
+    static Probe *current;
+    current = &probe;
+    wSetCustomArgs(root, &probe, [](void *) {
+        Probe &p = *current;
+        padkit_FailAllocationsFrom(1);
+        p.results = {wAddWidgetToConstruct(p.c, p.kept),        wAddWidgetToConstruct(p.c, p.queued),
+                     wAddWidgetToConstruct(p.c, p.kept),        wRemoveWidgetFromConstruct(p.c, p.kept),
+                     wRemoveWidgetFromConstruct(p.c, p.kept)};
+        padkit_FailAllocation(0);
+    });
+    wCloseConstruct(root);
+    const std::vector<int> expected = {1, 1, 0, 1, 0};
+    EXPECT_EQ(probe.results, expected);
+    // `kept` was given back: still ours to close. `queued` went with the pass.
+    EXPECT_EQ(kept->construct, nullptr);
+    wCloseWidget(kept);
+}
+
+// Far more hand-overs than one widget may make, with no memory left: what
+// the pass has no room for stays the caller's, however often it is handed
+// over, and all the rest is released once (the sanitizer build reports a
+// double free or a leak).
+std::vector<SDL_Surface *> manySurfaces;
+std::vector<int> manyResults;
+Construct *manyConstruct = nullptr;
+
+TEST_F(ConstructTest, HandOversBeyondWhatThePassCanHoldStayTheCallers) {
+    Widget *root = NewPatch(0, 0, 10, 10);
+    manyConstruct = wNewConstruct(root);
+    ASSERT_NE(manyConstruct, nullptr);
+    manySurfaces.clear();
+    manyResults.clear();
+    for (int i = 0; i < 40; ++i) {
+        manySurfaces.push_back(padkit_NewSurface(4, 4));
+        ASSERT_NE(manySurfaces.back(), nullptr);
+    }
+    wSetCustomArgs(root, &manySurfaces, [](void *) {
+        padkit_FailAllocationsFrom(1);
+        for (SDL_Surface *s : manySurfaces) manyResults.push_back(wAddSurfaceToConstruct(manyConstruct, s));
+        for (SDL_Surface *s : manySurfaces) manyResults.push_back(wAddSurfaceToConstruct(manyConstruct, s));
+        padkit_FailAllocation(0);
+    });
+    wCloseConstruct(root);
+    ASSERT_EQ(manyResults.size(), 80u);
+    int kept = 0;
+    for (size_t i = 0; i < manySurfaces.size(); ++i) {
+        EXPECT_EQ(manyResults[i + manySurfaces.size()], 0) << i;
+        if (manyResults[i] == 0) {
+            ++kept;
+            SDL_FreeSurface(manySurfaces[i]);
+        }
+    }
+    EXPECT_GT(kept, 0);
+    EXPECT_LT(kept, 40);
+}
+
 TEST_F(ConstructTest, RemovingAWidgetTheRegistryCannotTakeLeavesItInPlace) {
     Widget *box = NewBox(0, 0, 320, 240);
     Widget *a = NewPatch(0, 0, 10, 10);

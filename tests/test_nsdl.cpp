@@ -834,4 +834,82 @@ TEST_F(FontTest, BuiltInGlyphsSurviveSdlFreeSurfaceAndReplacedGlyphsGoWithTheFon
     nSDL_FreeFont(other);
 }
 
+
+// A colour key set on one glyph of a built-in font is that glyph's alone.
+TEST_F(FontTest, AColourKeySetOnOneBuiltInGlyphLeavesTheOthersAsTheyWere) {
+    FontHandle font(NSDL_FONT_THIN, 200, 30, 30);
+    ASSERT_NE(font.font, nullptr);
+    Ground(screen);
+    ASSERT_EQ(nSDL_DrawString(screen, font, 10, 10, "%s", "B"), 0);
+    const std::vector<Uint8> before = Bytes(screen);
+    SDL_Surface *a = font->glyphs[static_cast<int>('A')];
+    const Uint32 key = a->format->colorkey;
+    // Its ink becomes its key: nothing of it is drawn any more.
+    ASSERT_EQ(SDL_SetColorKey(a, SDL_SRCCOLORKEY, SDL_MapRGB(a->format, 200, 30, 30)), 0);
+    Ground(screen);
+    ASSERT_EQ(nSDL_DrawString(screen, font, 10, 10, "%s", "B"), 0);
+    EXPECT_TRUE(Bytes(screen) == before);
+    EXPECT_EQ(font->glyphs[static_cast<int>('B')]->format->colorkey, key);
+}
+
+// SDL keeps a run-length encoding of a glyph in memory of its own; the font
+// frees it (the sanitizer build reports a leak otherwise).
+TEST_F(FontTest, ARunLengthEncodedBuiltInGlyphGoesWithTheFont) {
+    nSDL_Font *font = nSDL_LoadFont(NSDL_FONT_THIN, 200, 30, 30);
+    ASSERT_NE(font, nullptr);
+    SDL_Surface *a = font->glyphs[static_cast<int>('A')];
+    ASSERT_EQ(SDL_SetColorKey(a, SDL_SRCCOLORKEY | SDL_RLEACCEL, a->format->colorkey), 0);
+    EXPECT_EQ(SDL_BlitSurface(a, nullptr, screen, nullptr), 0);
+    EXPECT_NE(a->flags & SDL_RLEACCEL, 0u);
+    // Locked and unlocked, as a client reading its pixels does.
+    ASSERT_EQ(SDL_LockSurface(a), 0);
+    SDL_UnlockSurface(a);
+    EXPECT_EQ(SDL_BlitSurface(a, nullptr, screen, nullptr), 0);
+    nSDL_FreeFont(font);
+}
+
+// What a client may do with a built-in glyph as with any surface: blit it to
+// surfaces of other depths, give it alpha, convert it, free it twice.
+TEST_F(FontTest, BuiltInGlyphsTakeWhatClientsDoWithSurfaces) {
+    nSDL_Font *font = nSDL_LoadFont(NSDL_FONT_THIN, 200, 30, 30);
+    ASSERT_NE(font, nullptr);
+    SDL_Surface *a = font->glyphs[static_cast<int>('A')];
+    SDL_Surface *s8 = SDL_CreateRGBSurface(SDL_SWSURFACE, 40, 20, 8, 0, 0, 0, 0);
+    SDL_Surface *s32 = SDL_CreateRGBSurface(SDL_SWSURFACE, 40, 20, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+    ASSERT_TRUE(s8 && s32);
+    SDL_Color greys[256];
+    for (int i = 0; i < 256; ++i) greys[i] = {Uint8(i), Uint8(i), Uint8(i), 0};
+    SDL_SetColors(s8, greys, 0, 256);
+    EXPECT_EQ(SDL_BlitSurface(a, nullptr, s8, nullptr), 0);
+    EXPECT_EQ(SDL_BlitSurface(a, nullptr, s32, nullptr), 0);
+    ASSERT_EQ(SDL_SetAlpha(a, SDL_SRCALPHA, 100), 0);
+    EXPECT_EQ(SDL_BlitSurface(a, nullptr, s32, nullptr), 0);
+    EXPECT_EQ(SDL_BlitSurface(a, nullptr, s8, nullptr), 0);
+    for (SDL_Surface *made : {SDL_ConvertSurface(a, s32->format, 0), SDL_ConvertSurface(a, s8->format, 0),
+                              SDL_DisplayFormat(a), SDL_DisplayFormatAlpha(a)}) {
+        ASSERT_NE(made, nullptr) << SDL_GetError();
+        EXPECT_EQ(made->w, 8);
+        SDL_FreeSurface(made);
+    }
+    EXPECT_EQ(nSDL_DrawString(s8, font, 0, 0, "%s", "AB"), 0);
+    EXPECT_EQ(nSDL_DrawString(s32, font, 0, 0, "%s", "AB"), 0);
+    SDL_FreeSurface(a);
+    SDL_FreeSurface(a);
+    font->glyphs[static_cast<int>('A')] = SDL_ConvertSurface(a, s32->format, 0);
+    ASSERT_NE(font->glyphs[static_cast<int>('A')], nullptr);
+    EXPECT_EQ(nSDL_DrawString(s32, font, 0, 0, "%s", "AB"), 0);
+    SDL_FreeSurface(s8);
+    SDL_FreeSurface(s32);
+    nSDL_FreeFont(font);
+}
+
+// A font made before the video mode changes still draws on the new screen.
+TEST_F(FontTest, BuiltInFontsDrawOnScreensOpenedAfterThem) {
+    FontHandle font(NSDL_FONT_VGA, 200, 30, 30);
+    ASSERT_NE(font.font, nullptr);
+    for (int bits : {16, 8, 32, 16}) {
+        OpenScreen(bits);
+        ExpectAsReference(screen, font, 10, 10, {0, 0, 320, 240}, "AB\nC", "screen of " + std::to_string(bits));
+    }
+}
 }  // namespace

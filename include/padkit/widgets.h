@@ -180,7 +180,8 @@ void wConstruct_SetCustomTheme(Construct *construct, Theme *theme);
  *   back by the removals below, exactly as a registered one, so it too is
  *   released once. A kind's close function may rely on this for up to
  *   PADKIT_HANDOVER_MAX fonts, surfaces, elements and menus per widget
- *   (padkit/capacity.h); children do not count.
+ *   (padkit/capacity.h); children do not count. Beyond, when the pass has
+ *   no room left either, the result is 0 and the item stays the caller's.
  * - Outside the pass, the toolkit's own hand-overs (wRemoveWidget, replacing
  *   a child, wList_SetMenu) register first and change nothing when the
  *   registry cannot grow. */

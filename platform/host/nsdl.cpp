@@ -88,8 +88,10 @@ void PutPixel(SDL_Surface *s, int x, int y, Uint32 value) {
 // The glyphs of a built-in font. All 256 cells lie in one surface, the
 // atlas, 8 pixels wide and 256 cells high (code c in rows 8c to 8c + 7), and
 // each glyphs[c] is a view of its cell: an SDL_Surface record sharing the
-// atlas's pixels, format and blit map, that SDL reads and blits as any 8 x 8
-// surface. The views and the atlas's pixels are one block. A font so costs a
+// atlas's pixels and blit map, that SDL reads and blits as any 8 x 8
+// surface. Each view has a copy of the atlas's format of its own (the
+// palette is the atlas's), so that a colour key set on one glyph stays that
+// glyph's; the blit map, and so the blit SDL chose last, stays shared. The views and the atlas's pixels are one block. A font so costs a
 // handful of allocations instead of a few for each of its 256 codes.
 //
 // A view is marked in its spare field (unused1, which SDL sets to 0 in every
@@ -105,6 +107,7 @@ constexpr int kAtlasHeight = kCell * 256;
 
 struct GlyphViews {
     SDL_Surface view[256];
+    SDL_PixelFormat format[256];
     SDL_Surface *atlas;
     const nSDL_Font *owner;
     GlyphViews *next;             // the next font's block, in liveViews
@@ -186,7 +189,8 @@ GlyphViews *NewViews(const GlyphFormat &format, const padkit_faces::Cells &cells
         v = SDL_Surface();
         // Its pixels are the atlas's: nothing of a view is SDL's to free.
         v.flags = atlas->flags | SDL_PREALLOC;
-        v.format = atlas->format;
+        views->format[code] = *atlas->format;
+        v.format = &views->format[code];
         v.w = kCell;
         v.h = kCell;
         v.pitch = atlas->pitch;
@@ -431,6 +435,11 @@ void nSDL_FreeFont(nSDL_Font *font) {
         if (!IsView(glyph)) SDL_FreeSurface(glyph);
     GlyphViews *own = UnchainViews(font);
     if (own) {
+        // A view SDL encoded for run-length blits keeps the encoding in the
+        // blit map it shares with the atlas, which SDL frees only when
+        // undoing that view's encoding.
+        for (SDL_Surface &view : own->view)
+            if (view.flags & SDL_RLEACCEL) SDL_SetColorKey(&view, 0, 0);
         SDL_FreeSurface(own->atlas);
         free(own);
     }
