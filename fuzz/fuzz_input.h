@@ -10,6 +10,8 @@
 
 #include <string>
 
+#include "padkit/nsdl.h"
+
 namespace fuzz {
 
 // Consumes the input front to back; past its end every value is 0.
@@ -47,6 +49,16 @@ private:
     size_t size_;
     size_t at_ = 0;
 };
+
+// The three built-in faces (0, 2 and 4) in white, loaded once for a
+// target's life; a face that cannot be loaded stops the run.
+inline void LoadBuiltInFaces(nSDL_Font *(&fonts)[3]) {
+    const int ids[3] = {0, 2, 4};
+    for (int i = 0; i < 3; ++i) {
+        fonts[i] = nSDL_LoadFont(ids[i], 255, 255, 255);
+        if (!fonts[i]) abort();
+    }
+}
 
 }  // namespace fuzz
 

@@ -27,11 +27,7 @@ bool Inside(long long px, long long py, long long x, long long y, long long w, l
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
-    const int ids[3] = {0, 2, 4};
-    for (int i = 0; i < 3; ++i) {
-        fonts[i] = nSDL_LoadFont(ids[i], 255, 255, 255);
-        if (!fonts[i]) abort();
-    }
+    fuzz::LoadBuiltInFaces(fonts);
     return 0;
 }
 
