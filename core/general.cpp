@@ -207,13 +207,19 @@ void FillHGradientRect(SDL_Surface *surface, SDL_Rect rect, Uint32 colourA, Uint
     // Neighbouring rows often get the same pixel value once the colour is
     // stored in the surface's format: such a run is one fill.
     for (int p = 0; p < 2; ++p)
-        for (int i = lines.from[p]; i < lines.to[p];) {
-            const Uint32 colour = Blend(format, a, b, i, rect.h);
-            int end = i + 1;
-            while (end < lines.to[p] && Blend(format, a, b, end, rect.h) == colour) ++end;
-            SDL_Rect rows = MakeRect(rect.x, rect.y + i, rect.w, end - i);
-            SDL_FillRect(surface, &rows, colour);
-            i = end;
+        if (lines.from[p] < lines.to[p]) {
+            Uint32 colour = Blend(format, a, b, lines.from[p], rect.h);
+            for (int i = lines.from[p]; i < lines.to[p];) {
+                // The run ends at the first line of another value, which
+                // starts the next run.
+                int end = i + 1;
+                Uint32 next = colour;
+                while (end < lines.to[p] && (next = Blend(format, a, b, end, rect.h)) == colour) ++end;
+                SDL_Rect rows = MakeRect(rect.x, rect.y + i, rect.w, end - i);
+                SDL_FillRect(surface, &rows, colour);
+                colour = next;
+                i = end;
+            }
         }
 }
 
@@ -226,13 +232,19 @@ void FillVGradientRect(SDL_Surface *surface, SDL_Rect rect, Uint32 colourA, Uint
     if (!Overlaps(rect.y, rect.h, clip.y, clip.h)) return;
     const Lines lines = LinesInClip(rect.x, rect.w, clip.x, clip.w);
     for (int p = 0; p < 2; ++p)
-        for (int i = lines.from[p]; i < lines.to[p];) {
-            const Uint32 colour = Blend(format, a, b, i, rect.w);
-            int end = i + 1;
-            while (end < lines.to[p] && Blend(format, a, b, end, rect.w) == colour) ++end;
-            SDL_Rect columns = MakeRect(rect.x + i, rect.y, end - i, rect.h);
-            SDL_FillRect(surface, &columns, colour);
-            i = end;
+        if (lines.from[p] < lines.to[p]) {
+            Uint32 colour = Blend(format, a, b, lines.from[p], rect.w);
+            for (int i = lines.from[p]; i < lines.to[p];) {
+                // The run ends at the first line of another value, which
+                // starts the next run.
+                int end = i + 1;
+                Uint32 next = colour;
+                while (end < lines.to[p] && (next = Blend(format, a, b, end, rect.w)) == colour) ++end;
+                SDL_Rect columns = MakeRect(rect.x + i, rect.y, end - i, rect.h);
+                SDL_FillRect(surface, &columns, colour);
+                colour = next;
+                i = end;
+            }
         }
 }
 
