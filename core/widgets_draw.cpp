@@ -2,7 +2,9 @@
 // widget with what lies behind it, and showing or moving a whole construct.
 #include <stdlib.h>
 
+#include "core/backdrop.h"
 #include "core/draw_support.h"
+#include "core/kind.h"
 #include "core/internal.h"
 #include "padkit/general.h"
 #include "padkit/platform.h"
@@ -67,8 +69,87 @@ bool CoveredWhole(Widget *widget, bool framed) {
     return video && padkit_Screen(widget) == video;
 }
 
+// What wDrawBackground paints for a widget: `background` for `paintRect`,
+// seen through `window` (the widget's own rectangle) when it is an
+// ancestor's or the theme's. Nothing to paint when `background` is null.
+struct BackgroundPlan {
+    Background *background = nullptr;
+    SDL_Rect paintRect{};
+    bool windowed = false;
+};
+
+BackgroundPlan PlanBackground(Widget *widget) {
+    BackgroundPlan plan;
+    // 1. The widget's own background.
+    if (widget->background) {
+        plan.background = widget->background;
+        plan.paintRect = widget->rect;
+        return plan;
+    }
+    // 2. The nearest ancestor's, else the theme's behind the topmost ancestor.
+    Widget *owner = widget->parent;
+    while (owner && !owner->background) owner = owner->parent;
+    if (owner) {
+        plan.background = owner->background;
+    } else {
+        owner = widget;
+        while (owner->parent) owner = owner->parent;
+        Theme *theme = padkit_Theme(widget);
+        plan.background = theme ? theme->background : nullptr;
+    }
+    // 3. The owner's whole rectangle through the widget's window, so that
+    //    gradients, halos and tiles run on across all the children.
+    plan.paintRect = owner->rect;
+    plan.windowed = true;
+    return plan;
+}
+
+// The pixels a plan paints: the widget's rectangle, cut to the clip in force.
+SDL_Rect PlanArea(SDL_Surface *video, const Widget *widget) {
+    SDL_Rect clip, area;
+    SDL_GetClipRect(video, &clip);
+    IntersectRects(&area, &clip, &widget->rect);
+    return area;
+}
+
+void PaintPlan(SDL_Surface *video, Widget *widget, const BackgroundPlan &plan) {
+    SDL_Rect area = plan.paintRect;
+    if (!plan.windowed) {
+        wBG_Draw(plan.background, &area);
+        return;
+    }
+    padkit::ClipScope window(video, widget->rect);
+    wBG_Draw(plan.background, &area);
+}
+
+// Paints the widget's background unless `given` already holds it there;
+// gives what lies behind the widget afterwards (none when nothing was
+// painted).
+padkit::Backdrop PaintBackground(Widget *widget, const padkit::Backdrop &given) {
+    SDL_Surface *video = wPlatform_Screen();
+    if (!video) return padkit::Backdrop();
+    const BackgroundPlan plan = PlanBackground(widget);
+    if (!plan.background) return padkit::Backdrop();
+    const SDL_Rect area = PlanArea(video, widget);
+    if (!padkit::Holds(given, video, plan.background, plan.paintRect, area)) PaintPlan(video, widget, plan);
+    return padkit::Painted(video, plan.background, plan.paintRect, area);
+}
+
+// Whether the widget is drawn by its own kind's drawing function, which
+// keeps inside the widget's rectangle (KIND_DRAWS_INSIDE), on the surface
+// backgrounds are painted on. Such a drawing is run under a clip to the
+// rectangle, so that what it draws can be known to stay there.
+bool DrawsInside(Widget *widget) {
+    const KindDescriptor *kind = padkit_KindOf(widget);
+    if (!kind || !(kind->flags & KIND_DRAWS_INSIDE) || widget->drawFn != kind->drawFn) return false;
+    SDL_Surface *video = wPlatform_Screen();
+    return video && padkit_Screen(widget) == video;
+}
+
 // wDrawWidget, with the frame drawn at its end when `framed`.
 void DrawWidget(Widget *widget, bool framed) {
+    // What the container handed down is for this drawing only.
+    const padkit::Backdrop given = padkit::TakeHandedDown(widget);
     // 1. Nothing to draw.
     if (!widget) return;
     // 2. Register through the nearest ancestor that has a construct; a widget
@@ -81,11 +162,24 @@ void DrawWidget(Widget *widget, bool framed) {
     if (!widget->construct->theme) return;
     // 3. The root's drawing starts a new count of activable children.
     if (padkit_RegistryRoot(widget->construct) == widget) widget->construct->singleActivable = 1;
-    // 4. to 6. Background (unless nothing of it would show), content, frame.
+    // 4. to 6. Background (unless nothing of it would show, or it is there
+    //    already), content, frame.
     framed = framed || widget->displayBounds == 1;
-    if (!CoveredWhole(widget, framed)) wDrawBackground(widget);
-    if (widget->drawFn) widget->drawFn(widget);
-    if (framed) wDrawBounds(widget);
+    padkit::Backdrop behind;
+    if (!CoveredWhole(widget, framed)) behind = PaintBackground(widget, given);
+    const bool inside = DrawsInside(widget);
+    {
+        padkit::ClipScope keep(inside ? padkit_Screen(widget) : nullptr, widget->rect);
+        if (widget->drawFn) {
+            // Only the kind's own drawing is told what lies behind it.
+            const KindDescriptor *kind = padkit_KindOf(widget);
+            if (kind && widget->drawFn == kind->drawFn) padkit::RecordBackdrop(widget, behind);
+            widget->drawFn(widget);
+            padkit::ForgetBackdrop();
+        }
+        if (framed) wDrawBounds(widget);
+    }
+    padkit::NoteDrawingConfined(inside);
 }
 
 }  // namespace
@@ -182,32 +276,12 @@ void wSetBackground(Widget *widget, Background *background) {
 
 void wDrawBackground(Widget *widget) {
     if (!widget) return;
-    // 1. The widget's own background.
-    if (widget->background) {
-        SDL_Rect area = widget->rect;
-        wBG_Draw(widget->background, &area);
-        return;
-    }
-    // 2. The nearest ancestor's, else the theme's behind the topmost ancestor.
-    Widget *owner = widget->parent;
-    while (owner && !owner->background) owner = owner->parent;
-    Background *background = nullptr;
-    if (owner) {
-        background = owner->background;
-    } else {
-        owner = widget;
-        while (owner->parent) owner = owner->parent;
-        Theme *theme = padkit_Theme(widget);
-        background = theme ? theme->background : nullptr;
-    }
-    if (!background) return;
-    // 3. Paint the owner's whole rectangle through the widget's window, so
-    //    that gradients, halos and tiles run on across all the children.
     SDL_Surface *video = wPlatform_Screen();
-    if (!video) return;
-    padkit::ClipScope window(video, widget->rect);
-    SDL_Rect area = owner->rect;
-    wBG_Draw(background, &area);
+    const BackgroundPlan plan = PlanBackground(widget);
+    // An own background is painted even without a video mode's screen at
+    // hand here: wBG_Draw looks for it itself.
+    if (!plan.background || (plan.windowed && !video)) return;
+    PaintPlan(video, widget, plan);
 }
 
 // ---- Constructs ----

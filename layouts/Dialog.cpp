@@ -7,6 +7,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "core/backdrop.h"
 #include "core/draw_support.h"
 #include "core/internal.h"
 #include "padkit/Button.h"
@@ -111,6 +112,9 @@ void wDialog_SetTitleBackground(Widget *dialog, Background *background) {
 }
 
 void DrawDialog(Widget *dialog) {
+    // What is drawn over the dialog's background, so that the buttons and
+    // the content need not paint it again where nothing has.
+    padkit::BackdropKeeper behind(dialog);
     DialogArgs *args = ArgsOf(dialog);
     if (!args) return;
     SDL_Surface *screen = padkit_Screen(dialog);
@@ -132,6 +136,8 @@ void DrawDialog(Widget *dialog) {
     if (theme) {
         DrawRect(screen, &dialog->rect, theme->frameColor);
         DrawFillRectXY(screen, X, Y + kTitleLine, W, 1, theme->frameColor);
+        behind.DrewOutline(dialog->rect);
+        behind.Drew(padkit::MakeRect(X, Y + kTitleLine, W, 1));
     }
 
     // 4. The title strip: the dialog's own background when the client set
@@ -143,6 +149,7 @@ void DrawDialog(Widget *dialog) {
         Background *fill = args->titleBackground;
         if (!fill && theme) fill = theme->titleBackground;
         wBG_Draw(fill, &strip);
+        behind.Drew(strip);
         if (theme && theme->titleFont) {
             const int width = nSDL_GetStringWidth(theme->titleFont, args->title);
             padkit::DrawTextIn(screen, strip, theme->titleFont, X + (W - width) / 2, Y + 3, args->title);
@@ -156,11 +163,11 @@ void DrawDialog(Widget *dialog) {
         if (args->cancelButton) {
             PlaceButton(args->confirmButton, dialog, X + 7 * W / 100, y, 36 * W / 100);
             PlaceButton(args->cancelButton, dialog, X + 57 * W / 100, y, 36 * W / 100);
-            wDrawWidget(args->confirmButton);
-            wDrawWidget(args->cancelButton);
+            behind.Draw(args->confirmButton);
+            behind.Draw(args->cancelButton);
         } else {
             PlaceButton(args->confirmButton, dialog, X + 14 * W / 100, y, 72 * W / 100);
-            wDrawWidget(args->confirmButton);
+            behind.Draw(args->confirmButton);
         }
     }
 
@@ -171,7 +178,7 @@ void DrawDialog(Widget *dialog) {
         SDL_Rect content = {static_cast<Sint16>(X + 1), static_cast<Sint16>(contentTop),
                             NotNegative(W - 2), NotNegative(contentHeight)};
         wFindBounds(args->child, content, 1, 1);
-        if (wIsActivable(args->child)) wDrawWidget(args->child);
+        if (wIsActivable(args->child)) behind.Draw(args->child);
     }
 }
 

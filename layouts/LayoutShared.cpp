@@ -2,6 +2,7 @@
 // children.
 #include "layouts/LayoutShared.h"
 
+#include "core/backdrop.h"
 #include "core/draw_support.h"
 #include "padkit/keys.h"
 
@@ -75,6 +76,8 @@ int RunLayoutFocus(Widget *layout, LayoutArgs *args, FocusArrows arrows) {
 
 void DrawStack(Widget *layout, LayoutArgs *args, bool sideBySide) {
     constexpr int kMargin = 3;
+    // The layout draws nothing but its children.
+    BackdropKeeper behind(layout);
     // 1. Activable again only if a drawn child is.
     layout->dynamism = 0;
     const int X = layout->rect.x, Y = layout->rect.y, W = layout->rect.w, H = layout->rect.h;
@@ -100,7 +103,7 @@ void DrawStack(Widget *layout, LayoutArgs *args, bool sideBySide) {
 
         // 3. Children that do not fit are neither drawn nor counted.
         if (!wIsActivable(child)) continue;
-        wDrawWidget(child);
+        behind.Draw(child);
         if (NoteDrawnChild(child, &activableDrawn)) layout->dynamism |= child->dynamism;
     }
 }

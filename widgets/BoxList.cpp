@@ -405,13 +405,13 @@ namespace padkit {
 // the inside of its frame first (DrawBoxList, step 2).
 constexpr KindDescriptor kBoxListKind = {
     WIDGET_BOX_LIST, sizeof(ListArgs), 0, {120, 0, 80, 0}, 1, 0, 1, 0,
-    DrawBoxList, ActivateBoxList, CloseList, nullptr, KIND_FILLS_INSIDE_FRAME,
+    DrawBoxList, ActivateBoxList, CloseList, nullptr, KIND_FILLS_INSIDE_FRAME | KIND_DRAWS_INSIDE,
 };
 
 // The explorer: a box list over a folder, which it lists and browses.
 constexpr KindDescriptor kExplorerKind = {
     WIDGET_BOX_EXPLORER, sizeof(ListArgs), 0, {120, 0, 80, 0}, 1, 0, 1, 0,
-    DrawBoxList, ActivateBoxList, CloseList, nullptr, KIND_FILLS_INSIDE_FRAME,
+    DrawBoxList, ActivateBoxList, CloseList, nullptr, KIND_FILLS_INSIDE_FRAME | KIND_DRAWS_INSIDE,
 };
 
 // Whether every entry shown draws inside its own row of 12 pixels, as
@@ -513,6 +513,9 @@ void DrawBoxList(Widget *list) {
     SDL_Surface *screen = padkit_Screen(list);
     if (!args || !theme || !screen) return;
     const int x = list->rect.x, y = list->rect.y, w = list->rect.w, h = list->rect.h;
+    // Nothing reaches outside the box, however narrow: the veil and its
+    // edge, placed from the right side, would pass the left one.
+    ClipScope inside(screen, list->rect);
     // 1. Colours.
     const BoxLook look = LookOf(list, args, theme);
 

@@ -24,7 +24,7 @@ constexpr int kHeldMode = 2;
 // Activable, 17 high, filling the width and height it is offered.
 constexpr KindDescriptor kButtonKind = {
     WIDGET_BUTTON, sizeof(ButtonArgs), 0, {0, 111, 0, kHeight}, 1, 1, 1, 0,
-    DrawButton, ActivateButton, CloseButton, nullptr, 0,
+    DrawButton, ActivateButton, CloseButton, nullptr, KIND_DRAWS_INSIDE,
 };
 
 ButtonArgs *ArgsOf(Widget *button) { return padkit_ArgsOf<ButtonArgs>(button, kButtonKind); }

@@ -20,7 +20,7 @@ constexpr int kMargin = 3;
 // Passive, one line high, as wide as the screen until its text is known.
 constexpr KindDescriptor kLabelKind = {
     WIDGET_LABEL, sizeof(LabelArgs), 0, {0, 113, 0, 14}, 1, 0, 0, 0,
-    DrawLabel, nullptr, CloseLabel, nullptr, 0,
+    DrawLabel, nullptr, CloseLabel, nullptr, KIND_DRAWS_INSIDE,
 };
 
 LabelArgs *ArgsOf(Widget *label) { return padkit_ArgsOf<LabelArgs>(label, kLabelKind); }

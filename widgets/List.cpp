@@ -243,7 +243,7 @@ namespace padkit {
 // A drop-down list: one value box, activable, filling the width it is offered.
 constexpr KindDescriptor kListKind = {
     WIDGET_LIST, sizeof(ListArgs), 0, {120, 110, 80, 20}, 1, 0, 1, 0,
-    DrawList, ActivateList, CloseList, nullptr, KIND_HIDDEN_WITHOUT_BOUNDS,
+    DrawList, ActivateList, CloseList, nullptr, KIND_HIDDEN_WITHOUT_BOUNDS | KIND_DRAWS_INSIDE,
 };
 
 Widget *NewList(const KindDescriptor &kind, Menu *menu, int visibleRows, int maxSelectable) {

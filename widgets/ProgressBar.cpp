@@ -20,12 +20,12 @@ constexpr int kCursor = 9;
 // constructor sets the height and y from the active flag.
 constexpr KindDescriptor kBarKind = {
     WIDGET_PROGRESS_BAR, sizeof(ProgressBarArgs), 0, {110, 0, 100, 0}, 1, 0, 0, 0,
-    DrawProgressBar, ActivateProgressBar, nullptr, nullptr, 0,
+    DrawProgressBar, ActivateProgressBar, nullptr, nullptr, KIND_DRAWS_INSIDE,
 };
 // Vertical: y 70, 100 high, taking the height a layout offers.
 constexpr KindDescriptor kBarVKind = {
     WIDGET_PROGRESS_BAR_V, sizeof(ProgressBarArgs), 0, {0, 70, 0, 100}, 0, 1, 0, 0,
-    DrawProgressBar, ActivateProgressBar, nullptr, nullptr, 0,
+    DrawProgressBar, ActivateProgressBar, nullptr, nullptr, KIND_DRAWS_INSIDE,
 };
 
 ProgressBarArgs *ArgsOf(Widget *bar) {

@@ -1,0 +1,334 @@
+// A background is not painted twice over the same pixels. Containers hand
+// the background they painted down to children that would paint it again;
+// the screen drawn so is the screen drawn with every child painting its own,
+// over a table of trees, among them trees where something has drawn over a
+// child's rectangle first. And the kinds that say their drawing stays inside
+// their rectangle keep to it, at every size and in every state tried, so the
+// clip the core puts around them changes nothing.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/backdrop.h"
+#include "core/internal.h"
+#include "core/kind.h"
+#include "list_helpers.h"
+#include "padkit/List.h"
+
+namespace {
+
+class BackdropTest : public ScreenTest {
+protected:
+    void TearDown() override {
+        padkit::EnableHandDowns(true);
+        ScreenTest::TearDown();
+    }
+};
+
+// A screen of changing pixels, so that a pixel left unpainted shows; `turn`
+// gives another pattern, so that no colour drawn can hide by matching both.
+void Pattern(SDL_Surface *screen, int turn) {
+    SDL_SetClipRect(screen, nullptr);
+    for (int y = 0; y < screen->h; ++y) {
+        SDL_Rect row = {0, Sint16(y), Uint16(screen->w), 1};
+        SDL_FillRect(screen, &row,
+                     SDL_MapRGB(screen->format, Uint8(y * 5 + turn * 90), Uint8(200 - y), Uint8(y * 11 + turn)));
+    }
+}
+
+// Pixels that changed outside `rect` when `draw` ran, over both patterns.
+int ChangedOutside(SDL_Surface *screen, SDL_Rect rect, const std::function<void()> &draw) {
+    int changed = 0;
+    for (int turn = 0; turn < 2; ++turn) {
+        Pattern(screen, turn);
+        SDL_Surface *before = listtest::CopyScreen();
+        draw();
+        SDL_SetClipRect(screen, nullptr);
+        SDL_Rect inside;
+        const SDL_Rect all = listtest::Rect(0, 0, screen->w, screen->h);
+        IntersectRects(&inside, &rect, &all);
+        changed += listtest::Differences(before, screen, all) - listtest::Differences(before, screen, inside);
+        SDL_FreeSurface(before);
+    }
+    return changed;
+}
+
+struct InsideCase {
+    const char *name;
+    std::function<Widget *()> make;
+    // The states to draw it in: each call sets the next one and gives false
+    // when there are no more.
+    std::function<bool(Widget *, int)> state;
+};
+
+bool OneState(Widget *, int n) { return n == 0; }
+
+bool ListStates(Widget *list, int n) {
+    if (n >= 6) return false;
+    ListArgs *args = listtest::Args(list);
+    args->state = n % 3;
+    args->first = n < 3 || !args->menu || args->menu->count < 10 ? 0 : 7;
+    args->cursor = n % 2;
+    return true;
+}
+
+const InsideCase kInside[] = {
+    {"label", [] { return wLabel("Files in the folder", 0); }, OneState},
+    {"right label", [] { return wLabel("Right\nand two lines", 2); }, OneState},
+    {"button", [] { return wButton("Cancel", 0); }, OneState},
+    {"list", [] { return wList(listtest::Numbered("L", 4)); }, ListStates},
+    {"box list", [] { return wBoxList(listtest::Numbered("M", 3), 5, 1); }, ListStates},
+    {"scrolling box list", [] { return wBoxList(listtest::Numbered("M", 30), 5, 1); }, ListStates},
+    {"explorer", [] { return wBoxExplorer("/", nullptr, 4); }, ListStates},
+    {"progress bar",
+     [] { return wProgressBar(10, 4, RGB(200, 0, 0), RGB(0, 0, 200)); },
+     [](Widget *bar, int n) {
+         if (n >= 3) return false;
+         wPBar_SetValue(bar, n * 5);
+         return true;
+     }},
+    {"vertical progress bar",
+     [] { return wProgressBarV(10, 4, RGB(200, 0, 0), RGB(0, 0, 200)); },
+     [](Widget *bar, int n) {
+         if (n >= 3) return false;
+         wPBar_SetValue(bar, n * 5);
+         return true;
+     }},
+};
+
+}  // namespace
+
+TEST_F(BackdropTest, KindsThatSayTheyDrawInsideTheirRectangleDo) {
+    struct Size {
+        int w, h;
+    } sizes[] = {{0, 0}, {1, 1}, {3, 3}, {5, 5}, {4, 30}, {30, 4}, {11, 9}, {40, 12}, {80, 20}, {120, 64}, {300, 200}};
+    int drawn = 0;
+    for (const InsideCase &c : kInside) {
+        SCOPED_TRACE(c.name);
+        Widget *root = wBasicLayout(0);
+        Widget *widget = c.make();
+        ASSERT_TRUE(wAddWidget(root, widget));
+        ASSERT_TRUE(padkit_KindHas(widget, KIND_DRAWS_INSIDE));
+        wDrawConstruct(root, nullptr);
+        for (const Size &size : sizes)
+            for (int bounds : {0, 1})
+                for (int n = 0; c.state(widget, n); ++n) {
+                    wSetPosition(widget, 10, 20, size.w, size.h);
+                    widget->displayBounds = bounds;
+                    const int outside = ChangedOutside(screen, widget->rect, [&] {
+                        widget->drawFn(widget);
+                        if (bounds) wDrawBounds(widget);
+                    });
+                    EXPECT_EQ(outside, 0) << size.w << " x " << size.h << ", bounds " << bounds << ", state " << n;
+                    ++drawn;
+                }
+        wConstruct_DontSaveImage(wGetConstruct(root));
+        wCloseConstruct(root);
+    }
+    EXPECT_GT(drawn, 300);
+}
+
+namespace {
+
+// ---- Trees drawn with and without hand-downs ----
+
+// A client drawing that paints a bar from its panel's left edge to 30 pixels
+// below its bottom: over whatever the layout places next.
+void DrawPastTheBottom(Widget *panel) {
+    SDL_Rect bar = listtest::Rect(panel->rect.x, panel->rect.y, 20, panel->rect.h + 30);
+    SDL_FillRect(SDL_GetVideoSurface(), &bar, SDL_MapRGB(SDL_GetVideoSurface()->format, 250, 250, 0));
+}
+
+Widget *Panel(int w, int h) {
+    Widget *panel = wPanel(0);
+    wPanel_Connect(panel, DrawPastTheBottom);
+    panel->widthMode = panel->heightMode = 0;
+    panel->rect.w = Uint16(w);
+    panel->rect.h = Uint16(h);
+    return panel;
+}
+
+// The open box's widgets, over the root folder.
+Widget *OpenBox() {
+    Widget *dialog = wDialog2("Open", "Open", "Cancel");
+    Widget *layout = wBasicLayout(0);
+    wAddWidget(dialog, layout);
+    wAddWidget(layout, wLabel("/some/folder", 0));
+    wAddWidget(layout, wBoxExplorer("/", nullptr, 10));
+    wAddWidget(layout, wRequest("Files :", "*", 0, 32));
+    wSetSize(dialog, 300, 210);
+    return dialog;
+}
+
+struct TreeCase {
+    const char *name;
+    std::function<Widget *()> make;
+    bool handsDown;  // whether some painting must be left out
+};
+
+const TreeCase kTrees[] = {
+    {"the open box", OpenBox, true},
+    {"the open box, the dialog with a background of its own",
+     [] {
+         Widget *dialog = OpenBox();
+         wSetBackground(dialog, wBackgroundColor(RGB(250, 20, 20), RGB(20, 20, 250), 2));
+         return dialog;
+     },
+     true},
+    {"a layout with a halo of its own in a dialog",
+     [] {
+         Widget *dialog = wDialog2("Halo", "OK", "Cancel");
+         Widget *layout = wBasicLayout(0);
+         wAddWidget(dialog, layout);
+         wSetBackground(layout, wBackgroundColor(RGB(250, 200, 20), RGB(20, 90, 250), 3));
+         wAddWidget(layout, wLabel("one", 0));
+         wAddWidget(layout, wButton("two", 0));
+         wAddWidget(layout, wCheck("three", 1));
+         return dialog;
+     },
+     true},
+    {"a child with its container's background as its own",
+     [] {
+         Widget *layout = wBasicLayout(0);
+         Background *shared = wBackgroundColor(RGB(250, 20, 20), RGB(20, 20, 250), 1);
+         wSetBackground(layout, shared);
+         Widget *label = wLabel("own", 0);
+         wAddWidget(layout, label);
+         wAddWidget(layout, wLabel("after", 0));
+         // The label paints the same gradient over its own rectangle, a
+         // different picture: it must paint it.
+         label->background = wBackgroundColor(RGB(250, 20, 20), RGB(20, 20, 250), 1);
+         return layout;
+     },
+     true},
+    {"a client drawing past its bottom, over the next children",
+     [] {
+         Widget *layout = wBasicLayout(0);
+         wAddWidget(layout, wLabel("before", 0));
+         wAddWidget(layout, Panel(120, 20));
+         wAddWidget(layout, wLabel("under the bar", 0));
+         wAddWidget(layout, wButton("under it too", 0));
+         return layout;
+     },
+     true},
+    {"a dialog whose content is taller than its room, over the title and the buttons",
+     [] {
+         Widget *dialog = wDialog2("Tall", "OK", "Cancel");
+         Widget *label = wLabel("tall\nlabel\nof\nmany\nlines", 0);
+         wAddWidget(dialog, label);
+         wSetSize(dialog, 200, 60);
+         label->heightMode = 0;
+         label->rect.h = 50;
+         return dialog;
+     },
+     true},
+    {"nested layouts, side by side and stacked",
+     [] {
+         Widget *outer = wBasicLayout(0);
+         Widget *row = wHorizontalLayout(0);
+         wAddWidget(outer, wLabel("top", 0));
+         wAddWidget(outer, row);
+         wAddWidget(row, wButton("left", 0));
+         wAddWidget(row, wLabel("middle", 0));
+         wAddWidget(row, wCheck("right", 0));
+         wAddWidget(outer, wRequest("Name", "x", 0, 8));
+         return outer;
+     },
+     true},
+    {"many children, past the keeper's room for what it has seen drawn",
+     [] {
+         Widget *layout = wBasicLayout(0);
+         for (int i = 0; i < 14; ++i) wAddWidget(layout, wLabel(i % 2 ? "odd" : "even", 0));
+         return layout;
+     },
+     true},
+};
+
+// The screen after `draw`, over the first pattern; freed with SDL_FreeSurface.
+SDL_Surface *DrawnOver(SDL_Surface *screen, const std::function<void()> &draw) {
+    Pattern(screen, 0);
+    draw();
+    SDL_SetClipRect(screen, nullptr);
+    return listtest::CopyScreen();
+}
+
+}  // namespace
+
+TEST_F(BackdropTest, HandedDownBackgroundsGiveTheScreenEveryChildPaintingItsOwnGives) {
+    const SDL_Rect clips[] = {listtest::Rect(0, 0, 320, 240), listtest::Rect(60, 40, 150, 110),
+                              listtest::Rect(0, 100, 320, 7)};
+    for (const TreeCase &c : kTrees)
+        for (const SDL_Rect &clip : clips) {
+            SCOPED_TRACE(std::string(c.name) + ", clip " + std::to_string(clip.x) + " " +
+                         std::to_string(clip.y) + " " + std::to_string(clip.w) + " " + std::to_string(clip.h));
+            Widget *root = c.make();
+            ASSERT_NE(root, nullptr);
+            wDrawConstruct(root, nullptr);
+            auto draw = [&] {
+                SDL_SetClipRect(screen, &clip);
+                wDrawWidget(root);
+            };
+            padkit::EnableHandDowns(false);
+            const long before = padkit::PaintingsLeftOut();
+            SDL_Surface *plain = DrawnOver(screen, draw);
+            EXPECT_EQ(padkit::PaintingsLeftOut(), before);
+            padkit::EnableHandDowns(true);
+            SDL_Surface *fast = DrawnOver(screen, draw);
+            const long leftOut = padkit::PaintingsLeftOut() - before;
+            EXPECT_EQ(listtest::Differences(plain, fast, listtest::Rect(0, 0, 320, 240)), 0);
+            if (c.handsDown && clip.w == 320 && clip.h == 240) {
+                EXPECT_GT(leftOut, 0);
+            }
+            SDL_FreeSurface(plain);
+            SDL_FreeSurface(fast);
+            wConstruct_DontSaveImage(wGetConstruct(root));
+            wCloseConstruct(root);
+        }
+}
+
+// What a child may not skip: the parts drawn over before it, shown by
+// counting the paintings left out in trees where the answer is known.
+TEST_F(BackdropTest, OnlyChildrenNothingHasDrawnOverSkipTheirPainting) {
+    struct Count {
+        const char *name;
+        std::function<Widget *()> make;
+        long leftOut;
+    } counts[] = {
+        // Both buttons, the layout, the label and the field; the explorer
+        // draws its own ground and is handed it too.
+        {"the open box", OpenBox, 6},
+        // The first label and the panel's own background: the panel's
+        // drawing is client code, after which nothing is known.
+        {"a client drawing past its bottom",
+         [] {
+             Widget *layout = wBasicLayout(0);
+             wAddWidget(layout, wLabel("before", 0));
+             wAddWidget(layout, Panel(120, 20));
+             wAddWidget(layout, wLabel("under the bar", 0));
+             return layout;
+         },
+         2},
+        // The buttons; the label reaches over the title strip.
+        {"a dialog whose content is taller than its room",
+         [] {
+             Widget *dialog = wDialog2("Tall", "OK", "Cancel");
+             Widget *label = wLabel("tall", 0);
+             wAddWidget(dialog, label);
+             wSetSize(dialog, 200, 60);
+             label->heightMode = 0;
+             label->rect.h = 50;
+             return dialog;
+         },
+         2},
+    };
+    for (const Count &c : counts) {
+        SCOPED_TRACE(c.name);
+        Widget *root = c.make();
+        wDrawConstruct(root, nullptr);
+        const long before = padkit::PaintingsLeftOut();
+        wDrawWidget(root);
+        EXPECT_EQ(padkit::PaintingsLeftOut() - before, c.leftOut);
+        wConstruct_DontSaveImage(wGetConstruct(root));
+        wCloseConstruct(root);
+    }
+}
