@@ -52,11 +52,35 @@ SDL_Rect MakeRect(int x, int y, int w, int h) {
             static_cast<Uint16>(h)};
 }
 
+// SDL_FillRect, but a column one pixel wide on a plain 16- or 32-bit
+// surface is written here: SDL's fill sets up every row anew, which for a
+// column is nearly all of its cost. The pixels are the same: the column cut
+// to the clip rectangle, each set to the colour stored in the pixel's size.
+void Fill(SDL_Surface *surface, SDL_Rect *rect, Uint32 colour) {
+    const int bytes = surface->format->BytesPerPixel;
+    if (!rect || rect->w != 1 || (bytes != 2 && bytes != 4) || SDL_MUSTLOCK(surface) ||
+        (surface->flags & SDL_HWSURFACE) || !surface->pixels) {
+        SDL_FillRect(surface, rect, colour);
+        return;
+    }
+    const SDL_Rect &clip = surface->clip_rect;
+    if (rect->x < clip.x || rect->x >= clip.x + clip.w) return;
+    const int top = rect->y > clip.y ? rect->y : clip.y;
+    const int bottom = rect->y + rect->h < clip.y + clip.h ? rect->y + rect->h : clip.y + clip.h;
+    Uint8 *pixel = static_cast<Uint8 *>(surface->pixels) + top * surface->pitch + rect->x * bytes;
+    if (bytes == 2) {
+        const Uint16 value = static_cast<Uint16>(colour);
+        for (int y = top; y < bottom; ++y, pixel += surface->pitch) memcpy(pixel, &value, 2);
+    } else {
+        for (int y = top; y < bottom; ++y, pixel += surface->pitch) memcpy(pixel, &colour, 4);
+    }
+}
+
 // One filled line of an outline; a line of no length draws nothing.
 void FillLine(SDL_Surface *surface, int x, int y, int w, int h, Uint32 colour) {
     if (w <= 0 || h <= 0) return;
     SDL_Rect line = MakeRect(x, y, w, h);
-    SDL_FillRect(surface, &line, colour);
+    Fill(surface, &line, colour);
 }
 
 // Whether [start, start + length) meets [clipStart, clipStart + clipLength):
@@ -160,13 +184,13 @@ void DrawFillRect(SDL_Surface *surface, SDL_Rect *rect, Uint32 colour) {
         return;
     }
     SDL_Rect copy = *rect;
-    SDL_FillRect(surface, &copy, colour);
+    Fill(surface, &copy, colour);
 }
 
 void DrawFillRectXY(SDL_Surface *surface, int x, int y, int w, int h, Uint32 colour) {
     if (!surface || w <= 0 || h <= 0) return;
     SDL_Rect rect = MakeRect(x, y, w, h);
-    SDL_FillRect(surface, &rect, colour);
+    Fill(surface, &rect, colour);
 }
 
 void DrawRect(SDL_Surface *surface, SDL_Rect *rect, Uint32 colour) {
@@ -216,7 +240,7 @@ void FillHGradientRect(SDL_Surface *surface, SDL_Rect rect, Uint32 colourA, Uint
                 Uint32 next = colour;
                 while (end < lines.to[p] && (next = Blend(format, a, b, end, rect.h)) == colour) ++end;
                 SDL_Rect rows = MakeRect(rect.x, rect.y + i, rect.w, end - i);
-                SDL_FillRect(surface, &rows, colour);
+                Fill(surface, &rows, colour);
                 colour = next;
                 i = end;
             }
@@ -241,7 +265,7 @@ void FillVGradientRect(SDL_Surface *surface, SDL_Rect rect, Uint32 colourA, Uint
                 Uint32 next = colour;
                 while (end < lines.to[p] && (next = Blend(format, a, b, end, rect.w)) == colour) ++end;
                 SDL_Rect columns = MakeRect(rect.x + i, rect.y, end - i, rect.h);
-                SDL_FillRect(surface, &columns, colour);
+                Fill(surface, &columns, colour);
                 colour = next;
                 i = end;
             }

@@ -3,6 +3,7 @@
 #include "support/padkit_test.h"
 
 #include <stdlib.h>
+#include <string.h>
 
 #include <string>
 #include <vector>
@@ -227,6 +228,45 @@ TEST_F(GeneralTest, OutlinesOfNoWidthOrHeightDrawNothing) {
     for (int y = 45; y < 60; ++y)
         for (int x = 45; x < 60; ++x) ASSERT_EQ(ScreenPixel(x, y), kBlack) << x << ", " << y;
     EXPECT_EQ(ScreenPixel(0, 0), kBlack);
+}
+
+// Columns one pixel wide are written by the toolkit itself on plain 16- and
+// 32-bit surfaces: they must come out as SDL_FillRect fills them, on every
+// depth, cut by every clip, at the edges and past them, whatever the colour
+// value holds beyond the pixel's size.
+TEST(Columns, AreFilledAsSDLFillsThem) {
+    const SDL_Rect clips[] = {{0, 0, 40, 30}, {5, 4, 20, 10}, {39, 29, 1, 1}, {10, 10, 0, 0}};
+    const int columns[][3] = {{0, 0, 30}, {39, 0, 30}, {12, -5, 12}, {12, 25, 20}, {-1, 0, 30},
+                              {40, 0, 30}, {24, 3, 1}, {7, -40, 10}, {7, 5, 0}};
+    int compared = 0;
+    for (int depth : {8, 16, 24, 32})
+        for (const SDL_Rect &clip : clips)
+            for (const auto &c : columns)
+                for (Uint32 colour : {0x12345678u, 0xFFFFFFFFu, 0x0000F81Fu}) {
+                    SDL_Surface *ours = SDL_CreateRGBSurface(0, 40, 30, depth, 0, 0, 0, 0);
+                    SDL_Surface *theirs = SDL_CreateRGBSurface(0, 40, 30, depth, 0, 0, 0, 0);
+                    ASSERT_TRUE(ours && theirs);
+                    for (SDL_Surface *s : {ours, theirs}) {
+                        SDL_FillRect(s, nullptr, 0x5A5A5A5Au);
+                        SDL_Rect shown = clip;
+                        SDL_SetClipRect(s, &shown);
+                    }
+                    DrawFillRectXY(ours, c[0], c[1], 1, c[2], colour);
+                    SDL_Rect column = {Sint16(c[0]), Sint16(c[1]), 1, Uint16(c[2])};
+                    if (c[2] > 0) SDL_FillRect(theirs, &column, colour);
+                    for (int y = 0; y < 30; ++y)
+                        ASSERT_EQ(memcmp(static_cast<Uint8 *>(ours->pixels) + y * ours->pitch,
+                                         static_cast<Uint8 *>(theirs->pixels) + y * theirs->pitch,
+                                         40 * ours->format->BytesPerPixel),
+                                  0)
+                            << "depth " << depth << ", column " << c[0] << " " << c[1] << " " << c[2]
+                            << ", clip " << clip.x << " " << clip.y << " " << clip.w << " " << clip.h
+                            << ", row " << y;
+                    SDL_FreeSurface(ours);
+                    SDL_FreeSurface(theirs);
+                    ++compared;
+                }
+    EXPECT_EQ(compared, 4 * 4 * 9 * 3);
 }
 
 /* ---- Gradients ---- */
