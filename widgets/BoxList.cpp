@@ -129,17 +129,25 @@ bool ShowFolder(ListArgs *args, char *path) {
 
 // The half-transparent veil over the scroll bar of a box that is not being
 // browsed: an 11-pixel-wide column of the box's fill, blitted at alpha 128.
-// Made for each drawing (only drawings outside browsing have one, so cursor
-// moves never pay for it). Null when it cannot be made: the box is then
-// drawn without veil.
+// The last one made is kept for the next drawing of that height and colour
+// (a screen draws its boxes again and again; cursor moves while browsing
+// have none). Null when it cannot be made: the box is then drawn without
+// veil. The kept one is the toolkit's and lives until the program ends.
 SDL_Surface *Veil(int height, Uint32 fill) {
+    static SDL_Surface *kept = nullptr;
+    static Uint8 keptRgb[3];
     if (height <= 0) return nullptr;
+    // Red, Green and Blue read the fill in the video mode of the moment.
+    const Uint8 rgb[3] = {Red(fill), Green(fill), Blue(fill)};
+    if (kept && kept->h == height && memcmp(rgb, keptRgb, sizeof rgb) == 0) return kept;
     SDL_Surface *veil = padkit_NewSurface(11, height);
     if (!veil) return nullptr;
-    // Red, Green and Blue read the fill in the video mode of the moment.
-    SDL_FillRect(veil, nullptr, SDL_MapRGB(veil->format, Red(fill), Green(fill), Blue(fill)));
+    SDL_FillRect(veil, nullptr, SDL_MapRGB(veil->format, rgb[0], rgb[1], rgb[2]));
     SDL_SetAlpha(veil, SDL_SRCALPHA, 128);
-    return veil;
+    SDL_FreeSurface(kept);
+    kept = veil;
+    memcpy(keptRgb, rgb, sizeof rgb);
+    return kept;
 }
 
 int Leave(ListArgs *args, int result) {
@@ -531,7 +539,6 @@ void DrawBoxList(Widget *list) {
             if (veil) {
                 SDL_Rect at = MakeRect(x + w - 11, y + 2, 11, h - 4);
                 DrawSurface(veil, nullptr, screen, &at);
-                SDL_FreeSurface(veil);
             }
             DrawFillRectXY(screen, x + w - 12, y + 2, 1, h - 4, theme->boundsInnerColor);
         }
