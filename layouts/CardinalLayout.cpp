@@ -5,6 +5,7 @@
 
 #include <stdlib.h>
 
+#include "core/backdrop.h"
 #include "core/draw_support.h"
 #include "core/internal.h"
 #include "layouts/LayoutShared.h"
@@ -120,6 +121,8 @@ int AddCardinalLayout(Widget *layout, Widget *widget, int slot) {
 }
 
 void DrawCardinalLayout(Widget *layout) {
+    // The layout draws nothing but its children.
+    padkit::BackdropKeeper behind(layout);
     CardinalArgs *args = ArgsOf(layout);
     if (!args || !args->children) return;
 
@@ -145,7 +148,7 @@ void DrawCardinalLayout(Widget *layout) {
         default: PlaceCentre(p, c); break;
         }
         if (!wIsActivable(c)) continue;
-        wDrawWidget(c);
+        behind.Draw(c);
         if (NoteDrawnChild(c, &activableDrawn)) layout->dynamism = 1;
     }
 }

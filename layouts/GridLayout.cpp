@@ -6,6 +6,7 @@
 #include <stdint.h>
 #include <stdlib.h>
 
+#include "core/backdrop.h"
 #include "core/draw_support.h"
 #include "core/internal.h"
 #include "layouts/LayoutShared.h"
@@ -110,6 +111,8 @@ int AddGridLayout(Widget *grid, Widget *widget, int place) {
 }
 
 void DrawGridLayout(Widget *grid) {
+    // The grid draws nothing but its children.
+    padkit::BackdropKeeper behind(grid);
     GridArgs *args = ArgsOf(grid);
     if (!args) return;
 
@@ -157,7 +160,7 @@ void DrawGridLayout(Widget *grid) {
         const int ch = args->rowHeights[r] > 0 ? args->rowHeights[r] : Share(q, FH, nr) + 1;
         wFindBounds(c, MakeRect(ToInt(X + kMargin + xo), ToInt(Y + kMargin + yo), cw, ch), 1, 1);
         if (!wIsActivable(c)) continue;
-        wDrawWidget(c);
+        behind.Draw(c);
         if (NoteDrawnChild(c, &activableDrawn)) grid->dynamism |= c->dynamism;
     }
 }

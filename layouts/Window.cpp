@@ -5,6 +5,7 @@
 
 #include <stdlib.h>
 
+#include "core/backdrop.h"
 #include "core/draw_support.h"
 #include "core/internal.h"
 #include "padkit/List.h"
@@ -112,6 +113,8 @@ Widget *wWindow_GetList(Widget *window) {
 // ---- Slot functions ----
 
 void DrawWindow(Widget *window) {
+    // The content is drawn first, over the window's background as painted.
+    padkit::BackdropKeeper behind(window);
     WindowArgs *args = ArgsOf(window);
     if (!args) return;
     SDL_Surface *screen = padkit_Screen(window);
@@ -127,7 +130,7 @@ void DrawWindow(Widget *window) {
     if (args->child) {
         const SDL_Rect area = MakeRect(X + 1, top + 1, W - 2, args->title ? H - 16 : H - 2);
         wFindBounds(args->child, area, 1, 1);
-        wDrawWidget(args->child);
+        behind.Draw(args->child);
     }
     if (!theme) return;
 

@@ -132,10 +132,10 @@ namespace {
 
 // ---- Trees drawn with and without hand-downs ----
 
-// A client drawing that paints a bar from its panel's left edge to 30 pixels
+// A client drawing that paints a bar from its panel's left edge to 80 pixels
 // below its bottom: over whatever the layout places next.
 void DrawPastTheBottom(Widget *panel) {
-    SDL_Rect bar = listtest::Rect(panel->rect.x, panel->rect.y, 20, panel->rect.h + 30);
+    SDL_Rect bar = listtest::Rect(panel->rect.x, panel->rect.y, 20, panel->rect.h + 80);
     SDL_FillRect(SDL_GetVideoSurface(), &bar, SDL_MapRGB(SDL_GetVideoSurface()->format, 250, 250, 0));
 }
 
@@ -159,6 +159,28 @@ Widget *OpenBox() {
     wSetSize(dialog, 300, 210);
     return dialog;
 }
+
+// A window holding a layout of a grid (a client panel drawing past its
+// bottom, a button, a label under the panel, a label) and a cardinal layout
+// of five labels.
+Widget *WindowOfLayouts() {
+         Widget *window = wWindow("Window");
+         Widget *outer = wBasicLayout(0);
+         wAddWidget(window, outer);
+         Widget *grid = wGridLayout(2, 2, 0);
+         grid->heightMode = 0;
+         grid->rect.h = 110;
+         wAddWidget(outer, grid);
+         wAddWidget(grid, Panel(30, 12));
+         wAddWidget(grid, wButton("a", 0));
+         wAddWidget(grid, wLabel("under the panel's bar", 0));
+         wAddWidget(grid, wLabel("b", 0));
+         Widget *compass = wCardinalLayout(0);
+         wAddWidget(outer, compass);
+         const char *texts[] = {"north", "south", "west", "east", "centre"};
+         for (int slot = 0; slot < 5; ++slot) wPlaceWidget(compass, wLabel(texts[slot], 0), slot);
+         return window;
+     }
 
 struct TreeCase {
     const char *name;
@@ -235,6 +257,7 @@ const TreeCase kTrees[] = {
          return outer;
      },
      true},
+    {"a window holding a layout, a grid and a cardinal layout", WindowOfLayouts, true},
     {"many children, past the keeper's room for what it has seen drawn",
      [] {
          Widget *layout = wBasicLayout(0);
@@ -297,6 +320,11 @@ TEST_F(BackdropTest, OnlyChildrenNothingHasDrawnOverSkipTheirPainting) {
         // Both buttons, the layout, the label and the field; the explorer
         // draws its own ground and is handed it too.
         {"the open box", OpenBox, 6},
+        // The layout, the grid, the grid's panel and nothing after it in the
+        // grid; not the cardinal layout either, after the grid (a container,
+        // whose drawing is not known to keep inside it), but its five labels
+        // inside it.
+        {"a window of layouts", WindowOfLayouts, 8},
         // The first label and the panel's own background: the panel's
         // drawing is client code, after which nothing is known.
         {"a client drawing past its bottom",
