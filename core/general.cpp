@@ -52,14 +52,14 @@ SDL_Rect MakeRect(int x, int y, int w, int h) {
             static_cast<Uint16>(h)};
 }
 
-// SDL_FillRect, but a column one pixel wide on a plain 16- or 32-bit
-// surface is written here: SDL's fill sets up every row anew, which for a
-// column is nearly all of its cost. The pixels are the same: the column cut
-// to the clip rectangle, each set to the colour stored in the pixel's size.
+// SDL_FillRect, but a column one pixel wide on a 16- or 32-bit surface is
+// written here: SDL's fill sets up every row anew, which for a column is
+// nearly all of its cost. The pixels are the same: the column cut to the
+// clip rectangle, each set to the colour stored in the pixel's size, with
+// the surface locked as SDL's fill locks it.
 void Fill(SDL_Surface *surface, SDL_Rect *rect, Uint32 colour) {
     const int bytes = surface->format->BytesPerPixel;
-    if (!rect || rect->w != 1 || (bytes != 2 && bytes != 4) || SDL_MUSTLOCK(surface) ||
-        (surface->flags & SDL_HWSURFACE) || !surface->pixels) {
+    if (!rect || rect->w != 1 || (bytes != 2 && bytes != 4)) {
         SDL_FillRect(surface, rect, colour);
         return;
     }
@@ -67,13 +67,17 @@ void Fill(SDL_Surface *surface, SDL_Rect *rect, Uint32 colour) {
     if (rect->x < clip.x || rect->x >= clip.x + clip.w) return;
     const int top = rect->y > clip.y ? rect->y : clip.y;
     const int bottom = rect->y + rect->h < clip.y + clip.h ? rect->y + rect->h : clip.y + clip.h;
-    Uint8 *pixel = static_cast<Uint8 *>(surface->pixels) + top * surface->pitch + rect->x * bytes;
-    if (bytes == 2) {
-        const Uint16 value = static_cast<Uint16>(colour);
-        for (int y = top; y < bottom; ++y, pixel += surface->pitch) memcpy(pixel, &value, 2);
-    } else {
-        for (int y = top; y < bottom; ++y, pixel += surface->pitch) memcpy(pixel, &colour, 4);
+    if (top >= bottom || SDL_LockSurface(surface) != 0) return;
+    if (Uint8 *pixel = static_cast<Uint8 *>(surface->pixels)) {
+        pixel += top * surface->pitch + rect->x * bytes;
+        if (bytes == 2) {
+            const Uint16 value = static_cast<Uint16>(colour);
+            for (int y = top; y < bottom; ++y, pixel += surface->pitch) memcpy(pixel, &value, 2);
+        } else {
+            for (int y = top; y < bottom; ++y, pixel += surface->pitch) memcpy(pixel, &colour, 4);
+        }
     }
+    SDL_UnlockSurface(surface);
 }
 
 // One filled line of an outline; a line of no length draws nothing.
