@@ -72,6 +72,13 @@ bool ListStates(Widget *list, int n) {
     return true;
 }
 
+// Empty, half and full.
+bool BarStates(Widget *bar, int n) {
+    if (n >= 3) return false;
+    wPBar_SetValue(bar, n * 5);
+    return true;
+}
+
 const InsideCase kInside[] = {
     {"label", [] { return wLabel("Files in the folder", 0); }, OneState},
     {"right label", [] { return wLabel("Right\nand two lines", 2); }, OneState},
@@ -80,20 +87,9 @@ const InsideCase kInside[] = {
     {"box list", [] { return wBoxList(listtest::Numbered("M", 3), 5, 1); }, ListStates},
     {"scrolling box list", [] { return wBoxList(listtest::Numbered("M", 30), 5, 1); }, ListStates},
     {"explorer", [] { return wBoxExplorer("/", nullptr, 4); }, ListStates},
-    {"progress bar",
-     [] { return wProgressBar(10, 4, RGB(200, 0, 0), RGB(0, 0, 200)); },
-     [](Widget *bar, int n) {
-         if (n >= 3) return false;
-         wPBar_SetValue(bar, n * 5);
-         return true;
-     }},
-    {"vertical progress bar",
-     [] { return wProgressBarV(10, 4, RGB(200, 0, 0), RGB(0, 0, 200)); },
-     [](Widget *bar, int n) {
-         if (n >= 3) return false;
-         wPBar_SetValue(bar, n * 5);
-         return true;
-     }},
+    {"progress bar", [] { return wProgressBar(10, 4, RGB(200, 0, 0), RGB(0, 0, 200)); }, BarStates},
+    {"vertical progress bar", [] { return wProgressBarV(10, 4, RGB(200, 0, 0), RGB(0, 0, 200)); },
+     BarStates},
 };
 
 }  // namespace
@@ -160,6 +156,29 @@ Widget *OpenBox() {
     return dialog;
 }
 
+// A label, a client panel drawing past its bottom, and a label and a button
+// under its bar.
+Widget *ClientPastItsBottom() {
+    Widget *layout = wBasicLayout(0);
+    wAddWidget(layout, wLabel("before", 0));
+    wAddWidget(layout, Panel(120, 20));
+    wAddWidget(layout, wLabel("under the bar", 0));
+    wAddWidget(layout, wButton("under it too", 0));
+    return layout;
+}
+
+// A dialog with a label taller than the room between its title and its
+// buttons, centred there, so that it reaches over both.
+Widget *TallDialog() {
+    Widget *dialog = wDialog2("Tall", "OK", "Cancel");
+    Widget *label = wLabel("tall\nlabel\nof\nmany\nlines", 0);
+    wAddWidget(dialog, label);
+    wSetSize(dialog, 200, 60);
+    label->heightMode = 0;
+    label->rect.h = 50;
+    return dialog;
+}
+
 // A window holding a layout of a grid (a client panel drawing past its
 // bottom, a button, a label under the panel, a label) and a cardinal layout
 // of five labels.
@@ -223,27 +242,8 @@ const TreeCase kTrees[] = {
          return layout;
      },
      true},
-    {"a client drawing past its bottom, over the next children",
-     [] {
-         Widget *layout = wBasicLayout(0);
-         wAddWidget(layout, wLabel("before", 0));
-         wAddWidget(layout, Panel(120, 20));
-         wAddWidget(layout, wLabel("under the bar", 0));
-         wAddWidget(layout, wButton("under it too", 0));
-         return layout;
-     },
-     true},
-    {"a dialog whose content is taller than its room, over the title and the buttons",
-     [] {
-         Widget *dialog = wDialog2("Tall", "OK", "Cancel");
-         Widget *label = wLabel("tall\nlabel\nof\nmany\nlines", 0);
-         wAddWidget(dialog, label);
-         wSetSize(dialog, 200, 60);
-         label->heightMode = 0;
-         label->rect.h = 50;
-         return dialog;
-     },
-     true},
+    {"a client drawing past its bottom, over the next children", ClientPastItsBottom, true},
+    {"a dialog whose content is taller than its room, over the title and the buttons", TallDialog, true},
     {"nested layouts, side by side and stacked",
      [] {
          Widget *outer = wBasicLayout(0);
@@ -327,27 +327,9 @@ TEST_F(BackdropTest, OnlyChildrenNothingHasDrawnOverSkipTheirPainting) {
         {"a window of layouts", WindowOfLayouts, 8},
         // The first label and the panel's own background: the panel's
         // drawing is client code, after which nothing is known.
-        {"a client drawing past its bottom",
-         [] {
-             Widget *layout = wBasicLayout(0);
-             wAddWidget(layout, wLabel("before", 0));
-             wAddWidget(layout, Panel(120, 20));
-             wAddWidget(layout, wLabel("under the bar", 0));
-             return layout;
-         },
-         2},
-        // The buttons; the label reaches over the title strip.
-        {"a dialog whose content is taller than its room",
-         [] {
-             Widget *dialog = wDialog2("Tall", "OK", "Cancel");
-             Widget *label = wLabel("tall", 0);
-             wAddWidget(dialog, label);
-             wSetSize(dialog, 200, 60);
-             label->heightMode = 0;
-             label->rect.h = 50;
-             return dialog;
-         },
-         2},
+        {"a client drawing past its bottom", ClientPastItsBottom, 2},
+        // The buttons; the label reaches over the title strip and them.
+        {"a dialog whose content is taller than its room", TallDialog, 2},
     };
     for (const Count &c : counts) {
         SCOPED_TRACE(c.name);
