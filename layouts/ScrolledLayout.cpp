@@ -6,6 +6,7 @@
 
 #include <limits.h>
 
+#include "core/backdrop.h"
 #include "core/draw_support.h"
 #include "core/internal.h"
 #include "core/present.h"
@@ -204,6 +205,8 @@ extern "C" {
 Widget *wScrolledLayout(void) { return padkit_NewWidgetOf(&kScrolledLayoutKind); }
 
 void DrawScrolledLayout(Widget *layout) {
+    // The children are drawn before the scroll bar, with nothing else.
+    padkit::BackdropKeeper behind(layout);
     ScrolledArgs *args = ArgsOf(layout);
     if (!args) return;
     const int X = layout->rect.x, Y = layout->rect.y, W = layout->rect.w, H = layout->rect.h;
@@ -266,7 +269,7 @@ void DrawScrolledLayout(Widget *layout) {
         Widget *child = args->children[i];
         if (!child) continue;
         const bool inBand = child->rect.y + child->rect.h > Y + 2 && child->rect.y <= Y + H - 4;
-        if (inBand) wDrawWidget(child);
+        if (inBand) behind.Draw(child);
         if (!child->dynamism) continue;
         CountActivable(construct, &activable);
         if (inBand && !layout->dynamism && FullyVisible(child)) layout->dynamism = 1;

@@ -14,6 +14,7 @@
 #include "core/kind.h"
 #include "list_helpers.h"
 #include "padkit/List.h"
+#include "padkit/ScrolledLayout.h"
 
 namespace {
 
@@ -258,6 +259,21 @@ const TreeCase kTrees[] = {
      },
      true},
     {"a window holding a layout, a grid and a cardinal layout", WindowOfLayouts, true},
+    {"a scrolled layout, scrolled to cut its children at both edges",
+     [] {
+         Widget *scrolled = wScrolledLayout();
+         for (int i = 0; i < 9; ++i) {
+             Widget *child = i % 3 == 1 ? wButton("press", 0) : wLabel("line\nof two", 0);
+             child->heightMode = 0;
+             child->rect.h = 30;
+             wAddWidget(scrolled, child);
+         }
+         wAddWidget(scrolled, Panel(40, 20));
+         wAddWidget(scrolled, wLabel("after the panel", 0));
+         static_cast<ScrolledArgs *>(scrolled->args)->scrollOffset = 45;
+         return scrolled;
+     },
+     true},
     {"many children, past the keeper's room for what it has seen drawn",
      [] {
          Widget *layout = wBasicLayout(0);
