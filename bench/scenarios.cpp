@@ -9,7 +9,7 @@
 
 #include "core/internal.h"
 #include "core/present.h"
-#include "dialogs/folderlabel.h"
+#include "dialogs/boxes.h"
 #include "widgets/ListShared.h"
 #include "padkit/List.h"
 
@@ -97,26 +97,17 @@ void ThemeLoadFrames(long n) {
 
 // ---- The open box ----
 
-// The open box's widgets as wOpenBox builds them, over a folder of 50
-// pictures, with a copy of its label callback.
+// The open box as wOpenBox builds it, over a folder of 50 pictures, with its
+// own label callback.
 struct OpenBox {
     std::string folder;
     std::string previous;  // the working folder before
-    nSDL_Font *font = nullptr;
+    padkit::FileBox files{};
     Widget *dialog = nullptr;
     Widget *label = nullptr;
     Widget *explorer = nullptr;
     char text[PADKIT_BOX_RESULT_SIZE];
 } box;
-
-// What the open box's callback does on event 2: the folder, shortened from
-// the left when it is wider than the label, written into the label, which is
-// redrawn when its text changed.
-int ChangeLabel(Widget *widget, int event) {
-    if (widget != box.explorer || event != EVENT_CHANGE) return 1;
-    if (padkit::ShowFolderIn(box.label, box.font, box.explorer, box.text)) wDrawWidget(box.label);
-    return 1;
-}
 
 // Levels of the folder the open box shows: 1 is "documents" itself; more
 // are "documents/f/f/...", the 50 pictures in the deepest.
@@ -149,25 +140,14 @@ void OpenBoxSetUp() {
         perror("padkit-bench: chdir");
         exit(1);
     }
-    box.dialog = wDialog2("Open", "Open", "Cancel");
-    Widget *layout = wBasicLayout(0);
-    box.font = nSDL_LoadFont(2, 10, 32, 70);
-    box.label = wExLabel("", 0, box.font);
-    box.explorer = wBoxExplorer(shown.c_str(), "*.bmp*", 10);
-    Widget *field = wRequest("Files :", "*.bmp*", 0, 32);
-    wSetDynamism(field, 0);
-    wAddWidget(box.dialog, layout);
-    wAddWidget(layout, box.label);
-    wAddWidget(layout, box.explorer);
-    wAddWidget(layout, field);
-    wSetWidth(box.dialog, 300);
-    wSetHeight(box.dialog, 210);
-    // As the box's own callbacks, the copy draws the label only.
-    padkit_DeclareOutsideDrawing(ChangeLabel);
-    wConnect(box.explorer, ChangeLabel);
-    // As wOpenBox: drawn once so that the label knows its width, then filled.
-    wDrawConstruct(box.dialog, nullptr);
-    ChangeLabel(box.explorer, EVENT_CHANGE);
+    box.files.buffer = box.text;
+    box.dialog = padkit::PrepareOpenBox(&box.files, shown.c_str(), "*.bmp*");
+    if (!box.dialog) {
+        fprintf(stderr, "padkit-bench: the open box could not be built\n");
+        exit(1);
+    }
+    box.label = box.files.label;
+    box.explorer = box.files.explorer;
 }
 
 void OpenBoxTearDown() {

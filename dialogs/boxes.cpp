@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include "core/internal.h"
+#include "dialogs/boxes.h"
 #include "dialogs/folderlabel.h"
 #include "files/EasyFiles_internal.h"
 #include "padkit/capacity.h"
@@ -64,16 +65,11 @@ bool ShowFolderIn(Widget *label, nSDL_Font *font, Widget *explorer, char *scratc
 
 namespace {
 
-// What a box's explorer callback needs; it lives on the box call's stack and
-// is reached through the explorer's customArgs, so two boxes (one opened from
-// a callback of the other) never share it.
-struct FileBox {
-    nSDL_Font *font;
-    Widget *label;
-    char *buffer;      // the caller's result buffer, scratch for the label text
-    Widget *field;     // the save box's name field
-    Widget *explorer;
-};
+using padkit::FileBox;
+
+// A box's FileBox lives on the box call's stack and is reached through the
+// explorer's customArgs, so two boxes (one opened from a callback of the
+// other) never share it.
 
 // The record belongs to the box call, not to the explorer.
 void KeepFileBox(void *) {}
@@ -177,13 +173,9 @@ int CB_Explorer(Widget *widget, int event) {
 
 namespace {
 
-// The common tail of both boxes: connects `callback` to the explorer, shows
-// the dialog, fills the label, runs it, writes the result and frees the
-// tree. On confirmation the result is the folder shown joined with `name`
-// of the entry under the cursor (open box) or of the name field (save box);
-// an open box on an empty folder gives that folder itself. 0 (and an empty
-// result) on cancellation or when the path does not fit.
-int RunFileBox(FileBox &box, Widget *dialog, int (*callback)(Widget *, int), bool namesEntry) {
+// The common start of both boxes: connects `callback` to the explorer,
+// shows the dialog and fills the label.
+void ShowFileBox(FileBox &box, Widget *dialog, int (*callback)(Widget *, int)) {
     // 1. The label follows the folder being browsed. Its callbacks draw the
     //    label and the field, never the explorer, which so shows a cursor
     //    move by the two rows it changes.
@@ -192,6 +184,14 @@ int RunFileBox(FileBox &box, Widget *dialog, int (*callback)(Widget *, int), boo
     // 2. Shown once so that the label knows its width, then filled.
     wDrawConstruct(dialog, nullptr);
     callback(box.explorer, EVENT_CHANGE);
+}
+
+// The common tail of both boxes: runs the dialog, writes the result and
+// frees the tree. On confirmation the result is the folder shown joined with
+// `name` of the entry under the cursor (open box) or of the name field (save
+// box); an open box on an empty folder gives that folder itself. 0 (and an
+// empty result) on cancellation or when the path does not fit.
+int RunFileBox(FileBox &box, Widget *dialog, bool namesEntry) {
     // 3. Run.
     int r = wActivateConstruct(dialog, nullptr);
     // 4. The result, read before the tree goes.
@@ -216,20 +216,27 @@ int RunFileBox(FileBox &box, Widget *dialog, int (*callback)(Widget *, int), boo
 
 }  // namespace
 
-int wOpenBox(const char *folder, const char *pattern, char *result) {
-    if (!result) return 0;
-    result[0] = '\0';
-    if (!FolderFits(folder)) return 0;
+Widget *padkit::PrepareOpenBox(FileBox *box, const char *folder, const char *pattern) {
+    if (!box || !box->buffer || !FolderFits(folder)) return nullptr;
     bool showPattern = pattern && pattern[0] && strcmp(pattern, "*") != 0;
-    FileBox box{};
-    box.buffer = result;
     // The widgets, in the order they stand in the layout.
     Widget *explorer = wBoxExplorer(folder, pattern, showPattern ? 10 : 12);
     Widget *field = showPattern ? wRequest("Files :", pattern, 0, 32) : nullptr;
     if (field) wSetDynamism(field, 0);
     Widget *dialog = nullptr;
-    if (!BuildFileBox(&box, &dialog, "Open", "Open", explorer, field, showPattern)) return 0;
-    return RunFileBox(box, dialog, CB_ChangeLabel, true);
+    if (!BuildFileBox(box, &dialog, "Open", "Open", explorer, field, showPattern)) return nullptr;
+    ShowFileBox(*box, dialog, CB_ChangeLabel);
+    return dialog;
+}
+
+int wOpenBox(const char *folder, const char *pattern, char *result) {
+    if (!result) return 0;
+    result[0] = '\0';
+    FileBox box{};
+    box.buffer = result;
+    Widget *dialog = padkit::PrepareOpenBox(&box, folder, pattern);
+    if (!dialog) return 0;
+    return RunFileBox(box, dialog, true);
 }
 
 int wSaveBox(const char *folder, char *buffer) {
@@ -249,5 +256,6 @@ int wSaveBox(const char *folder, char *buffer) {
     }
     // The name is what the user came to type.
     wSetActiveWidget(field);
-    return RunFileBox(box, dialog, CB_Explorer, false);
+    ShowFileBox(box, dialog, CB_Explorer);
+    return RunFileBox(box, dialog, false);
 }

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/internal.h"
+#include "dialogs/boxes.h"
 #include "dialogs/folderlabel.h"
 #include "list_helpers.h"
 #include "padkit/List.h"
@@ -82,45 +83,22 @@ protected:
     }
 };
 
-// The open box's pieces, as wOpenBox assembles them, over a folder of
-// `entries` files, with the box's own label callback.
+// The open box as wOpenBox builds it over `folder`, with its own label
+// callback, not run.
 struct OpenBox {
+    padkit::FileBox files{};
     Widget *dialog = nullptr;
     Widget *label = nullptr;
     Widget *explorer = nullptr;
-    nSDL_Font *font = nullptr;
     char text[PADKIT_BOX_RESULT_SIZE];
 };
 
-OpenBox *current = nullptr;
-
-int ChangeLabel(Widget *widget, int event) {
-    if (current && widget == current->explorer && event == EVENT_CHANGE &&
-        padkit::ShowFolderIn(current->label, current->font, current->explorer, current->text))
-        wDrawWidget(current->label);
-    return 1;
-}
-
-void Build(OpenBox &box, const std::string &folder) {
-    box.dialog = wDialog2("Open", "Open", "Cancel");
-    Widget *layout = wBasicLayout(0);
-    box.font = nSDL_LoadFont(2, 10, 32, 70);
-    box.label = wExLabel("", 0, box.font);
-    box.explorer = wBoxExplorer(folder.c_str(), "*.bmp*", 10);
-    Widget *field = wRequest("Files :", "*.bmp*", 0, 32);
-    wSetDynamism(field, 0);
-    wAddWidget(box.dialog, layout);
-    wAddWidget(layout, box.label);
-    wAddWidget(layout, box.explorer);
-    wAddWidget(layout, field);
-    wSetWidth(box.dialog, 300);
-    wSetHeight(box.dialog, 210);
-    // As the box's own callbacks, the copy draws the label only.
-    padkit_DeclareOutsideDrawing(ChangeLabel);
-    wConnect(box.explorer, ChangeLabel);
-    current = &box;
-    wDrawConstruct(box.dialog, nullptr);
-    ChangeLabel(box.explorer, EVENT_CHANGE);
+bool Build(OpenBox &box, const std::string &folder) {
+    box.files.buffer = box.text;
+    box.dialog = padkit::PrepareOpenBox(&box.files, folder.c_str(), "*.bmp*");
+    box.label = box.files.label;
+    box.explorer = box.files.explorer;
+    return box.dialog != nullptr;
 }
 
 // A folder `name` of `entries` pictures under `root`.
@@ -152,10 +130,9 @@ TEST_F(RepaintTest, TheOpenBoxShowsAtEveryCursorMoveWhatAFullRepaintShows) {
     for (const Case &c : cases) {
         const std::string folder = Pictures(root, "folder" + std::to_string(made++), c.entries);
         OpenBox box;
-        Build(box, folder);
+        ASSERT_TRUE(Build(box, folder));
         ExpectFullRepaints(box.dialog, box.explorer, c.keys, c.frames, c.what);
         wCloseConstruct(box.dialog);
-        current = nullptr;
     }
 }
 
@@ -169,11 +146,10 @@ TEST_F(RepaintTest, ADeepFolderLabelIsShortenedAndShownAsAFullRepaintShowsIt) {
     }
     for (int i = 0; i < 3; ++i) Touch(folder + "/p" + std::to_string(i) + ".bmp");
     OpenBox box;
-    Build(box, folder);
+    ASSERT_TRUE(Build(box, folder));
     EXPECT_EQ(strncmp(wLabel_GetText(box.label), "... ", 4), 0);
     ExpectFullRepaints(box.dialog, box.explorer, listtest::Times(5, "down"), 5, "20 levels deep");
     wCloseConstruct(box.dialog);
-    current = nullptr;
 }
 
 // ---- The shortening of the folder label ----
