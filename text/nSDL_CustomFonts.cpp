@@ -8,6 +8,7 @@
 
 #include "base/alloc.h"
 #include "padkit/platform.h"
+#include "platform/glyph_format.h"
 
 namespace {
 
@@ -18,21 +19,8 @@ constexpr size_t kFormatBuffer = 256;
 
 size_t RowBytes(int w) { return w == 0 ? 1 : static_cast<size_t>((w - 1) / 8 + 1); }
 
-// The format glyphs are made in: the toolkit screen's, so that no conversion
-// can merge ink and key (two colours of a grey palette may map to one
-// index), or RGB565 when no video mode is set.
-struct GlyphFormat {
-    int bits;
-    Uint32 rmask, gmask, bmask;
-    SDL_Palette *palette;
-};
-
-GlyphFormat GlyphFormatNow() {
-    const SDL_Surface *video = wPlatform_Screen();
-    if (!video) return {16, 0xF800, 0x07E0, 0x001F, nullptr};
-    const SDL_PixelFormat *f = video->format;
-    return {f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask, f->palette};
-}
+using padkit::GlyphFormat;
+using padkit::GlyphFormatNow;
 
 void PutPixel(SDL_Surface *s, int x, int y, Uint32 value) {
     Uint8 *row = static_cast<Uint8 *>(s->pixels) + y * s->pitch;

@@ -10,6 +10,7 @@
 
 #include "base/alloc.h"
 #include "padkit/platform.h"
+#include "platform/glyph_format.h"
 #include "platform/host/faces.h"
 
 namespace {
@@ -18,21 +19,8 @@ constexpr int kCell = 8;            // the built-in faces' cell size
 constexpr int kFormatBuffer = 256;  // first try; longer texts get a heap buffer
 constexpr Uint16 kImageTagHigh = 0x2A;
 
-// The format glyph surfaces are made in: the toolkit screen's, or RGB565 when
-// there is no video mode yet.
-struct GlyphFormat {
-    int bits;
-    Uint32 rmask, gmask, bmask;
-    SDL_Palette *palette;
-};
-
-GlyphFormat GlyphFormatNow() {
-    const SDL_Surface *video = wPlatform_Screen();
-    if (!video) return {16, 0xF800, 0x07E0, 0x001F, nullptr};
-    const SDL_PixelFormat *f = video->format;
-    // No alpha mask: glyphs are drawn by colour key alone.
-    return {f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask, f->palette};
-}
+using padkit::GlyphFormat;
+using padkit::GlyphFormatNow;
 
 const padkit_faces::Cells *FaceCells(int id) {
     switch (id) {
