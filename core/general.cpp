@@ -121,6 +121,41 @@ Lines LinesInClip(int start, int count, int clipStart, int clipLength) {
     return lines;
 }
 
+// A gradient of rows from colour A toward colour B, or of columns when
+// `columns`, each line Blend's step of its index.
+void FillGradient(SDL_Surface *surface, SDL_Rect rect, Uint32 colourA, Uint32 colourB, bool columns) {
+    if (!surface) return;
+    const SDL_PixelFormat *format = surface->format;
+    const Components a = Split(colourA, format), b = Split(colourB, format);
+    const SDL_Rect &clip = surface->clip_rect;
+    // Where the lines run along, and across which they follow each other.
+    const int alongStart = columns ? rect.y : rect.x, alongLength = columns ? rect.h : rect.w;
+    const int acrossStart = columns ? rect.x : rect.y, count = columns ? rect.w : rect.h;
+    // Only the lines the clip rectangle shows are filled: SDL_FillRect
+    // refuses the others before it touches a pixel. Every line spans the
+    // same stretch, so when that is clipped away no line is seen at all.
+    if (!Overlaps(alongStart, alongLength, columns ? clip.y : clip.x, columns ? clip.h : clip.w)) return;
+    const Lines lines = LinesInClip(acrossStart, count, columns ? clip.x : clip.y, columns ? clip.w : clip.h);
+    // Neighbouring lines often get the same pixel value once the colour is
+    // stored in the surface's format: such a run is one fill.
+    for (int p = 0; p < 2; ++p)
+        if (lines.from[p] < lines.to[p]) {
+            Uint32 colour = Blend(format, a, b, lines.from[p], count);
+            for (int i = lines.from[p]; i < lines.to[p];) {
+                // The run ends at the first line of another value, which
+                // starts the next run.
+                int end = i + 1;
+                Uint32 next = colour;
+                while (end < lines.to[p] && (next = Blend(format, a, b, end, count)) == colour) ++end;
+                SDL_Rect run = columns ? MakeRect(rect.x + i, rect.y, end - i, rect.h)
+                                       : MakeRect(rect.x, rect.y + i, rect.w, end - i);
+                Fill(surface, &run, colour);
+                colour = next;
+                i = end;
+            }
+        }
+}
+
 // The contrast test: green and blue are turned half way round the colour
 // wheel (c + 127 or c - 127, modulo 256), red is kept; the sum tells whether
 // the colour reads as light.
@@ -223,57 +258,11 @@ void DrawUnBoundedRectXY(SDL_Surface *surface, int x, int y, int w, int h, Uint3
 }
 
 void FillHGradientRect(SDL_Surface *surface, SDL_Rect rect, Uint32 colourA, Uint32 colourB) {
-    if (!surface) return;
-    const SDL_PixelFormat *format = surface->format;
-    const Components a = Split(colourA, format), b = Split(colourB, format);
-    const SDL_Rect &clip = surface->clip_rect;
-    // Only the rows the clip rectangle shows are filled: SDL_FillRect refuses
-    // the others before it touches a pixel. Every row spans the same
-    // columns, so when those are clipped away no row is seen at all.
-    if (!Overlaps(rect.x, rect.w, clip.x, clip.w)) return;
-    const Lines lines = LinesInClip(rect.y, rect.h, clip.y, clip.h);
-    // Neighbouring rows often get the same pixel value once the colour is
-    // stored in the surface's format: such a run is one fill.
-    for (int p = 0; p < 2; ++p)
-        if (lines.from[p] < lines.to[p]) {
-            Uint32 colour = Blend(format, a, b, lines.from[p], rect.h);
-            for (int i = lines.from[p]; i < lines.to[p];) {
-                // The run ends at the first line of another value, which
-                // starts the next run.
-                int end = i + 1;
-                Uint32 next = colour;
-                while (end < lines.to[p] && (next = Blend(format, a, b, end, rect.h)) == colour) ++end;
-                SDL_Rect rows = MakeRect(rect.x, rect.y + i, rect.w, end - i);
-                Fill(surface, &rows, colour);
-                colour = next;
-                i = end;
-            }
-        }
+    FillGradient(surface, rect, colourA, colourB, false);
 }
 
 void FillVGradientRect(SDL_Surface *surface, SDL_Rect rect, Uint32 colourA, Uint32 colourB) {
-    if (!surface) return;
-    const SDL_PixelFormat *format = surface->format;
-    const Components a = Split(colourA, format), b = Split(colourB, format);
-    // The columns the clip rectangle shows, as for the rows above.
-    const SDL_Rect &clip = surface->clip_rect;
-    if (!Overlaps(rect.y, rect.h, clip.y, clip.h)) return;
-    const Lines lines = LinesInClip(rect.x, rect.w, clip.x, clip.w);
-    for (int p = 0; p < 2; ++p)
-        if (lines.from[p] < lines.to[p]) {
-            Uint32 colour = Blend(format, a, b, lines.from[p], rect.w);
-            for (int i = lines.from[p]; i < lines.to[p];) {
-                // The run ends at the first line of another value, which
-                // starts the next run.
-                int end = i + 1;
-                Uint32 next = colour;
-                while (end < lines.to[p] && (next = Blend(format, a, b, end, rect.w)) == colour) ++end;
-                SDL_Rect columns = MakeRect(rect.x + i, rect.y, end - i, rect.h);
-                Fill(surface, &columns, colour);
-                colour = next;
-                i = end;
-            }
-        }
+    FillGradient(surface, rect, colourA, colourB, true);
 }
 
 void GradientHalo(SDL_Surface *surface, SDL_Rect rect, int n, Uint32 colourA, Uint32 colourB) {
