@@ -38,9 +38,10 @@ enum {
     // frame's two rings drawn after it, nothing of the background behind it
     // can show, and the core does not paint that background.
     KIND_FILLS_INSIDE_FRAME = 1 << 6,
-    // Its drawing (the frame included) never reaches outside its rectangle,
-    // and calls no client code. The core runs it under a clip to the
-    // rectangle, so that a container knows the neighbours' pixels untouched.
+    // Its drawing (the frame included) never reaches outside its rectangle
+    // while the rectangle ends before 32768 on both axes, and calls no client
+    // code. The core runs it under a clip to such a rectangle, so that a
+    // container knows the neighbours' pixels untouched.
     KIND_DRAWS_INSIDE = 1 << 7,
 };
 

@@ -138,10 +138,15 @@ padkit::Backdrop PaintBackground(Widget *widget, const padkit::Backdrop &given) 
 // Whether the widget is drawn by its own kind's drawing function, which
 // keeps inside the widget's rectangle (KIND_DRAWS_INSIDE), on the surface
 // backgrounds are painted on. Such a drawing is run under a clip to the
-// rectangle, so that what it draws can be known to stay there.
+// rectangle, so that what it draws can be known to stay there. A rectangle
+// whose right or bottom edge passes 32768 is not kept so: a line drawn past
+// 32767 wraps round the 16-bit coordinates, onto the screen left of or above
+// the widget, and the clip would cut away what the kind and its frame have
+// always drawn there.
 bool DrawsInside(Widget *widget) {
     const KindDescriptor *kind = padkit_KindOf(widget);
     if (!kind || !(kind->flags & KIND_DRAWS_INSIDE) || widget->drawFn != kind->drawFn) return false;
+    if (widget->rect.x + widget->rect.w > 32768 || widget->rect.y + widget->rect.h > 32768) return false;
     SDL_Surface *video = wPlatform_Screen();
     return video && padkit_Screen(widget) == video;
 }

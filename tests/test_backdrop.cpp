@@ -62,6 +62,14 @@ struct InsideCase {
     std::function<bool(Widget *, int)> state;
 };
 
+// The screen after `draw`, over the first pattern; freed with SDL_FreeSurface.
+SDL_Surface *DrawnOver(SDL_Surface *screen, const std::function<void()> &draw) {
+    Pattern(screen, 0);
+    draw();
+    SDL_SetClipRect(screen, nullptr);
+    return listtest::CopyScreen();
+}
+
 bool OneState(Widget *, int n) { return n == 0; }
 
 bool ListStates(Widget *list, int n) {
@@ -123,6 +131,45 @@ TEST_F(BackdropTest, KindsThatSayTheyDrawInsideTheirRectangleDo) {
         wCloseConstruct(root);
     }
     EXPECT_GT(drawn, 300);
+}
+
+// The core's drawing of such a kind, under its clip, against the same
+// drawing without it: the background, the kind's drawing function and the
+// frame, each as it draws itself. Rectangles that pass 32767 are among them:
+// a line drawn there wraps round to the far side of the 16-bit range, onto
+// the screen left of or above the widget.
+TEST_F(BackdropTest, TheClipAroundKindsThatDrawInsideChangesNoPixel) {
+    struct Size {
+        int w, h;
+    } sizes[] = {{0, 0}, {3, 3}, {11, 9}, {40, 12}, {120, 64}, {65535, 30}, {30, 65535}, {65530, 65530}};
+    int drawn = 0;
+    for (const InsideCase &c : kInside) {
+        SCOPED_TRACE(c.name);
+        Widget *root = wBasicLayout(0);
+        Widget *widget = c.make();
+        ASSERT_TRUE(wAddWidget(root, widget));
+        wDrawConstruct(root, nullptr);
+        for (const Size &size : sizes)
+            for (int bounds : {0, 1})
+                for (int n = 0; c.state(widget, n); ++n) {
+                    wSetPosition(widget, 10, 20, size.w, size.h);
+                    widget->displayBounds = bounds;
+                    SDL_Surface *plain = DrawnOver(screen, [&] {
+                        wDrawBackground(widget);
+                        widget->drawFn(widget);
+                        if (bounds) wDrawBounds(widget);
+                    });
+                    SDL_Surface *core = DrawnOver(screen, [&] { wDrawWidget(widget); });
+                    EXPECT_EQ(listtest::Differences(plain, core, listtest::Rect(0, 0, 320, 240)), 0)
+                        << size.w << " x " << size.h << ", bounds " << bounds << ", state " << n;
+                    SDL_FreeSurface(plain);
+                    SDL_FreeSurface(core);
+                    ++drawn;
+                }
+        wConstruct_DontSaveImage(wGetConstruct(root));
+        wCloseConstruct(root);
+    }
+    EXPECT_GT(drawn, 200);
 }
 
 namespace {
@@ -282,14 +329,6 @@ const TreeCase kTrees[] = {
      },
      true},
 };
-
-// The screen after `draw`, over the first pattern; freed with SDL_FreeSurface.
-SDL_Surface *DrawnOver(SDL_Surface *screen, const std::function<void()> &draw) {
-    Pattern(screen, 0);
-    draw();
-    SDL_SetClipRect(screen, nullptr);
-    return listtest::CopyScreen();
-}
 
 }  // namespace
 
