@@ -88,6 +88,15 @@ bool BarStates(Widget *bar, int n) {
     return true;
 }
 
+// A client drawing that stands in for a label's own and calls it, after
+// painting a bar from the label's top to 20 pixels below its bottom.
+void PastTheBottomThenLabel(Widget *label) {
+    SDL_Surface *video = SDL_GetVideoSurface();
+    SDL_Rect bar = listtest::Rect(label->rect.x + 4, label->rect.y, 30, label->rect.h + 20);
+    SDL_FillRect(video, &bar, SDL_MapRGB(video->format, 250, 0, 250));
+    DrawLabel(label);
+}
+
 const InsideCase kInside[] = {
     {"label", [] { return wLabel("Files in the folder", 0); }, OneState},
     {"right label", [] { return wLabel("Right\nand two lines", 2); }, OneState},
@@ -99,6 +108,18 @@ const InsideCase kInside[] = {
     {"progress bar", [] { return wProgressBar(10, 4, RGB(200, 0, 0), RGB(0, 0, 200)); }, BarStates},
     {"vertical progress bar", [] { return wProgressBarV(10, 4, RGB(200, 0, 0), RGB(0, 0, 200)); },
      BarStates},
+};
+
+// Widgets of those kinds whose drawing a client replaced: the core draws
+// them as it draws any client drawing, without a clip.
+const InsideCase kStandIns[] = {
+    {"label drawn by a client past its bottom",
+     [] {
+         Widget *label = wLabel("client", 0);
+         label->drawFn = PastTheBottomThenLabel;
+         return label;
+     },
+     OneState},
 };
 
 }  // namespace
@@ -134,16 +155,19 @@ TEST_F(BackdropTest, KindsThatSayTheyDrawInsideTheirRectangleDo) {
 }
 
 // The core's drawing of such a kind, under its clip, against the same
-// drawing without it: the background, the kind's drawing function and the
+// drawing without it: the background, the widget's drawing function and the
 // frame, each as it draws itself. Rectangles that pass 32767 are among them:
 // a line drawn there wraps round to the far side of the 16-bit range, onto
-// the screen left of or above the widget.
+// the screen left of or above the widget. So are widgets of those kinds
+// drawn by a client.
 TEST_F(BackdropTest, TheClipAroundKindsThatDrawInsideChangesNoPixel) {
     struct Size {
         int w, h;
     } sizes[] = {{0, 0}, {3, 3}, {11, 9}, {40, 12}, {120, 64}, {65535, 30}, {30, 65535}, {65530, 65530}};
+    std::vector<InsideCase> cases(std::begin(kInside), std::end(kInside));
+    cases.insert(cases.end(), std::begin(kStandIns), std::end(kStandIns));
     int drawn = 0;
-    for (const InsideCase &c : kInside) {
+    for (const InsideCase &c : cases) {
         SCOPED_TRACE(c.name);
         Widget *root = wBasicLayout(0);
         Widget *widget = c.make();
@@ -249,6 +273,30 @@ Widget *WindowOfLayouts() {
          return window;
      }
 
+// A client drawing that stands in for a kind's own and calls it: a band
+// across the layout first, over where its children go.
+void BandThenLayout(Widget *layout) {
+    SDL_Surface *video = SDL_GetVideoSurface();
+    SDL_Rect band = listtest::Rect(layout->rect.x, layout->rect.y + 10, layout->rect.w, 30);
+    SDL_FillRect(video, &band, SDL_MapRGB(video->format, 0, 250, 250));
+    DrawBasicLayout(layout);
+}
+
+// A dialog of a layout drawn by BandThenLayout, holding a label drawn by
+// PastTheBottomThenLabel, a label and a button.
+Widget *ClientsCallingTheKinds() {
+    Widget *dialog = wDialog2("Clients", "OK", "Cancel");
+    Widget *layout = wBasicLayout(0);
+    wAddWidget(dialog, layout);
+    layout->drawFn = BandThenLayout;
+    Widget *first = wLabel("first", 0);
+    first->drawFn = PastTheBottomThenLabel;
+    wAddWidget(layout, first);
+    wAddWidget(layout, wLabel("second", 0));
+    wAddWidget(layout, wButton("third", 0));
+    return dialog;
+}
+
 struct TreeCase {
     const char *name;
     std::function<Widget *()> make;
@@ -321,6 +369,7 @@ const TreeCase kTrees[] = {
          return scrolled;
      },
      true},
+    {"a layout and a label drawn by clients that call the kinds' own drawing", ClientsCallingTheKinds, true},
     {"many children, past the keeper's room for what it has seen drawn",
      [] {
          Widget *layout = wBasicLayout(0);
