@@ -16,8 +16,18 @@ struct Components {
 
 // Components of a colour in `format`; all zero without a format, so colour
 // arithmetic before the video mode is set gives black instead of crashing.
+// On a palette screen the colour is the index a pixel stores of it (the low
+// bits, as a fill of it shows), black past the palette's end: a value made
+// for another mode must not be read as an index beyond the palette.
 Components Split(Uint32 colour, const SDL_PixelFormat *format) {
     if (!format) return {0, 0, 0};
+    if (const SDL_Palette *palette = format->palette) {
+        const int bits = format->BitsPerPixel;
+        const Uint32 index = bits > 0 && bits < 32 ? colour & ((1u << bits) - 1) : colour;
+        if (!palette->colors || index >= static_cast<Uint32>(palette->ncolors)) return {0, 0, 0};
+        const SDL_Color &c = palette->colors[index];
+        return {c.r, c.g, c.b};
+    }
     Uint8 r, g, b;
     SDL_GetRGB(colour, format, &r, &g, &b);
     return {r, g, b};

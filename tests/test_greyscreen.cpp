@@ -131,6 +131,32 @@ TEST_F(GreyScreenTest, GreyHardwareGetsAnEightBitScreenOfGreys) {
     for (const auto &c : colours) EXPECT_EQ(RGB(c.r, c.g, c.b), c.index);
 }
 
+// Colours made for the 16-bit screen reach the grey one when a program
+// changes the mode under a screen it built: a value past the palette reads
+// as the index an 8-bit pixel stores of it, as a fill of it shows, and never
+// past the palette's end.
+TEST_F(GreyScreenTest, ColoursPastThePaletteReadAsTheIndexAPixelStores) {
+    Restart(false);
+    const Uint32 values[] = {0x1234, 0xFFFF, 0xF81F, 0x7FFFFFFF, 0xFFFFFFFF};
+    for (Uint32 value : values) {
+        SCOPED_TRACE(value);
+        const Uint8 stored = static_cast<Uint8>(value);
+        EXPECT_EQ(Red(value), stored);
+        EXPECT_EQ(Green(value), stored);
+        EXPECT_EQ(Blue(value), stored);
+        EXPECT_EQ(Darker(value, 50), RGB(stored / 2 + stored % 2, stored / 2 + stored % 2, stored / 2 + stored % 2));
+    }
+    // A gradient and a halo between such colours, as a theme made before the
+    // change paints them.
+    SDL_Rect area = {10, 10, 100, 60};
+    FillHGradientRect(screen, area, 0xF800, 0x07E0);
+    // From index 0x00 toward 0xE0: row 59 of 60 is 59 * 224 / 60.
+    EXPECT_EQ(PixelAt(screen, 50, 10), (Rgb{0, 0, 0}));
+    EXPECT_EQ(PixelAt(screen, 50, 69), (Rgb{220, 220, 220}));
+    FillVGradientRect(screen, area, 0xFFFF, 0x001F);
+    GradientHalo(screen, area, 30, 0x1234, 0xFFFF);
+}
+
 TEST_F(GreyScreenTest, ColourHardwareKeepsItsSixteenBitScreen) {
     Restart(true);
     EXPECT_EQ(screen->format->palette, nullptr);
