@@ -16,7 +16,9 @@ extern "C" {
 
 /* Colour of (r, g, b) in the toolkit screen's format. */
 Uint32 RGB(Uint8 r, Uint8 g, Uint8 b);
-/* The 8-bit components of a colour. */
+/* The 8-bit components of a colour. On a palette screen the colour is the
+ * index a pixel stores of it (its low bits, as a fill of it shows); an index
+ * past the palette reads as black. */
 Uint8 Red(Uint32 colour);
 Uint8 Green(Uint32 colour);
 Uint8 Blue(Uint32 colour);
