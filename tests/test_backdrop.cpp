@@ -124,33 +124,54 @@ const InsideCase kStandIns[] = {
 
 }  // namespace
 
-TEST_F(BackdropTest, KindsThatSayTheyDrawInsideTheirRectangleDo) {
-    struct Size {
-        int w, h;
-    } sizes[] = {{0, 0}, {1, 1}, {3, 3}, {5, 5}, {4, 30}, {30, 4}, {11, 9}, {40, 12}, {80, 20}, {120, 64}, {300, 200}};
+struct Size {
+    int w, h;
+};
+
+// Draws each case's widget, alone in a layout, at every size, with and
+// without its frame, in each of its states: `check` is called for each,
+// and the count of calls given.
+int DrawEveryWay(const std::vector<InsideCase> &cases, const std::vector<Size> &sizes,
+                 const std::function<void(Widget *, int bounds, const std::string &what)> &check) {
     int drawn = 0;
-    for (const InsideCase &c : kInside) {
+    for (const InsideCase &c : cases) {
         SCOPED_TRACE(c.name);
         Widget *root = wBasicLayout(0);
         Widget *widget = c.make();
-        ASSERT_TRUE(wAddWidget(root, widget));
-        ASSERT_TRUE(padkit_KindHas(widget, KIND_DRAWS_INSIDE));
+        EXPECT_TRUE(wAddWidget(root, widget));
         wDrawConstruct(root, nullptr);
         for (const Size &size : sizes)
             for (int bounds : {0, 1})
                 for (int n = 0; c.state(widget, n); ++n) {
                     wSetPosition(widget, 10, 20, size.w, size.h);
                     widget->displayBounds = bounds;
-                    const int outside = ChangedOutside(screen, widget->rect, [&] {
-                        widget->drawFn(widget);
-                        if (bounds) wDrawBounds(widget);
-                    });
-                    EXPECT_EQ(outside, 0) << size.w << " x " << size.h << ", bounds " << bounds << ", state " << n;
+                    check(widget, bounds,
+                          std::to_string(size.w) + " x " + std::to_string(size.h) + ", bounds " +
+                              std::to_string(bounds) + ", state " + std::to_string(n));
                     ++drawn;
                 }
         wConstruct_DontSaveImage(wGetConstruct(root));
         wCloseConstruct(root);
     }
+    return drawn;
+}
+
+TEST_F(BackdropTest, KindsThatSayTheyDrawInsideTheirRectangleDo) {
+    const std::vector<InsideCase> cases(std::begin(kInside), std::end(kInside));
+    for (const InsideCase &c : cases) {
+        Widget *widget = c.make();
+        EXPECT_TRUE(padkit_KindHas(widget, KIND_DRAWS_INSIDE)) << c.name;
+        Dispose(widget);
+    }
+    const int drawn = DrawEveryWay(
+        cases, {{0, 0}, {1, 1}, {3, 3}, {5, 5}, {4, 30}, {30, 4}, {11, 9}, {40, 12}, {80, 20}, {120, 64}, {300, 200}},
+        [&](Widget *widget, int bounds, const std::string &what) {
+            const int outside = ChangedOutside(screen, widget->rect, [&] {
+                widget->drawFn(widget);
+                if (bounds) wDrawBounds(widget);
+            });
+            EXPECT_EQ(outside, 0) << what;
+        });
     EXPECT_GT(drawn, 300);
 }
 
@@ -161,38 +182,21 @@ TEST_F(BackdropTest, KindsThatSayTheyDrawInsideTheirRectangleDo) {
 // the screen left of or above the widget. So are widgets of those kinds
 // drawn by a client.
 TEST_F(BackdropTest, TheClipAroundKindsThatDrawInsideChangesNoPixel) {
-    struct Size {
-        int w, h;
-    } sizes[] = {{0, 0}, {3, 3}, {11, 9}, {40, 12}, {120, 64}, {65535, 30}, {30, 65535}, {65530, 65530}};
     std::vector<InsideCase> cases(std::begin(kInside), std::end(kInside));
     cases.insert(cases.end(), std::begin(kStandIns), std::end(kStandIns));
-    int drawn = 0;
-    for (const InsideCase &c : cases) {
-        SCOPED_TRACE(c.name);
-        Widget *root = wBasicLayout(0);
-        Widget *widget = c.make();
-        ASSERT_TRUE(wAddWidget(root, widget));
-        wDrawConstruct(root, nullptr);
-        for (const Size &size : sizes)
-            for (int bounds : {0, 1})
-                for (int n = 0; c.state(widget, n); ++n) {
-                    wSetPosition(widget, 10, 20, size.w, size.h);
-                    widget->displayBounds = bounds;
-                    SDL_Surface *plain = DrawnOver(screen, [&] {
-                        wDrawBackground(widget);
-                        widget->drawFn(widget);
-                        if (bounds) wDrawBounds(widget);
-                    });
-                    SDL_Surface *core = DrawnOver(screen, [&] { wDrawWidget(widget); });
-                    EXPECT_EQ(listtest::Differences(plain, core, listtest::Rect(0, 0, 320, 240)), 0)
-                        << size.w << " x " << size.h << ", bounds " << bounds << ", state " << n;
-                    SDL_FreeSurface(plain);
-                    SDL_FreeSurface(core);
-                    ++drawn;
-                }
-        wConstruct_DontSaveImage(wGetConstruct(root));
-        wCloseConstruct(root);
-    }
+    const int drawn = DrawEveryWay(
+        cases, {{0, 0}, {3, 3}, {11, 9}, {40, 12}, {120, 64}, {65535, 30}, {30, 65535}, {65530, 65530}},
+        [&](Widget *widget, int bounds, const std::string &what) {
+            SDL_Surface *plain = DrawnOver(screen, [&] {
+                wDrawBackground(widget);
+                widget->drawFn(widget);
+                if (bounds) wDrawBounds(widget);
+            });
+            SDL_Surface *core = DrawnOver(screen, [&] { wDrawWidget(widget); });
+            EXPECT_EQ(listtest::Differences(plain, core, listtest::Rect(0, 0, 320, 240)), 0) << what;
+            SDL_FreeSurface(plain);
+            SDL_FreeSurface(core);
+        });
     EXPECT_GT(drawn, 200);
 }
 
