@@ -70,7 +70,7 @@ bool CoveredWhole(Widget *widget, bool framed) {
 }
 
 // What wDrawBackground paints for a widget: `background` for `paintRect`,
-// seen through `window` (the widget's own rectangle) when it is an
+// seen through the widget's own rectangle (`windowed`) when it is an
 // ancestor's or the theme's. Nothing to paint when `background` is null.
 struct BackgroundPlan {
     Background *background = nullptr;
