@@ -44,9 +44,9 @@ Popup *PopupOf(Widget *widget) {
 }  // namespace
 
 int CB_Click(Widget *widget, int event) {
-    Popup *popup = PopupOf(widget);
-    if (!popup || event != EVENT_ACTION) return 1;
-    popup->chosen = 1;
+    if (!widget || event != EVENT_ACTION) return 1;
+    // Only the box of a popup call has a chosen-flag to set.
+    if (Popup *popup = PopupOf(widget)) popup->chosen = 1;
     // 0 ends the box list's activation.
     return 0;
 }

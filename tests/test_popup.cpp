@@ -147,13 +147,22 @@ TEST_F(PopupTest, NullIndexIsAllowedAndNullMenuGivesNull) {
     wMenu_Close(menu);
 }
 
-TEST_F(PopupTest, ClickCallbackActsOnlyForAPopupsOwnBoxAndEventThree) {
+TEST_F(PopupTest, ClickCallbackEndsAnyWidgetsActivationOnEventThreeOnly) {
     Menu *menu = Numbered(2);
     Widget *box = wBoxList(menu, 2, 0);
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(CB_Click(box, EVENT_ACTION), 1);
+    Widget *button = wButton("b", 0);
+    ASSERT_NE(button, nullptr);
+    // Event 3 on any widget, popup box or not, ends its activation.
+    EXPECT_EQ(CB_Click(box, EVENT_ACTION), 0);
+    EXPECT_EQ(CB_Click(button, EVENT_ACTION), 0);
+    for (int event : {EVENT_FOCUS, EVENT_CHANGE, EVENT_KEY, EVENT_LEAVE}) {
+        EXPECT_EQ(CB_Click(box, event), 1) << event;
+        EXPECT_EQ(CB_Click(button, event), 1) << event;
+    }
     EXPECT_EQ(CB_Click(nullptr, EVENT_ACTION), 1);
     Dispose(box);
+    Dispose(button);
 }
 
 TEST_F(PopupTest, OutOfMemoryGivesNullKeepsTheMenuAndLeaksNothing) {

@@ -80,9 +80,10 @@ int wInputMsg(const char *title, const char *message);
 Menu *wPopupXY(Menu *menu, int x, int y, int *index);
 /* wPopupXY(menu, -1, -1, index): the popup centred on the screen. */
 Menu *wPopup(Menu *menu, int *index);
-/* The popup's box callback: on EVENT_ACTION from the box of a popup call it
- * marks that call's choice and returns 0, which ends the box's activation;
- * any other widget or event gives 1 and changes nothing. */
+/* The popup's box callback: on EVENT_ACTION from any non-null widget it
+ * returns 0, which ends that widget's activation, and when the widget is the
+ * box of a popup call it also marks that call's choice; a null widget or any
+ * other event gives 1 and changes nothing. */
 int CB_Click(Widget *widget, int event);
 
 #ifdef __cplusplus
