@@ -29,8 +29,8 @@ enum {
     KIND_ANY_SIZE = 1 << 3,
     // Its descendants are "inside a dialog" (wHasDialogParent).
     KIND_DIALOG = 1 << 4,
-    // Its children sit in fixed slots or cells: a removed child leaves its
-    // slot empty and the others where they are (cardinal and grid layouts).
+    // Its children sit in fixed slots: a removed child leaves its slot empty
+    // and the others where they are (the cardinal layout's five places).
     KIND_FIXED_SLOTS = 1 << 5,
     // Its drawing starts by filling, opaquely, its rectangle less two pixels
     // on every side, on its construct's screen, whenever the widget is more

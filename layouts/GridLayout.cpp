@@ -21,19 +21,22 @@ constexpr int kMargin = 3;
 constexpr Direction kCellArrows[] = {kDown, kUp, kRight, kLeft};
 
 // Cells in a 160 x 190 rectangle, filling the area it is offered; activable
-// only while a drawn widget is. Removal empties a cell.
+// only while a drawn widget is. Removal moves the later cells down one place.
 constexpr KindDescriptor kGridLayoutKind = {
     WIDGET_GRID_LAYOUT, sizeof(GridArgs), 1, {80, 25, 160, 190}, 1, 1, 0, 0,
-    DrawGridLayout, ActivateGridLayout, CloseGridLayout, AddGridLayout, KIND_FIXED_SLOTS,
+    DrawGridLayout, ActivateGridLayout, CloseGridLayout, AddGridLayout, 0,
 };
 
 GridArgs *ArgsOf(Widget *grid) { return padkit_ArgsOf<GridArgs>(grid, kGridLayoutKind); }
 
 // The k-th (from 1) of n parts into which F pixels are split, the later parts
 // taking the remainder: 151 in 2 gives 75 then 76. Divisions truncate toward
-// zero, as they do for a negative F.
-int Share(int k, long long F, int n) {
-    return static_cast<int>((k * F) / n + ((1 - k) * F) / n);
+// zero, as they do for a negative F. Worked on F's quotient and remainder by
+// n, so that k x F never has to be formed: F may be as large as a column of
+// INT_MAX pixels makes it.
+long long Share(int k, long long F, int n) {
+    const long long a = F / n, b = F % n;
+    return a + (k * b) / n + ((1LL - k) * b) / n;
 }
 
 // The room the automatic sizes share: `extent` less the fixed sizes, two
@@ -135,7 +138,7 @@ void DrawGridLayout(Widget *grid) {
             if (i > 0) {
                 const int h = args->rowHeights[r - 1];
                 if (h > 0) {
-                    yo += h + 2;
+                    yo += h + 2LL;
                 } else {
                     yo += Share(q, FH, nr) + 2;
                     ++q;
@@ -146,7 +149,7 @@ void DrawGridLayout(Widget *grid) {
         } else {
             const int w = args->columnWidths[j - 1];
             if (w > 0) {
-                xo += w + 2;
+                xo += w + 2LL;
             } else {
                 xo += Share(k, FW, nc) + 2;
                 ++k;
@@ -156,9 +159,9 @@ void DrawGridLayout(Widget *grid) {
         // 4. The widget, centred in its cell.
         Widget *c = args->children[i];
         if (!c) continue;
-        const int cw = args->columnWidths[j] > 0 ? args->columnWidths[j] : Share(k, FW, nc) + 1;
-        const int ch = args->rowHeights[r] > 0 ? args->rowHeights[r] : Share(q, FH, nr) + 1;
-        wFindBounds(c, MakeRect(ToInt(X + kMargin + xo), ToInt(Y + kMargin + yo), cw, ch), 1, 1);
+        const long long cw = args->columnWidths[j] > 0 ? args->columnWidths[j] : Share(k, FW, nc) + 1;
+        const long long ch = args->rowHeights[r] > 0 ? args->rowHeights[r] : Share(q, FH, nr) + 1;
+        wFindBounds(c, MakeRect(ToInt(X + kMargin + xo), ToInt(Y + kMargin + yo), ToInt(cw), ToInt(ch)), 1, 1);
         if (!wIsActivable(c)) continue;
         behind.Draw(c);
         if (NoteDrawnChild(c, &activableDrawn)) grid->dynamism |= c->dynamism;

@@ -1,6 +1,7 @@
 // Grid layouts: the cells by the share rule, fixed columns and rows, cells
-// placed beyond the end, the focus by arrows and Tab, removal that empties a
-// cell, and grids too large to address.
+// placed beyond the end, the focus by arrows and Tab, removal that moves the
+// later cells down, sizes at the edge of an int, and grids too large to
+// address.
 #include <limits.h>
 
 #include "layout_helpers.h"
@@ -110,24 +111,80 @@ TEST_F(GridLayoutTest, ArrowsMoveByGeometryTabByCellOrderAndEdgesLeave) {
     }
 }
 
-TEST_F(GridLayoutTest, RemovalEmptiesTheCellAndKeepsTheOthersInPlace) {
+TEST_F(GridLayoutTest, RemovalMovesTheLaterCellsDownOnePlace) {
     Widget *grid = wGridLayout(2, 2, 0);
     Widget *cell[4];
     for (Widget *&c : cell) wAddWidget(grid, c = FixedButton(20, 20));
     Show(grid);
-    const SDL_Rect last = cell[3]->rect;
+    const SDL_Rect place1 = cell[1]->rect, place2 = cell[2]->rect;
+    Args(grid)->current = 3;
     wRemoveWidget(cell[1]);
-    EXPECT_EQ(Args(grid)->count, 4);
-    EXPECT_EQ(Args(grid)->children[1], nullptr);
-    EXPECT_EQ(Args(grid)->children[3], cell[3]);
+    ASSERT_EQ(Args(grid)->count, 3);
+    const Widget *const after[] = {cell[0], cell[2], cell[3]};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Args(grid)->children[i], after[i]) << i;
+    // `current` pointed past the end: it is the last cell now.
+    EXPECT_EQ(Args(grid)->current, 2);
+    // Each later widget takes the cell before its own.
     wDrawWidget(grid);
-    EXPECT_TRUE(SameRect(cell[3]->rect, last)) << RectText(cell[3]->rect);
-    // The emptied cell is never activated, even when it is `current`.
-    Args(grid)->current = 1;
+    EXPECT_TRUE(SameRect(cell[2]->rect, place1)) << RectText(cell[2]->rect);
+    EXPECT_TRUE(SameRect(cell[3]->rect, place2)) << RectText(cell[3]->rect);
+    // Tab walks the cells in their new order.
     ClearEvents();
-    wKeys_Script(SCREEN_UP "enter");
+    Args(grid)->current = 0;
+    wKeys_Script(SCREEN_UP "tab tab enter");
     EXPECT_EQ(ActivateGridLayout(grid), 1);
-    EXPECT_EQ(FocusOrder({cell[0], cell[2], cell[3]}), std::vector<Widget *>{cell[0]});
+    EXPECT_EQ(FocusOrder({cell[0], cell[2], cell[3]}), (std::vector<Widget *>{cell[0], cell[2], cell[3]}));
+    // The removed widget is still freed with the screen.
+    EXPECT_EQ(cell[1]->construct, grid->construct);
+    wCloseConstruct(grid);
+}
+
+TEST_F(GridLayoutTest, RemovalMovesEmptyCellsTooAndTheLastOneFreesTheCells) {
+    Widget *grid = wGridLayout(3, 1, 0);
+    Widget *first = FixedButton(20, 20), *third = FixedButton(20, 20);
+    ASSERT_EQ(wPlaceWidget(grid, first, 0), 1);
+    ASSERT_EQ(wPlaceWidget(grid, third, 2), 1);
+    Show(grid);
+    wRemoveWidget(first);
+    ASSERT_EQ(Args(grid)->count, 2);
+    EXPECT_EQ(Args(grid)->children[0], nullptr);
+    EXPECT_EQ(Args(grid)->children[1], third);
+    wRemoveWidget(third);
+    EXPECT_EQ(Args(grid)->count, 1);
+    EXPECT_EQ(Args(grid)->children[0], nullptr);
+    EXPECT_EQ(Args(grid)->current, 0);
+    // The next widget added goes after the empty cell that remains.
+    Widget *next = FixedButton(20, 20);
+    ASSERT_EQ(wAddWidget(grid, next), 1);
+    EXPECT_EQ(Args(grid)->children[1], next);
+    wRemoveWidget(next);
+    EXPECT_EQ(Args(grid)->count, 1);
+    wCloseConstruct(grid);
+
+    Widget *lone = wGridLayout(1, 1, 0);
+    Widget *only = FixedButton(20, 20);
+    wAddWidget(lone, only);
+    Show(lone);
+    wRemoveWidget(only);
+    EXPECT_EQ(Args(lone)->count, 0);
+    EXPECT_EQ(Args(lone)->children, nullptr);
+    wCloseConstruct(lone);
+}
+
+TEST_F(GridLayoutTest, FixedSizesOfIntMaxPlaceTheLaterCellsFarPastTheEdge) {
+    // Column 0 and row 0 of INT_MAX pixels: the cells after them start past
+    // 32767, not wrapped round to the left of or above the screen.
+    Widget *grid = wGridLayout(2, 2, 0);
+    wGrid_SetColumnSize(grid, 0, INT_MAX);
+    wGrid_SetRowSize(grid, 0, INT_MAX);
+    Widget *cell[4];
+    for (Widget *&c : cell) wAddWidget(grid, c = Block(5, 5, 1, 1));
+    Show(grid);
+    EXPECT_EQ(cell[1]->rect.x, 32767) << RectText(cell[1]->rect);
+    EXPECT_EQ(cell[2]->rect.y, 32767) << RectText(cell[2]->rect);
+    EXPECT_EQ(cell[3]->rect.x, 32767) << RectText(cell[3]->rect);
+    EXPECT_EQ(cell[3]->rect.y, 32767) << RectText(cell[3]->rect);
+    EXPECT_EQ(grid->dynamism, 0);
     wCloseConstruct(grid);
 }
 

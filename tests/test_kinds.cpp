@@ -49,7 +49,7 @@ const KindCase kCases[] = {
      DrawCardinalLayout, ActivateCardinalLayout, CloseCardinalLayout, AddCardinalLayout,
      KIND_FIXED_SLOTS, {40, 20, 240, 200}},
     {"grid layout", [] { return wGridLayout(2, 3, 0); }, WIDGET_GRID_LAYOUT, 1, 1, 1, 0, 0,
-     DrawGridLayout, ActivateGridLayout, CloseGridLayout, AddGridLayout, KIND_FIXED_SLOTS,
+     DrawGridLayout, ActivateGridLayout, CloseGridLayout, AddGridLayout, 0,
      {80, 25, 160, 190}},
     {"scrolled layout", [] { return wScrolledLayout(); }, WIDGET_SCROLLED_LAYOUT, 1, 1, 1, 0, 1,
      DrawScrolledLayout, ActivateScrolledLayout, CloseBasicLayout, AddBasicLayout, 0,

@@ -39,6 +39,9 @@ void wGrid_SetRowSize(Widget *grid, int index, int size);
  * ones between left empty. 0, and no change, for a null grid or widget, a
  * place below -1 or not below columns x rows, or when memory runs out. */
 int AddGridLayout(Widget *grid, Widget *widget, int place);
+/* wRemoveWidget on a cell's widget moves every later cell, empty or not, down
+ * one place in row order and lowers `count` by one, as in the stacking
+ * layouts: the widgets after it each take the cell before theirs. */
 /* Draw slot: automatic cells are one pixel wider (higher) than their share of
  * the free room and one pixel apart, fixed cells take exactly their size and
  * are two apart, inside a 3-pixel margin; each widget is fitted centred in

@@ -235,9 +235,10 @@ void wCloseConstruct(Widget *root);
  * the end it becomes the last child, or 0 once the container is empty (its
  * children array is then freed). A window or dialog loses its child only when
  * it is this widget, so removing a widget twice changes nothing the second
- * time. In a cardinal or grid layout the widget's slot or cell becomes empty
- * and every other widget keeps its place (`count` unchanged). The widget
- * keeps its `parent` and can be placed again. */
+ * time. In a cardinal layout the widget's slot becomes empty and every other
+ * widget keeps its place (`count` unchanged); a grid's later cells, empty
+ * ones too, move down one place like any other children. The widget keeps
+ * its `parent` and can be placed again. */
 void wRemoveWidget(Widget *widget);
 
 /* ---- Geometry and drawing ---- */
