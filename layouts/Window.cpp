@@ -121,6 +121,9 @@ void DrawWindow(Widget *window) {
     Theme *theme = padkit_Theme(window);
     const int X = window->rect.x, Y = window->rect.y, W = window->rect.w, H = window->rect.h;
     const int top = args->title ? Y + kTitleLine : Y;
+    // A window lower than its title strip, or redrawn by its own key loop,
+    // paints nothing outside itself.
+    ClipScope inside(screen, window->rect);
 
     // 1. The menu list joins the construct, with the window as its parent.
     HandOverMenuList(window, args, padkit_Construct(window));
@@ -194,8 +197,8 @@ int ActivateWindow(Widget *window) {
             if (result != 1) return result;
             padkit_Present(screen);
             if (K_ESC()) return result;
-            // One press is one event.
-            wait_no_key_pressed();
+            // No wait for the key's release: a key held down is offered
+            // again on every pass, as a passive screen does.
             continue;
         }
 
@@ -233,8 +236,10 @@ int AddWindow(Widget *window, Widget *child, int place) {
     WindowArgs *args = ArgsOf(window);
     if (!args || !child || place != -1) return 0;
     // One child at a time: the replaced one is still freed with the construct
-    // (without a construct yet it goes back to the caller).
-    if (args->child && args->child != child) wAddWidgetToConstruct(window->construct, args->child);
+    // (without a construct yet it goes back to the caller). It is registered
+    // before it is replaced: when the registry cannot grow, nothing changes.
+    if (args->child && args->child != child && !padkit_KeepWidget(window->construct, args->child))
+        return 0;
     args->child = child;
     return 1;
 }

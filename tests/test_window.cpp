@@ -7,6 +7,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -302,20 +303,42 @@ TEST_F(WindowTest, DownOnTheLowestWidgetLeavesWithTwoAndARootWindowIsEnteredAgai
     EXPECT_TRUE(EventsOf(top).empty());
 }
 
-TEST_F(WindowTest, WithoutActivableContentEachKeyIsEventFourAndEscEndsWithOne) {
-    for (bool child : {false, true}) {
-        ClearEvents();
-        wKeys_Reset();
-        Widget *window = wWindow(nullptr);
-        if (child) {
-            ASSERT_EQ(wAddWidget(window, Filler()), 1);
+TEST_F(WindowTest, WithoutActivableContentAHeldKeyIsEventFourOnEveryPassAndEscEndsWithOne) {
+    // A pass of the window's loop reads the keypad far fewer than 50 times,
+    // so a key held for 5,000 reads gives well over 100 events; Esc pressed
+    // while the key is still held ends the window all the same.
+    struct Case {
+        const char *script;
+        int leastEvents, mostEvents;
+    } cases[] = {
+        {"a@5000 esc", 100, 5002},
+        {"+a ~5000 esc -a", 100, 5002},
+        {"~10 esc", 0, 1},
+    };
+    for (bool child : {false, true})
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.script) + (child ? ", passive child" : ", no child"));
+            ClearEvents();
+            wKeys_Reset();
+            Widget *window = wWindow(child ? "T" : nullptr);
+            if (child) {
+                ASSERT_EQ(wAddWidget(window, Filler()), 1);
+            }
+            wConnect(window, RecordEvent);
+            const long flips = FlipCount();
+            EXPECT_EQ(RunScreen(window, c.script), 1);
+            EXPECT_FALSE(wKeys_Exhausted());
+            std::vector<int> events = EventsOf(window);
+            ASSERT_GE(events.size(), 2u);
+            EXPECT_EQ(events.front(), EVENT_FOCUS);
+            EXPECT_EQ(events.back(), EVENT_LEAVE);
+            events = std::vector<int>(events.begin() + 1, events.end() - 1);
+            const int count = static_cast<int>(events.size());
+            EXPECT_GE(count, c.leastEvents);
+            EXPECT_LE(count, c.mostEvents);
+            EXPECT_EQ(std::count(events.begin(), events.end(), EVENT_KEY), count);
+            EXPECT_GE(FlipCount() - flips, count) << "shown after each event";
         }
-        wConnect(window, RecordEvent);
-        const long flips = FlipCount();
-        EXPECT_EQ(RunScreen(window, SCREEN_UP "a b esc"), 1);
-        EXPECT_EQ(EventsOf(window), (std::vector<int>{EVENT_FOCUS, EVENT_KEY, EVENT_KEY, EVENT_KEY, EVENT_LEAVE}));
-        EXPECT_GE(FlipCount() - flips, 4) << "shown at the start and after each key";
-    }
     // A callback's other answer ends the window with it (a root would be
     // entered again after an answer above 1).
     ClearEvents();
@@ -439,6 +462,50 @@ TEST_F(WindowTest, ASecondChildReplacesTheFirstWhichIsFreedWithTheScreen) {
     EXPECT_EQ(first->construct, window->construct);
     wConstruct_DontSaveImage(window->construct);
     wCloseConstruct(window);
+}
+
+TEST_F(WindowTest, AChildTheRegistryCannotTakeIsNotReplaced) {
+    Widget *window = wWindow("T");
+    Widget *first = Filler(), *second = Filler();
+    ASSERT_EQ(wAddWidget(window, first), 1);
+    ASSERT_NE(wNewConstruct(window), nullptr);
+    padkit_FailAllocationsFrom(1);
+    EXPECT_EQ(wAddWidget(window, second), 0);
+    padkit_FailAllocation(0);
+    EXPECT_EQ(Args(window)->child, first);
+    EXPECT_EQ(first->construct, nullptr);
+    // With memory again the replacement takes place; the leak checker sees
+    // that neither child is lost.
+    EXPECT_EQ(wAddWidget(window, second), 1);
+    EXPECT_EQ(first->construct, window->construct);
+    wConstruct_DontSaveImage(window->construct);
+    wCloseConstruct(window);
+}
+
+TEST_F(WindowTest, NothingIsPaintedOutsideAWindowLowerThanItsTitleStrip) {
+    struct Case {
+        const char *title;
+        int w, h;
+        bool icon, child;
+    } cases[] = {
+        {"Title", 100, 10, true, true},
+        {"A title far too long for the window that shows it", 60, 14, false, true},
+        {"Title", 100, 2, true, false},
+        {"Title", 1, 1, false, true},
+        {nullptr, 30, 1, false, true},
+    };
+    Icon icon;
+    for (const Case &c : cases) {
+        Widget *window = wExWindow(c.title, c.icon ? icon.words : nullptr, nullptr);
+        ASSERT_NE(window, nullptr);
+        wSetPosition(window, 100, 100, c.w, c.h);
+        if (c.child) {
+            ASSERT_EQ(wAddWidget(window, Filler()), 1);
+        }
+        long afterClose = -1;
+        EXPECT_EQ(InkOutsideWidget(window, Rgb{10, 200, 10}, &afterClose), 0) << c.w << "x" << c.h;
+        EXPECT_EQ(afterClose, 0) << c.w << "x" << c.h;
+    }
 }
 
 TEST_F(WindowTest, ExampleWindowShowsItsTabsAndMenu) {

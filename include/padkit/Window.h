@@ -53,22 +53,26 @@ Widget *wWindow_GetList(Widget *window);
 /* Add slot: a window holds one child. Place -1 only (else 0); a second child
  * replaces the first, which is handed to the construct so that it is still
  * freed (without a construct yet it goes back to the caller). 0 for null
- * arguments or another kind. */
+ * arguments or another kind, and 0 with nothing changed (the first child
+ * stays) when the construct's registry cannot grow to take it. */
 int AddWindow(Widget *window, Widget *child, int place);
 /* Draw slot: the child fitted and centred in (X + 1, Y + 15, W - 2, H - 16)
  * with a title, (X + 1, Y + 1, W - 2, H - 2) without, and drawn; then over it
  * a one-pixel frame in the theme's frameColor and, with a title, the line at
  * Y + 14, the strip (X + 1, Y + 1, W - 2, 13), the title centred at Y + 3 in
  * the theme's titleFont and the icon at (X + 2, Y + 2). The first drawing
- * registers the menu list with the construct. */
+ * registers the menu list with the construct. Nothing is drawn outside the
+ * window's rectangle (nor outside the clip in force), also for a window
+ * lower than its title strip. */
 void DrawWindow(Widget *window);
 /* Activate slot. Runs the content again and again: Enter does not end the
  * window. Esc in the content gives 0; a focus that leaves the content gives
  * 2 (a root window is then entered again). Menu opens the drop-down menu at
  * (X + 1, under the strip), 110 pixels wide at least; the window goes on when
  * the menu closes with 1 (or was empty) and ends with any other result of it.
- * Without activable content each key press is sent as event 4 (an answer
- * other than 1 ends the window with it) and Esc ends it with 1. */
+ * Without activable content a key other than Enter is sent as event 4 on
+ * every pass while it is held, not once per press (an answer other than 1
+ * ends the window with it), and Esc ends it with 1. */
 int ActivateWindow(Widget *window);
 /* Close slot: frees the title copy, registers the child, the menu list (with
  * the window's freedArgs, so bit 2 keeps the menu), the icon and (unless bit
