@@ -111,6 +111,9 @@ void DrawTabs(Widget *tab) {
     if (!args || !theme || !screen) return;
     const int X = tab->rect.x, Y = tab->rect.y, W = tab->rect.w, H = tab->rect.h;
     const Shades shades = ShadesOf(theme);
+    // A tab that fits may still end one pixel past the layout (its shadow);
+    // the strip, also when the chooser redraws it alone, stays inside.
+    ClipScope inside(screen, tab->rect);
 
     // 1. All tabs fit until one does not; the band behind them is repainted.
     args->visibleCount = HasTabs(args) ? args->count : 0;
@@ -179,6 +182,24 @@ void DrawTabs(Widget *tab) {
     }
 }
 
+// The layout's rectangle as a page's fit is judged against it, slightly
+// wider than the layout: a layout page may reach the page frame.
+SDL_Rect WidenedFor(const Widget *tab, const Widget *page) {
+    const int X = tab->rect.x, Y = tab->rect.y, W = tab->rect.w, H = tab->rect.h;
+    return page->isLayout ? MakeRect(X - 2, Y - 2, W + 3, H + 3) : MakeRect(X - 1, Y - 1, W + 1, H + 1);
+}
+
+// Whether the page, where the last drawing fitted it, is drawn: a page too
+// big for the page area is not, and is then not activated either (it would
+// draw itself past the layout).
+bool PageShown(Widget *tab, Widget *page) {
+    const SDL_Rect own = tab->rect;
+    tab->rect = WidenedFor(tab, page);
+    const bool shown = wIsActivable(page) != 0;
+    tab->rect = own;
+    return shown;
+}
+
 // Fits the current page into the page area and draws it when it fits there,
 // inside the page frame.
 void DrawPage(Widget *tab, Widget *page) {
@@ -194,7 +215,7 @@ void DrawPage(Widget *tab, Widget *page) {
     // 3. The fit is judged against a slightly wider layout, under which the
     // page is drawn as well.
     const SDL_Rect own = tab->rect;
-    tab->rect = layout ? MakeRect(X - 2, Y - 2, W + 3, H + 3) : MakeRect(X - 1, Y - 1, W + 1, H + 1);
+    tab->rect = WidenedFor(tab, page);
     if (wIsActivable(page)) {
         ClipScope clip(padkit_Screen(tab), inside);
         wDrawWidget(page);
@@ -202,19 +223,23 @@ void DrawPage(Widget *tab, Widget *page) {
     tab->rect = own;
 }
 
-// The tab of the chooser's cursor is closed with Del. Returns false once the
-// last tab is gone.
-bool CloseCursorTab(Widget *tab, TabArgs *args) {
+// What closing the cursor's tab came to.
+enum class Closing { kClosed, kKept, kLastGone };
+
+// The tab of the chooser's cursor is closed with Del. When the registry
+// cannot take its page, the tab stays as it is (kKept).
+Closing CloseCursorTab(Widget *tab, TabArgs *args) {
     const int closed = args->cursor;
     const int shown = args->current;
     const bool wasLast = closed == args->count - 1;
     // Still freed with the screen: the layout may never have been drawn into
-    // a construct of its own.
-    wAddWidgetToConstruct(padkit_Construct(tab), args->children[closed]);
+    // a construct of its own. Registered before the tab goes, so that a page
+    // is never left to no one.
+    if (!padkit_KeepWidget(padkit_Construct(tab), args->children[closed])) return Closing::kKept;
     RemoveTabAt(tab, args, closed);
     if (args->count == 0) {
         wDrawWidget(tab);
-        return false;
+        return Closing::kLastGone;
     }
     if (closed == shown) {
         // The next tab (or the new last one) is shown, without the cursor's
@@ -233,7 +258,7 @@ bool CloseCursorTab(Widget *tab, TabArgs *args) {
     }
     // Closing may have let a wider tab slip out of the strip.
     if (args->cursor >= args->visibleCount) args->cursor = args->visibleCount - 1;
-    return true;
+    return Closing::kClosed;
 }
 
 // The chooser, while Scratchpad or Var is held, then the switch when it is
@@ -259,9 +284,9 @@ bool RunChooser(Widget *tab, TabArgs *args, SDL_Surface *screen) {
             untouched = false;
         } else if (K_DEL()) {
             if (args->tabs[args->cursor].closable) {
-                const bool left = CloseCursorTab(tab, args);
-                padkit_Present(screen);
-                if (!left) return false;
+                const Closing closing = CloseCursorTab(tab, args);
+                if (closing != Closing::kKept) padkit_Present(screen);
+                if (closing == Closing::kLastGone) return false;
             }
             WaitWhile(K_DEL);
             untouched = false;
@@ -332,9 +357,13 @@ int wTab_SetExTab(Widget *tab, const char *title, Widget *page, Uint8 closable, 
         place = args->count++;
         args->tabs[place] = TabEntry{nullptr, 0, 0};
     } else {
-        // 3. Replace: the old page is still freed with the construct.
+        // 3. Replace: the old page is still freed with the construct. It is
+        // registered first: when the registry cannot grow, nothing changes.
         Widget *old = args->children[place];
-        if (old && old != page) wAddWidgetToConstruct(tab->construct, old);
+        if (old && old != page && !padkit_KeepWidget(tab->construct, old)) {
+            free(copy);
+            return 0;
+        }
     }
 
     // 4. The tab's title, flag and page.
@@ -405,6 +434,9 @@ void DrawTabLayout(Widget *tab) {
     if (!theme) return;
     SDL_Surface *screen = padkit_Screen(tab);
     const Shades shades = ShadesOf(theme);
+    // The shadow lies past the rectangle: it shows only where the layout
+    // may draw, which is inside its rectangle.
+    ClipScope inside(screen, tab->rect);
     DrawRect(screen, &tab->rect, shades.frame);
     DrawFillRectXY(screen, X + W, Y + 1, 1, H, shades.shadow);
     DrawFillRectXY(screen, X + 1, Y + H, W, 1, shades.shadow);
@@ -420,15 +452,18 @@ int ActivateTabLayout(Widget *tab) {
     // its strip first.
     if (args->visibleCount == 0 || args->visibleCount > args->count) DrawTabs(tab);
 
-    // 1. The current page; a passive one does not show itself.
+    // 1. The current page; a passive one does not show itself. A page that
+    // is not drawn (too big for the page area) is not activated: the layout
+    // reads the keys itself, as for a passive page.
     Widget *page = CurrentPage(args);
     if (!page) return 0;
-    if (!page->dynamism) padkit_Present(screen);
+    bool active = page->dynamism && PageShown(tab, page);
+    if (!active) padkit_Present(screen);
 
     for (;;) {
         // 2. The page's turn.
-        const int result = wActivateWidget(page);
-        if (page->dynamism) {
+        const int result = active ? wActivateWidget(page) : 0;
+        if (active && page->dynamism) {
             if (result <= 1) return result;
             args->cursor = args->current;
         } else {
@@ -463,6 +498,7 @@ int ActivateTabLayout(Widget *tab) {
 
         // 6. The enclosing layouts start over on the page now shown.
         if (result != 3 || !page) return 2;
+        active = page->dynamism && PageShown(tab, page);
     }
 }
 

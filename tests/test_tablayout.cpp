@@ -271,13 +271,115 @@ TEST_F(TabTest, LayoutWithoutPageAreaOrTabsDrawsItsFrameOnlyAndTakesNoFocus) {
         EXPECT_EQ(tab->dynamism, pageArea ? 1 : 0) << c.w << " x " << c.h;
         if (!pageArea) {
             EXPECT_EQ(DrawsOf(page), 0);
+            // The outline; its shadow would lie past the rectangle.
             EXPECT_EQ(ScreenPixel(20, 20), Shade(tab, 50));
-            EXPECT_EQ(ScreenPixel(20 + c.w, 21), Shade(tab, 60));
-            EXPECT_EQ(ScreenPixel(21, 20 + c.h), Shade(tab, 60));
+            EXPECT_EQ(ScreenPixel(20 + c.w - 1, 20 + c.h - 1), Shade(tab, 50));
+            EXPECT_NE(ScreenPixel(20 + c.w, 21), Shade(tab, 60));
+            EXPECT_NE(ScreenPixel(21, 20 + c.h), Shade(tab, 60));
         }
         wCloseConstruct(tab);
         if (!c.tabs) Dispose(page);
     }
+}
+
+TEST_F(TabTest, NothingIsPaintedOutsideALayoutOfAnySize) {
+    // The width at which a single tab's shadow column falls just past the
+    // layout's right edge: the tab fits, one pixel short.
+    Widget *probe = Tabs({{"Tab", true}});
+    wDrawConstruct(probe, nullptr);
+    const int edge = TitleWidth(probe, "Tab") + 7 + 5;
+    wCloseConstruct(probe);
+    struct Case {
+        int w, h;
+        bool tabs;
+    } cases[] = {
+        {60, 40, false}, {19, 100, true}, {100, 15, true}, {1, 1, true},
+        {1, 1, false},   {edge, 40, true}, {20, 16, true},
+    };
+    for (const Case &c : cases) {
+        Widget *tab = c.tabs ? Tabs({{"Tab", true}}, [] { return Filler(); }) : wTab();
+        wSetPosition(tab, 100, 100, c.w, c.h);
+        long afterClose = -1;
+        EXPECT_EQ(InkOutsideWidget(tab, Rgb{10, 200, 10}, &afterClose), 0) << c.w << " x " << c.h;
+        EXPECT_EQ(afterClose, 0) << c.w << " x " << c.h;
+    }
+}
+
+TEST_F(TabTest, APageTooBigForThePageAreaIsNeitherDrawnNorActivated) {
+    // Tab A holds a button far higher than the page area, tab B one that
+    // fits. A is left like a passive page: Esc ends the layout, Scratchpad
+    // moves to B, which takes the focus.
+    struct Case {
+        const char *script;
+        int result;
+        const char *current;
+        bool fittingFocused;
+    } cases[] = {
+        {"esc", 0, "A", false},
+        {"enter", 1, "A", false},
+        {"scratchpad ~50 esc", 0, "B", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.script);
+        wKeys_Reset();
+        ClearEvents();
+        Widget *tab = wTab();
+        Widget *tall = ButtonPage("tall"), *fitting = ButtonPage("fits");
+        tall->heightMode = 0;
+        tall->rect.h = 300;
+        ASSERT_EQ(wTab_AddTab(tab, "A", tall), 1);
+        ASSERT_EQ(wTab_AddTab(tab, "B", fitting), 1);
+        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 10, 200, 10));
+        const Rgb ground = ScreenPixel(0, 0);
+        wDrawConstruct(tab, nullptr);
+        const std::string script = std::string(SCREEN_UP) + c.script;
+        ASSERT_EQ(wKeys_Script(script.c_str()), 1);
+        EXPECT_EQ(wActivateConstruct(tab, nullptr), c.result);
+        EXPECT_FALSE(wKeys_Exhausted());
+        EXPECT_EQ(PixelsOutside(tab->rect, ground), 0);
+        EXPECT_TRUE(EventsOf(tall).empty());
+        EXPECT_EQ(!EventsOf(fitting).empty(), c.fittingFocused);
+        EXPECT_STREQ(wTab_GetCurrentTabTitle(tab), c.current);
+        wConstruct_DontSaveImage(tab->construct);
+        wCloseConstruct(tab);
+    }
+}
+
+TEST_F(TabTest, APageTheRegistryCannotTakeStaysInItsTab) {
+    // Replacing a page.
+    Widget *tab = Tabs({{"A", false}, {"B", false}});
+    ASSERT_NE(wNewConstruct(tab), nullptr);
+    wConstruct_DontSaveImage(tab->construct);
+    Widget *first = Args(tab)->children[0];
+    Widget *replacement = ButtonPage();
+    // The title's copy is made, the registry cannot grow.
+    padkit_FailAllocationsFrom(2);
+    EXPECT_EQ(wTab_SetTab(tab, "New", replacement, 0), 0);
+    padkit_FailAllocation(0);
+    EXPECT_EQ(Args(tab)->children[0], first);
+    EXPECT_EQ(Titles(tab), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(first->construct, nullptr);
+    EXPECT_EQ(replacement->parent, nullptr);
+    EXPECT_EQ(wTab_SetTab(tab, "New", replacement, 0), 1);
+    EXPECT_EQ(first->construct, tab->construct);
+    wCloseConstruct(tab);
+
+    // Closing a tab with Del: the page of tab B was never drawn, so it is
+    // not registered yet.
+    wKeys_Reset();
+    tab = Tabs({{"A", false}, {"B", true}, {"C", false}});
+    wDrawConstruct(tab, nullptr);
+    wConstruct_DontSaveImage(tab->construct);
+    Widget *closable = Args(tab)->children[1];
+    ASSERT_EQ(closable->construct, nullptr);
+    ASSERT_EQ(wKeys_Script(SCREEN_UP "+scratchpad right del -scratchpad"), 1);
+    padkit_FailAllocationsFrom(1);
+    EXPECT_EQ(ActivateTabLayout(tab), 2);
+    padkit_FailAllocation(0);
+    EXPECT_EQ(Titles(tab), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(Args(tab)->children[1], closable);
+    EXPECT_EQ(closable->construct, nullptr);
+    wCloseConstruct(tab);
 }
 
 // Runs a root tab layout of three button pages (`closable` marks closable
@@ -383,7 +485,7 @@ TEST_F(TabTest, ClosingTheOnlyTabLeavesAnEmptyUnfocusableLayout) {
     EXPECT_EQ(Args(tab)->count, 0);
     EXPECT_TRUE(Args(tab)->children == nullptr && Args(tab)->tabs == nullptr);
     EXPECT_EQ(tab->dynamism, 0);
-    EXPECT_EQ(ScreenPixel(80 + 160, 26), Shade(tab, 60)) << "the frame of an empty layout";
+    EXPECT_EQ(ScreenPixel(80 + 159, 26), Shade(tab, 50)) << "the frame of an empty layout";
     wCloseConstruct(tab);
 }
 

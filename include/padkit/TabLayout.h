@@ -43,7 +43,8 @@ Widget *wTab(void);
  * still freed; without a construct yet it goes back to the caller). The page
  * gets the layout as parent. 1 on success; 0, and nothing changed, for a null
  * layout, title or page, another kind, a place below -1 or when memory runs
- * out. */
+ * out, also when the construct's registry cannot grow to take the replaced
+ * page (it then stays in its tab). */
 int wTab_SetExTab(Widget *tab, const char *title, Widget *page, Uint8 closable, int place);
 /* wTab_SetExTab(tab, title, page, 0, place). */
 int wTab_SetTab(Widget *tab, const char *title, Widget *page, int place);
@@ -71,13 +72,19 @@ void wTab_SetTabTitle(Widget *tab, int index, const char *title);
  * current when the current one does not), the page frame below it, and the
  * current page fitted into it and drawn when it fits. Otherwise only a frame,
  * and the layout cannot take the focus; nor can it when not even the first
- * tab fits. */
+ * tab fits. Nothing is drawn outside the layout's rectangle (nor outside the
+ * clip in force): the frame's shadow, which lies past it, does not show. */
 void DrawTabLayout(Widget *tab);
 /* Activate slot. Runs the current page; Esc and Enter in it (results of 1 or
  * less) come up unchanged. Holding Scratchpad (or Var once the page's turn
  * has ended) runs the chooser; afterwards the layout returns 2, so that the
  * enclosing layouts start over on the new page, or runs the page again after
- * a client result of 3. 0 without tabs. */
+ * a client result of 3. 0 without tabs. A page too big for the page area,
+ * which the drawing leaves out, is not activated either: the layout reads
+ * the keys itself as for a passive page (Esc 0, Enter 1, Scratchpad or Var
+ * the chooser, an arrow, Menu or Tab 2 when it has a parent). Del on a
+ * closable tab whose page the construct's registry cannot take (memory runs
+ * out) leaves the tab as it is. */
 int ActivateTabLayout(Widget *tab);
 /* Close slot: registers every page with the construct and frees the titles
  * and both arrays. */
