@@ -260,19 +260,17 @@ void DrawScrolledLayout(Widget *layout) {
     }
     args->scrollOffset = ClampOffset(offset);
 
-    // 8. The children that reach into the band. Every child that can take
-    // the focus counts toward singleActivable, scrolled out or not: a lone
-    // field in view is not alone when another one waits below the fold.
+    // 8. The children that reach into the band are drawn. Only those count
+    // toward singleActivable: a field alone in view is edited at once, even
+    // with a button below the fold.
     int activable = 0;
-    Construct *construct = padkit_Construct(layout);
     for (int i = 0; i < args->count; ++i) {
         Widget *child = args->children[i];
         if (!child) continue;
-        const bool inBand = child->rect.y + child->rect.h > Y + 2 && child->rect.y <= Y + H - 4;
-        if (inBand) behind.Draw(child);
-        if (!child->dynamism) continue;
-        CountActivable(construct, &activable);
-        if (inBand && !layout->dynamism && FullyVisible(child)) layout->dynamism = 1;
+        if (child->rect.y + child->rect.h <= Y + 2 || child->rect.y > Y + H - 4) continue;
+        behind.Draw(child);
+        if (!NoteDrawnChild(child, &activable)) continue;
+        if (!layout->dynamism && FullyVisible(child)) layout->dynamism = 1;
     }
 
     // 9. The scroll bar.

@@ -204,22 +204,44 @@ TEST_F(ScrolledLayoutTest, AsRootDownOnTheLastChildLeavesAndComesBackToIt) {
     EXPECT_FALSE(wKeys_Exhausted());
 }
 
-TEST_F(ScrolledLayoutTest, ChildrenBelowTheFoldCountTowardSingleActivable) {
+TEST_F(ScrolledLayoutTest, OnlyDrawnChildrenCountTowardSingleActivable) {
     struct Case {
         const char *name;
-        bool secondButton;
+        int secondAt;  // where a second button goes among the rows; -1 none
         int single;
     };
-    const Case cases[] = {{"one button", false, 1}, {"a second one below the fold", true, 0}};
+    const Case cases[] = {
+        {"one button", -1, 1},
+        {"a second one below the fold", 4, 1},
+        {"a second one in view", 1, 0},
+    };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        Widget *layout = Scrolled({FixedButton(40, 30), Block(40, 30, 1, 0), Block(40, 30, 1, 0),
-                                   Block(40, 30, 1, 0)});
-        if (c.secondButton) wAddWidget(layout, FixedButton(40, 30));
+        Widget *layout = Scrolled({FixedButton(40, 30)});
+        for (int i = 1; i < 5; ++i)
+            wAddWidget(layout, i == c.secondAt ? FixedButton(40, 30) : Block(40, 30, 1, 0));
         Show(layout);
         EXPECT_EQ(wGetConstruct(layout)->singleActivable, c.single);
         wCloseConstruct(layout);
     }
+}
+
+TEST_F(ScrolledLayoutTest, ATextAloneInViewIsEditedAtOnceWithAButtonBelowTheFold) {
+    Widget *text = wText("", 2, 10);
+    ASSERT_NE(text, nullptr);
+    wConnect(text, RecordEvent);
+    Widget *below = FixedButton(40, 30);
+    // The button starts at y 143, past the band's end at 116.
+    Widget *layout = Scrolled({text, Block(40, 30, 1, 0), Block(40, 30, 1, 0), Block(40, 30, 1, 0), below});
+    // Typed without a Click first: editing started on arrival.
+    ASSERT_EQ(wKeys_Script(SCREEN_UP "b esc"), 1);
+    EXPECT_EQ(wActivateConstruct(layout, nullptr), 0);
+    EXPECT_GT(below->rect.y, 116);
+    EXPECT_STREQ(wText_GetText(text), "b");
+    EXPECT_EQ(EventsOf(text), (std::vector<int>{EVENT_FOCUS, EVENT_ACTION, EVENT_CHANGE}));
+    EXPECT_TRUE(EventsOf(below).empty());
+    EXPECT_FALSE(wKeys_Exhausted());
+    wCloseConstruct(layout);
 }
 
 TEST_F(ScrolledLayoutTest, ListScrolledHalfOutOfTheBandDrawsNothingOutsideIt) {

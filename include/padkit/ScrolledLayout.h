@@ -37,10 +37,11 @@ Widget *wScrolledLayout(void);
  * the edges) and so that a scrolled stack never ends more than 3 pixels above
  * the bottom edge. Only the children that reach into the band are drawn, and
  * nothing is drawn outside (X + 2, Y + 2, W - 4, H - 4) nor outside the clip
- * already in force. Every child that can take the focus counts toward the
- * construct's singleActivable, drawn or scrolled out of the band: with two of
- * them none is alone on its screen. The layout can take the focus when the
- * stack overflows or a child that can is fully visible. */
+ * already in force. Only the drawn children that can take the focus count
+ * toward the construct's singleActivable: a field alone in the band is alone
+ * on its screen, whatever waits scrolled out of it. The layout can take the
+ * focus when the stack overflows or a drawn child that can is fully
+ * visible. */
 void DrawScrolledLayout(Widget *layout);
 /* Activate slot. Entered with Down or Tab, Up, Right or Left held, the focus
  * goes to the nearest child that way; else (or when none is there) to the
