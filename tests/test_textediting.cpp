@@ -341,6 +341,39 @@ TEST_F(TextEditingTest, AReadOnlyTextOfTenRowsWithFourVisibleScrollsToRowSixAndS
     wCloseConstruct(back);
 }
 
+TEST_F(TextEditingTest, AReadOnlyTextKeepsTheViewItWasScrolledTo) {
+    // Rows of a word cut in two follow each other without a separator, so
+    // the index a scroll stops at is also the end of the row above; rows
+    // of a paragraph each do not.
+    std::string paragraphs = "r0";
+    for (int i = 1; i < 10; ++i) paragraphs += P("P") + "r" + std::to_string(i);
+    struct Case {
+        const char *name;
+        std::string text;
+    } cases[] = {{"cut rows", std::string(300, 'a')}, {"paragraphs", paragraphs}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearEvents();
+        wKeys_Reset();
+        Widget *w = wUnEditableText(c.text.c_str(), 4);
+        // An unhandled key lays the text out again.
+        EXPECT_EQ(Edit(w, "down down a esc", true), 1);
+        ASSERT_GT(ArgsOf(w)->body.count, 6);
+        EXPECT_EQ(ArgsOf(w)->firstRow, 2);
+        // So does every drawing, and entering the text again.
+        wDrawWidget(w);
+        EXPECT_EQ(ArgsOf(w)->firstRow, 2);
+        wKeys_Reset();
+        EXPECT_EQ(Edit(w, "down esc", true), 1);
+        EXPECT_EQ(ArgsOf(w)->firstRow, 3);
+        // And it scrolls back to the very top.
+        wKeys_Reset();
+        EXPECT_EQ(Edit(w, "up up up up esc", true), 1);
+        EXPECT_EQ(ArgsOf(w)->firstRow, 0);
+        wCloseConstruct(w);
+    }
+}
+
 // ---- Layouts that hold fewer rows than the text ----------------------------
 
 TEST_F(TextEditingTest, AShortLayoutIsNeverReadPastItsLastRow) {

@@ -80,7 +80,9 @@ void PlaceCursor(TextArgs *args) {
     const int end = StartOf(args, n - 1) + rows[n - 1].length;
     args->cursor = Clamp(args->cursor, 0, end);
 
-    if (args->cursor == end) {
+    // A cursor at either end of an editable text decides its view; a
+    // read-only text keeps its own (below).
+    if (args->editable && args->cursor == end) {
         if (V > n) {
             args->cursorRow = n - 1;
             args->firstRow = 0;
@@ -91,7 +93,7 @@ void PlaceCursor(TextArgs *args) {
         args->cursorColumn = rows[n - 1].length;
         return;
     }
-    if (args->cursor <= 0) {
+    if (args->editable && args->cursor <= 0) {
         args->firstRow = 0;
         args->cursorRow = 0;
         args->cursorColumn = 0;
@@ -107,6 +109,22 @@ void PlaceCursor(TextArgs *args) {
         if (rows[i + 1].start != rows[i].start + rows[i].length) ++offset;
     }
     args->cursorColumn = static_cast<int>(args->cursor - (offset - rows[i].length));
+
+    // A read-only text shows no cursor: its view is where the user scrolled
+    // it, and stays there. The cursor only marks the row the next scroll
+    // starts from; when its row is out of view (an index at the end of a cut
+    // row belongs to the row above) it goes to the view's first row.
+    if (!args->editable) {
+        args->firstRow = Clamp(args->firstRow, 0, n > V ? n - V : 0);
+        if (i >= args->firstRow && i < args->firstRow + V) {
+            args->cursorRow = i - args->firstRow;
+        } else {
+            args->cursor = StartOf(args, args->firstRow);
+            args->cursorRow = 0;
+            args->cursorColumn = 0;
+        }
+        return;
+    }
 
     // The view follows from where the cursor was.
     if (args->cursorRow >= i) {

@@ -89,6 +89,9 @@ int wText_SetMaxChars(Widget *widget, int max);
  * x (width / 5 + 1) characters, and checked after the first layout), then
  * places the cursor's row and column and the first visible row so that the
  * cursor's row is visible. A cursor beyond the laid-out text goes to its end.
+ * A read-only text, which shows no cursor, keeps its first visible row where
+ * it was scrolled to (cut to the rows there are): its cursor goes to that
+ * row's start when the cursor's row is out of view.
  * A read-only text that is empty or fits its rows stops taking the focus
  * (dynamism 0). Without a font (no theme yet) the text has no rows. */
 void TextingProcess(Widget *widget);
