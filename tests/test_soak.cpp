@@ -235,6 +235,31 @@ TEST_F(SoakTest, EveryLayoutSurvivesRandomKeys) {
         InDialog(layout, Coin());
     }, keys);
     Soak("grid layout", [&] { InDialog(Filled(wGridLayout(2, 3, 0), 5), Coin()); }, keys);
+    Soak("cardinal layout in a tab", [&] {
+        // A widget in a narrow east column, redrawn by its own callback, in
+        // a tab layout filling a window of any size, down to one lower than
+        // its title strip.
+        Widget *window = wWindow(Coin() ? "W" : nullptr);
+        Widget *tab = wTab();
+        Widget *layout = wCardinalLayout(Below(2));
+        ASSERT_NE(window, nullptr);
+        ASSERT_NE(tab, nullptr);
+        ASSERT_NE(layout, nullptr);
+        Widget *east = wButton("c", 1);
+        wConnect(east, [](Widget *w, int) {
+            wDrawWidget(w);
+            return 1;
+        });
+        static_cast<CardinalArgs *>(layout->args)->eastSize = 17;
+        wPlaceWidget(layout, east, CARDINAL_EAST);
+        wPlaceWidget(layout, wButton("Bouton", 1), CARDINAL_CENTRE);
+        if (Coin()) wTab_AddExTab(tab, "Cardinal", layout, Coin());
+        else Dispose(layout);
+        if (Coin()) wTab_AddTab(tab, "Autre", wButton("b", 0));
+        wAddWidget(window, tab);
+        if (Coin()) wSetPosition(window, Below(100), Below(100), Below(220), Coin() ? Below(40) : Below(140));
+        wExecConstruct(window, nullptr);
+    }, keys);
     Soak("scrolled layout", [&] {
         Widget *layout = wScrolledLayout();
         ASSERT_NE(layout, nullptr);
