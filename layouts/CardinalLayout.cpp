@@ -114,8 +114,10 @@ int AddCardinalLayout(Widget *layout, Widget *widget, int slot) {
     CardinalArgs *args = ArgsOf(layout);
     // Taken as unsigned: -1 (wAddWidget's place) is no slot.
     if (!args || !args->children || !widget || static_cast<unsigned>(slot) >= kSlots) return 0;
+    // The replaced widget is still freed with the construct. It is
+    // registered first: when the registry cannot grow, nothing changes.
     Widget *old = args->children[slot];
-    if (old && old != widget) wAddWidgetToConstruct(layout->construct, old);
+    if (old && old != widget && !padkit_KeepWidget(layout->construct, old)) return 0;
     args->children[slot] = widget;
     return 1;
 }

@@ -96,9 +96,10 @@ int AddGridLayout(Widget *grid, Widget *widget, int place) {
     if (place < 0 || static_cast<long long>(place) >= static_cast<long long>(args->columns) * args->rows)
         return 0;
     if (place < args->count) {
-        // Replace: the old widget is still freed with the construct.
+        // Replace: the old widget is still freed with the construct. It is
+        // registered first: when the registry cannot grow, nothing changes.
         Widget *old = args->children[place];
-        if (old && old != widget) wAddWidgetToConstruct(grid->construct, old);
+        if (old && old != widget && !padkit_KeepWidget(grid->construct, old)) return 0;
         args->children[place] = widget;
         return 1;
     }

@@ -193,6 +193,23 @@ TEST_F(CardinalLayoutTest, RemovalEmptiesTheSlotAndKeepsTheOthersInPlace) {
     wCloseConstruct(compass.layout);
 }
 
+TEST_F(CardinalLayoutTest, AWidgetTheRegistryCannotTakeIsNotReplaced) {
+    Widget *layout = wCardinalLayout(0);
+    Widget *first = Block(10, 10, 1, 1), *second = Block(10, 10, 1, 1);
+    ASSERT_EQ(wPlaceWidget(layout, first, CARDINAL_WEST), 1);
+    ASSERT_NE(wNewConstruct(layout), nullptr);
+    padkit_FailAllocationsFrom(1);
+    EXPECT_EQ(wPlaceWidget(layout, second, CARDINAL_WEST), 0);
+    padkit_FailAllocation(0);
+    EXPECT_EQ(Args(layout)->children[CARDINAL_WEST], first);
+    EXPECT_EQ(first->construct, nullptr);
+    EXPECT_EQ(second->parent, nullptr);
+    EXPECT_EQ(wPlaceWidget(layout, second, CARDINAL_WEST), 1);
+    EXPECT_EQ(first->construct, layout->construct);
+    wConstruct_DontSaveImage(layout->construct);
+    wCloseConstruct(layout);
+}
+
 TEST_F(CardinalLayoutTest, ConstructorOutOfMemoryGivesNullAndKeepsNothing) {
     Widget *made = nullptr;
     const long clean = WalkAllocationFailures(

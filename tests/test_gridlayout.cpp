@@ -188,6 +188,23 @@ TEST_F(GridLayoutTest, FixedSizesOfIntMaxPlaceTheLaterCellsFarPastTheEdge) {
     wCloseConstruct(grid);
 }
 
+TEST_F(GridLayoutTest, AWidgetTheRegistryCannotTakeIsNotReplaced) {
+    Widget *grid = wGridLayout(2, 2, 0);
+    Widget *first = Block(5, 5, 1, 1), *second = Block(5, 5, 1, 1);
+    ASSERT_EQ(wAddWidget(grid, first), 1);
+    ASSERT_NE(wNewConstruct(grid), nullptr);
+    padkit_FailAllocationsFrom(1);
+    EXPECT_EQ(wPlaceWidget(grid, second, 0), 0);
+    padkit_FailAllocation(0);
+    EXPECT_EQ(Args(grid)->children[0], first);
+    EXPECT_EQ(first->construct, nullptr);
+    EXPECT_EQ(second->parent, nullptr);
+    EXPECT_EQ(wPlaceWidget(grid, second, 0), 1);
+    EXPECT_EQ(first->construct, grid->construct);
+    wConstruct_DontSaveImage(grid->construct);
+    wCloseConstruct(grid);
+}
+
 TEST_F(GridLayoutTest, ConstructorAndFarPlacementOutOfMemoryKeepNothing) {
     Widget *made = nullptr;
     const long clean = WalkAllocationFailures(

@@ -36,7 +36,8 @@ Widget *wCardinalLayout(int displayBounds);
  * the layout's construct, so that it is still freed with it (without a
  * construct yet it goes back to the caller). 0 for a null layout or widget
  * and for any other slot, -1 included: wAddWidget cannot add to a cardinal
- * layout. */
+ * layout; 0 with nothing changed when the construct's registry cannot grow
+ * to take the replaced widget. */
 int AddCardinalLayout(Widget *layout, Widget *widget, int slot);
 /* Draw slot: places the regions in slot order. North and south take the
  * whole inner width (a widget that does not fill across keeps its width when

@@ -37,7 +37,8 @@ void wGrid_SetRowSize(Widget *grid, int index, int size);
  * which is handed to the construct (without a construct yet it goes back to
  * the caller); a place at or past `count` grows the cells to place + 1, the
  * ones between left empty. 0, and no change, for a null grid or widget, a
- * place below -1 or not below columns x rows, or when memory runs out. */
+ * place below -1 or not below columns x rows, or when memory runs out (also
+ * when the construct's registry cannot grow to take a replaced widget). */
 int AddGridLayout(Widget *grid, Widget *widget, int place);
 /* wRemoveWidget on a cell's widget moves every later cell, empty or not, down
  * one place in row order and lowers `count` by one, as in the stacking
