@@ -377,10 +377,9 @@ void CloseTable(Widget *table) {
     const bool fonts = wIsFreedArg(table, FREED_FONTS) == 1;
     for (int i = 0; i < args->count; ++i) {
         TableCell *cell = args->cells[i];
-        if (backgrounds && cell->background) {
-            wAddEltToConstruct(construct, cell->background);
-            wAddSurfaceToConstruct(construct, cell->background->image);
-        }
+        // The record only: the picture of an image background stays the
+        // caller's, who may show it in another screen or free it later.
+        if (backgrounds) wAddEltToConstruct(construct, cell->background);
         if (fonts) wAddFontToConstruct(construct, cell->font);
         free(cell);
     }
