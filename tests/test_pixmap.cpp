@@ -232,17 +232,20 @@ TEST_F(PixmapTest, AnImageSharedByTwoPixmapsAndABackgroundIsFreedOnce) {
     layout->background = wBackgroundImage(shared, 5);
     EXPECT_EQ(RunScreen(layout, SCREEN_UP "enter"), 1);
 
-    // Replaced while shown: the old image goes to the registry, not freed
-    // while the other pixmap still shows it.
+    // Replaced while shown: the old image is freed at once, and taken out
+    // of the registry first when it stood there, so it is not freed twice.
     SDL_Surface *again = Image(20, 20);
-    Widget *d = wPixmapSurface(again), *e = wPixmapSurface(again);
-    ASSERT_TRUE(d && e);
-    Widget *second = KeepSizeLayout({d, e});
+    Widget *d = wPixmapSurface(again);
+    ASSERT_TRUE(d);
+    Widget *second = KeepSizeLayout({d});
     wDrawConstruct(second, nullptr);
+    ++again->refcount;  // the test's own reference shows the toolkit's free
+    ASSERT_EQ(wAddSurfaceToConstruct(wGetConstruct(second), again), 1);
     wPixmap_SetImageSurface(d, Image(10, 10));
-    wDrawWidget(second);
-    EXPECT_EQ(ImageMismatches(screen, again, e->rect.x, e->rect.y), 0);
+    EXPECT_EQ(again->refcount, 1);
     wCloseConstruct(second);
+    EXPECT_EQ(again->refcount, 1);
+    SDL_FreeSurface(again);
 
     // A client that keeps the image gets it back.
     SDL_Surface *mine = Image(8, 8);
@@ -255,6 +258,56 @@ TEST_F(PixmapTest, AnImageSharedByTwoPixmapsAndABackgroundIsFreedOnce) {
     EXPECT_EQ(PixelAt(mine, 0, 0), PixelAt(mine, 7, 7));
     SDL_FreeSurface(mine);  // ...so both are the client's
     SDL_FreeSurface(replacement);
+}
+
+// A slideshow: every key the pixmap does not handle shows a new picture of
+// the screen's size, through one of the setters.
+struct Slideshow {
+    static int swaps, registryFirst, registryMost;
+    static void (*swap)(Widget *);
+    static int OnKey(Widget *pixmap, int event) {
+        if (event != EVENT_KEY) return 1;
+        swap(pixmap);
+        const int registered = wGetConstruct(pixmap)->surfaceCount;
+        if (swaps++ == 0) registryFirst = registered;
+        registryMost = std::max(registryMost, registered);
+        return 1;
+    }
+};
+int Slideshow::swaps, Slideshow::registryFirst, Slideshow::registryMost;
+void (*Slideshow::swap)(Widget *);
+
+TEST_F(PixmapTest, AScreenSwappingPicturesFreesEachReplacedOneAtOnce) {
+    // A replaced picture is freed while the screen runs (the sanitizer build
+    // reports any picture lost or freed twice), so 1,000 swaps leave the
+    // construct's surface registry as it was after the first.
+    TempFolder folder;
+    static std::string path;
+    path = folder / "slide.bmp";
+    WriteBytes(path, BmpBytes(Shape(24, 320, 240)));
+    struct Case {
+        const char *name;
+        void (*swap)(Widget *);
+    } cases[] = {
+        {"surface", [](Widget *w) { wPixmap_SetImageSurface(w, Image(320, 240)); }},
+        {"BMP file", [](Widget *w) { wPixmap_SetImageBMP(w, path.c_str()); }},
+    };
+    std::string script = SCREEN_UP;
+    for (int i = 0; i < 1000; ++i) script += "a ";
+    script += "enter";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        wKeys_Reset();
+        Slideshow::swaps = Slideshow::registryFirst = Slideshow::registryMost = 0;
+        Slideshow::swap = c.swap;
+        Widget *pixmap = wPixmapSurface(Image(320, 240));
+        ASSERT_NE(pixmap, nullptr);
+        wSetDynamism(pixmap, 1);
+        wConnect(pixmap, Slideshow::OnKey);
+        EXPECT_EQ(RunScreen(pixmap, script.c_str()), 1);
+        EXPECT_EQ(Slideshow::swaps, 1000);
+        EXPECT_EQ(Slideshow::registryMost, Slideshow::registryFirst);
+    }
 }
 
 // ---- Scrolling ----

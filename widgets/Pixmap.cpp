@@ -136,38 +136,25 @@ Widget *PixmapOfLoaded(SDL_Surface *image, Uint32 colorKey, Uint8 alpha) {
     return pixmap;
 }
 
-bool Registered(const Construct *construct, const SDL_Surface *surface) {
-    for (int i = 0; i < construct->surfaceCount; ++i)
-        if (construct->surfaces[i] == surface) return true;
-    return false;
-}
-
-// Lets go of the image the pixmap shows before it takes another. The toolkit
-// releases it unless the client keeps it: handed to the construct when the
-// pixmap belongs to a shown screen (the image may also be another pixmap's
-// or a background's, and the registry frees each surface once), else freed.
-// False, with nothing done, when the registry cannot take it.
-bool ReleaseImage(Widget *pixmap, SDL_Surface *old) {
-    if (!old || !wIsFreedArg(pixmap, FREED_IMAGE)) return true;
-    Construct *construct = padkit_Construct(pixmap);
-    if (!construct) {
-        SDL_FreeSurface(old);
-        return true;
-    }
-    return wAddSurfaceToConstruct(construct, old) == 1 || Registered(construct, old);
+// Lets go of the image the pixmap shows before it takes another: freed at
+// once unless the client keeps it, also while the screen runs, so that a
+// screen swapping pictures keeps its memory flat. An image the construct's
+// registry already holds is taken out of it first, so it is not freed twice.
+void ReleaseImage(Widget *pixmap, SDL_Surface *old) {
+    if (!old || !wIsFreedArg(pixmap, FREED_IMAGE)) return;
+    if (Construct *construct = padkit_Construct(pixmap)) wRemoveSurfaceFromConstruct(construct, old);
+    SDL_FreeSurface(old);
 }
 
 // Replaces the image (the same image again changes nothing); the scroll
-// position goes back to 0 and the rectangle follows the new image. False,
-// with nothing changed, when the old image cannot be let go.
-bool TakeImage(Widget *pixmap, PixmapArgs *args, SDL_Surface *image) {
-    if (image == args->surface) return true;
-    if (!ReleaseImage(pixmap, args->surface)) return false;
+// position goes back to 0 and the rectangle follows the new image.
+void TakeImage(Widget *pixmap, PixmapArgs *args, SDL_Surface *image) {
+    if (image == args->surface) return;
+    ReleaseImage(pixmap, args->surface);
     args->surface = image;
     args->scrollX = 0;
     args->scrollY = 0;
     FitToImage(pixmap, image);
-    return true;
 }
 
 // A loaded image replaces the shown one and gets the stored key and alpha; a
@@ -178,10 +165,7 @@ void TakeLoaded(Widget *pixmap, SDL_Surface *image) {
         if (image) SDL_FreeSurface(image);
         return;
     }
-    if (!TakeImage(pixmap, args, image)) {
-        SDL_FreeSurface(image);
-        return;
-    }
+    TakeImage(pixmap, args, image);
     if (args->colorKey) ApplyColorKey(image, args->colorKey);
     if (args->alpha != kOpaque) SDL_SetAlpha(image, SDL_SRCALPHA, args->alpha);
 }
@@ -301,7 +285,7 @@ void wPixmap_SetImageNTI(Widget *pixmap, Uint16 *data) {
 void wPixmap_SetImageSurface(Widget *pixmap, SDL_Surface *surface) {
     PixmapArgs *args = ArgsOf(pixmap);
     if (!args || !surface || surface == args->surface) return;
-    if (!TakeImage(pixmap, args, surface)) return;
+    TakeImage(pixmap, args, surface);
     args->colorKey = 0;
     args->alpha = kOpaque;
 }

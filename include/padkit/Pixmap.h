@@ -46,17 +46,17 @@ Widget *wPixmapNTI(Uint16 *data);
 /* Replace the image by the BMP file or the embedded image: on success the
  * scroll position goes back to 0, the rectangle becomes the new image's size
  * centred on the screen, and the stored colour key (when nonzero) and alpha
- * (when not 255) are applied to the new image. The old image is released
- * (unless freedArgs has bit 4): handed to the construct, which frees each
- * surface once, when the pixmap is part of a shown screen, else freed. When
- * the file or data cannot be loaded, or the old image cannot be handed over,
- * nothing changes. Nothing for a null argument or another kind. */
+ * (when not 255) are applied to the new image. The old image is freed at
+ * once (unless freedArgs has bit 4), also while the pixmap is part of a
+ * running screen, so a screen that swaps pictures does not grow; an old
+ * image the client also gave to another widget or a background of the
+ * screen must then no longer be shown there. When the file or data cannot
+ * be loaded nothing changes. Nothing for a null argument or another kind. */
 void wPixmap_SetImageBMP(Widget *pixmap, const char *path);
 void wPixmap_SetImageNTI(Widget *pixmap, Uint16 *data);
 /* The same with a surface that becomes the pixmap's; colour key 0 and alpha
  * 255 are stored without touching the surface's own. Setting the image the
- * pixmap already shows changes nothing. When the old image cannot be handed
- * over (memory runs out) nothing changes and `surface` stays the caller's. */
+ * pixmap already shows changes nothing (it is not freed). */
 void wPixmap_SetImageSurface(Widget *pixmap, SDL_Surface *surface);
 /* Stores the colour key and applies it to the image (0 removes it). The key
  * is a pixel value in the image's own format: for a BMP of 8 bits or fewer,
