@@ -1,6 +1,7 @@
 // Maps: the grid and its window, the pictures it accepts, the cursor moves
 // and scrolling, selections in both modes, and the ground under a redrawn
 // element.
+#include <string>
 #include <vector>
 
 #include "screen_helpers.h"
@@ -154,6 +155,36 @@ TEST_F(MapTest, PressModeNeverKeepsASelection) {
     int actions = 0;
     for (int e : EventsOf(map)) actions += e == EVENT_ACTION;
     EXPECT_EQ(actions, 1);
+}
+
+TEST_F(MapTest, TheClickThatEntersTheCursorModeNeitherPressesNorToggles) {
+    // Beside a button the map waits idle; the click that shows the cursor
+    // only enters the mode, however long it is held, and the next click acts.
+    const struct Case {
+        int toggle;
+        const char *script;
+        int actions, selected;
+    } cases[] = {
+        {0, "click enter", 0, 0},          {1, "click enter", 0, 0},
+        {0, "click@20000 enter", 0, 0},    {1, "click@20000 enter", 0, 0},
+        {0, "click click enter", 1, 0},    {1, "click click enter", 1, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.toggle ? "toggle: " : "press: ") + c.script);
+        ClearEvents();
+        wKeys_Reset();
+        Widget *map = MapOf(3, 3, 1, 1, 3, c.toggle);
+        wConnect(map, RecordEvent);
+        Widget *layout = KeepSizeLayout({map, wButton("OK", 0)});
+        wDrawConstruct(layout, nullptr);
+        wKeys_Script((std::string(SCREEN_UP) + c.script).c_str());
+        EXPECT_EQ(wActivateWidget(map), 1);
+        int actions = 0;
+        for (int e : EventsOf(map)) actions += e == EVENT_ACTION;
+        EXPECT_EQ(actions, c.actions);
+        EXPECT_EQ(wMap_IsElementSelected(map, 0), c.selected);
+        wCloseConstruct(layout);
+    }
 }
 
 TEST_F(MapTest, SelectionsOnlyInToggleModeAndForValidIndices) {

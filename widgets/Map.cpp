@@ -201,6 +201,7 @@ bool EndsCursorMode() {
 // answer other than 1 (kept in `result`) or Esc after a scroll.
 Left RunCursor(Widget *map, MapArgs *args, SavedArea &saved, int *result) {
     bool redraw = true;
+    bool entering = true;
     for (;;) {
         // 5. and 6. The map without cursor, its copy, then the cursor.
         if (redraw) {
@@ -225,6 +226,10 @@ Left RunCursor(Widget *map, MapArgs *args, SavedArea &saved, int *result) {
             }
         }
         Present(map);
+        // The click that entered the mode only enters it: it must not press
+        // or toggle the element under the cursor as well.
+        if (entering) WaitWhile(K_CLICK);
+        entering = false;
         wait_key_pressed();
         if (EndsCursorMode()) return Left::kByKey;
 
