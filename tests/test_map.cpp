@@ -1,6 +1,8 @@
 // Maps: the grid and its window, the pictures it accepts, the cursor moves
 // and scrolling, selections in both modes, and the ground under a redrawn
 // element.
+#include <limits.h>
+
 #include <string>
 #include <vector>
 
@@ -184,6 +186,33 @@ TEST_F(MapTest, TheClickThatEntersTheCursorModeNeitherPressesNorToggles) {
         EXPECT_EQ(actions, c.actions);
         EXPECT_EQ(wMap_IsElementSelected(map, 0), c.selected);
         wCloseConstruct(layout);
+    }
+}
+
+TEST_F(MapTest, ExtremeSpacingsGiveClampedSizesWithoutOverflow) {
+    // Sizes and places are worked out in 64 bits and clamped (the sanitizer
+    // build stops at any signed overflow): a spacing near INT_MAX makes the
+    // widest map a rectangle can hold, one near INT_MIN an empty one.
+    const struct Case {
+        int spacing;
+        int w, h;
+    } cases[] = {
+        {INT_MAX, 65535, 65535},
+        {INT_MAX - 7, 65535, 65535},
+        {INT_MIN, 0, 0},
+        {INT_MIN + 3, 0, 0},
+        {-100, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.spacing);
+        wKeys_Reset();
+        Widget *map = wMap(2, 3, 2, 3, c.spacing, 1);
+        ASSERT_NE(map, nullptr);
+        for (int i = 0; i < 9; ++i) wMap_AddElement(map, Picture(20, 20), nullptr);
+        EXPECT_EQ(map->rect.w, c.w);
+        EXPECT_EQ(map->rect.h, c.h);
+        // Drawn, its cursor moved and its window scrolled.
+        EXPECT_EQ(RunScreen(map, SCREEN_UP "right right down down click left up enter"), 1);
     }
 }
 

@@ -36,6 +36,12 @@ int ClampToInt(long long value) {
     return static_cast<int>(value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : value);
 }
 
+// The distance from one cell to the next across and down, in 64 bits: a
+// spacing near INT_MAX or INT_MIN must not overflow on the way to a clamped
+// rectangle.
+long long PitchX(const MapArgs *args) { return static_cast<long long>(args->cellWidth) + args->spacing; }
+long long PitchY(const MapArgs *args) { return static_cast<long long>(args->cellHeight) + args->spacing; }
+
 // The last used row (at most the last row there is).
 int LastRow(const MapArgs *args) {
     const int row = (args->elementCount - 1) / args->columns;
@@ -69,11 +75,9 @@ bool PicturePlace(Widget *map, MapArgs *args, int index, SDL_Rect *place) {
     if (column < args->firstColumn || column >= args->firstColumn + args->visibleColumns) return false;
     if (row < args->firstRow || row >= args->firstRow + args->visibleRows) return false;
     SDL_Surface *picture = PictureOf(element);
-    const long long x = map->rect.x + kMargin +
-                        static_cast<long long>(column - args->firstColumn) * (args->cellWidth + args->spacing) +
+    const long long x = map->rect.x + kMargin + static_cast<long long>(column - args->firstColumn) * PitchX(args) +
                         (args->cellWidth - picture->w) / 2;
-    const long long y = map->rect.y + kMargin +
-                        static_cast<long long>(row - args->firstRow) * (args->cellHeight + args->spacing) +
+    const long long y = map->rect.y + kMargin + static_cast<long long>(row - args->firstRow) * PitchY(args) +
                         (args->cellHeight - picture->h) / 2;
     *place = MakeRect(ClampToInt(x), ClampToInt(y), picture->w, picture->h);
     return true;
@@ -359,13 +363,11 @@ void wMap_AddElement(Widget *map, SDL_Surface *image, SDL_Surface *selected) {
     }
 
     // 4. The widget's size, with room for the bars it needs.
-    long long w = static_cast<long long>(args->visibleColumns) * (args->cellWidth + args->spacing) -
-                  args->spacing + 2 * kMargin;
-    long long h = static_cast<long long>(args->visibleRows) * (args->cellHeight + args->spacing) -
-                  args->spacing + 2 * kMargin;
+    long long w = args->visibleColumns * PitchX(args) - args->spacing + 2 * kMargin;
+    long long h = args->visibleRows * PitchY(args) - args->spacing + 2 * kMargin;
     if (NeedsVerticalBar(args)) w += kBar;
     if (NeedsHorizontalBar(args)) h += kBar;
-    const int width = ClampToInt(w), height = ClampToInt(h);
+    const int width = ClampToUint16(ClampToInt(w)), height = ClampToUint16(ClampToInt(h));
     map->rect = MakeRect((PADKIT_SCREEN_W - width) / 2, (PADKIT_SCREEN_H - height) / 2, width, height);
     map->dynamism = 1;
 }
@@ -456,18 +458,16 @@ void DrawMap(Widget *map) {
         const int shownRows = args->rows < lr + 1 ? args->rows : lr + 1;
         if (horizontal) map->rect.h = ClampToUint16(whole.h - kBar);
         DrawVScrollBar(screen, theme, map,
-                       ClampToInt(static_cast<long long>(shownRows) * (args->spacing + args->cellHeight) +
-                                  2 * kMargin - args->spacing),
-                       ClampToInt(static_cast<long long>(args->firstRow) * (args->cellHeight + args->spacing)));
+                       ClampToInt(shownRows * PitchY(args) + 2 * kMargin - args->spacing),
+                       ClampToInt(args->firstRow * PitchY(args)));
         map->rect = whole;
     }
     if (horizontal) {
         const int shownColumns = args->elementCount < args->columns ? args->elementCount : args->columns;
         if (vertical) map->rect.w = ClampToUint16(whole.w - kBar);
         DrawHScrollBar(screen, theme, map,
-                       ClampToInt(static_cast<long long>(shownColumns) * (args->spacing + args->cellWidth) +
-                                  2 * kMargin - args->spacing),
-                       ClampToInt(static_cast<long long>(args->firstColumn) * (args->cellWidth + args->spacing)));
+                       ClampToInt(shownColumns * PitchX(args) + 2 * kMargin - args->spacing),
+                       ClampToInt(args->firstColumn * PitchX(args)));
         map->rect = whole;
     }
 
