@@ -1,6 +1,8 @@
 // Pixmaps: images from surfaces, BMP files good and broken, and embedded
 // data; who frees the image; the scroll bars, the scroll mode and its steps,
 // and the events of a pixmap with the focus.
+#include <limits.h>
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -478,6 +480,23 @@ TEST_F(PixmapTest, ClickScrollsAndClickOrEscGoBackToTheIdleTurn) {
                  events.end());
     EXPECT_EQ(events, (std::vector<int>{EVENT_FOCUS, EVENT_CHANGE, EVENT_CHANGE, EVENT_CHANGE,
                                         EVENT_KEY, EVENT_ACTION}));
+}
+
+TEST_F(PixmapTest, AScrollPositionSetAnywhereByTheClientNeverOverflows) {
+    // The sanitizer build stops at any signed overflow. The scroll mode is
+    // entered, a key it does not handle redraws the window, and it is left:
+    // each works from the position the client set.
+    const int positions[][2] = {{INT_MAX, INT_MAX}, {INT_MAX - 1, 5}, {INT_MIN, INT_MIN}, {3, INT_MAX - 2}};
+    for (const auto &p : positions) {
+        SCOPED_TRACE(std::to_string(p[0]) + ", " + std::to_string(p[1]));
+        wKeys_Reset();
+        Widget *pixmap = ScrollingPixmap(60, 50, 10, 10, 40, 30);
+        ASSERT_NE(pixmap, nullptr);
+        Args(pixmap)->scrollX = p[0];
+        Args(pixmap)->scrollY = p[1];
+        Widget *layout = KeepSizeLayout({pixmap, wButton("OK", 0)});
+        EXPECT_EQ(RunScreen(layout, SCREEN_UP "click a left up click enter"), 1);
+    }
 }
 
 TEST_F(PixmapTest, ATinyWidgetOverALargeImageScrollsWithoutAShade) {

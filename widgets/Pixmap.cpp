@@ -3,6 +3,7 @@
 // makes the widget focusable; its scroll mode moves the window.
 #include "padkit/Pixmap.h"
 
+#include <limits.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -194,8 +195,14 @@ SDL_Rect InnerRect(const Widget *pixmap) {
     return padkit::MakeRect(pixmap->rect.x + kInner, pixmap->rect.y + kInner,
                             pixmap->rect.w - 2 * kInner, pixmap->rect.h - 2 * kInner);
 }
+// A scroll position set by the client may lie anywhere: the inner part's
+// corner is worked out in 64 bits and clamped, never overflowing.
+int InnerCorner(int scroll) {
+    const long long corner = static_cast<long long>(scroll) + kInner;
+    return corner > INT_MAX ? INT_MAX : static_cast<int>(corner);
+}
 SDL_Rect ShownPart(const Widget *pixmap, const PixmapArgs *args) {
-    return padkit::MakeRect(args->scrollX + kInner, args->scrollY + kInner,
+    return padkit::MakeRect(InnerCorner(args->scrollX), InnerCorner(args->scrollY),
                             pixmap->rect.w - 2 * kInner, pixmap->rect.h - 2 * kInner);
 }
 
