@@ -56,6 +56,15 @@ BmpShape Shape(int bits, int w, int h, bool topDown = false) {
     return s;
 }
 
+// Three colour masks as a file stores them.
+std::vector<unsigned char> Masks(Uint32 r, Uint32 g, Uint32 b) {
+    std::vector<unsigned char> bytes(12);
+    PutLe(bytes, 0, r, 4);
+    PutLe(bytes, 4, g, 4);
+    PutLe(bytes, 8, b, 4);
+    return bytes;
+}
+
 TEST_F(PixmapTest, EveryGoodBmpShowsItsPixelsExactly) {
     std::vector<GoodFile> files;
     for (bool topDown : {false, true}) {
@@ -75,6 +84,33 @@ TEST_F(PixmapTest, EveryGoodBmpShowsItsPixelsExactly) {
         for (int w : {1, 3, 5}) files.push_back({"24 bits", Shape(24, w, 3, topDown)});
         files.push_back({"32 bits", Shape(32, 4, 3, topDown)});
     }
+    // The OS/2 header.
+    for (int bits : {1, 4, 8, 16, 24, 32}) {
+        BmpShape core = Shape(bits, 5, 3);
+        core.coreHeader = true;
+        files.push_back({"12-byte header", core});
+    }
+    // Bytes between the header and the pixels, where the loader's reading
+    // of them cannot change a colour.
+    BmpShape gap24 = Shape(24, 3, 2);
+    gap24.gap = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+    files.push_back({"24 bits after a gap", gap24});
+    BmpShape gap8 = Shape(8, 5, 3);
+    gap8.gap = std::vector<unsigned char>(7, 0xEE);
+    files.push_back({"8 bits after a gap", gap8});
+    BmpShape gap16 = Shape(16, 3, 2);
+    gap16.gap = Masks(0x7C00, 0x03E0, 0x001F);
+    files.push_back({"16 bits after the standard masks", gap16});
+    BmpShape gap32 = Shape(32, 3, 2);
+    gap32.gap = Masks(0xFF0000, 0xFF00, 0xFF);
+    files.push_back({"32 bits after the standard masks", gap32});
+    gap32.gap = Masks(0, 0, 0);
+    gap32.gap.push_back(9);
+    files.push_back({"32 bits after 13 bytes, the first 12 zero", gap32});
+    BmpShape coreGap = Shape(16, 3, 2);
+    coreGap.coreHeader = true;
+    coreGap.gap = Masks(0x7C00, 0x03E0, 0x001F);
+    files.push_back({"12-byte header, 16 bits after the standard masks", coreGap});
     TempFolder folder;
     for (const GoodFile &f : files) {
         const std::string path = folder / "good.bmp.tns";
@@ -154,6 +190,49 @@ TEST_F(PixmapTest, BrokenBmpFilesGiveNullAndChangeNothing) {
     wPixmap_SetImageBMP(pixmap, nullptr);
     EXPECT_EQ(Args(pixmap)->surface, kept);
     Dispose(pixmap);
+}
+
+TEST_F(PixmapTest, FilesTheLoaderWouldShowInWrongColoursOrReadPastAreRefused) {
+    // Uncompressed 16- and 32-bit files whose pixels do not follow the
+    // header: the loader reads the bytes after the header as colour masks.
+    // And 12-byte headers cut short or whose tables do not fit.
+    struct Case {
+        const char *name;
+        BmpShape shape;
+        std::function<void(std::vector<unsigned char> &)> breakIt;
+    };
+    auto gapped = [](int bits, std::vector<unsigned char> gap, bool core = false) {
+        BmpShape s = Shape(bits, 3, 2);
+        s.gap = gap;
+        s.coreHeader = core;
+        return s;
+    };
+    BmpShape core8 = Shape(8, 5, 3);
+    core8.coreHeader = true;
+    const auto none = [](std::vector<unsigned char> &) {};
+    const Case cases[] = {
+        {"16 bits, red and blue masks swapped", gapped(16, Masks(0x001F, 0x03E0, 0x7C00)), none},
+        {"16 bits, 5-6-5 masks", gapped(16, Masks(0xF800, 0x07E0, 0x001F)), none},
+        {"16 bits, zero masks (read as 5-6-5)", gapped(16, Masks(0, 0, 0)), none},
+        {"16 bits, 2 bytes", gapped(16, {0x1F, 0x00}), none},
+        {"32 bits, red and blue masks swapped", gapped(32, Masks(0xFF, 0xFF00, 0xFF0000)), none},
+        {"32 bits, 4 bytes", gapped(32, {1, 2, 3, 4}), none},
+        {"12-byte header, 16 bits, swapped masks", gapped(16, Masks(0x001F, 0x03E0, 0x7C00), true), none},
+        {"12-byte header, 32 bits, 6 bytes", gapped(32, {0, 0, 0, 0, 0, 9}, true), none},
+        {"12-byte header cut at 20 bytes", core8, [](auto &b) { b.resize(20); }},
+        {"12-byte header, width 0", core8, [](auto &b) { PutLe(b, 18, 0, 2); }},
+        {"12-byte header, 2 bits", core8, [](auto &b) { PutLe(b, 24, 2, 2); }},
+        {"12-byte header, pixels inside the palette", core8, [](auto &b) { PutLe(b, 10, 26 + 3 * 255, 4); }},
+        {"12-byte header, pixel data one byte short", core8, [](auto &b) { b.pop_back(); }},
+    };
+    TempFolder folder;
+    const std::string path = folder / "refused.bmp";
+    for (const Case &c : cases) {
+        std::vector<unsigned char> bytes = BmpBytes(c.shape);
+        c.breakIt(bytes);
+        WriteBytes(path, bytes);
+        EXPECT_EQ(wPixmapBMP(path.c_str()), nullptr) << c.name;
+    }
 }
 
 TEST_F(PixmapTest, ADemoPictureLoadsFromItsHandheldName) {

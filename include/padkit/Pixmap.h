@@ -31,9 +31,14 @@ Widget *wPixmapSurface(SDL_Surface *surface);
  * when nonzero and `alpha` when not 255 (see wPixmap_SetColorKey). Files of
  * 1, 4, 8, 16, 24 or 32 bits, uncompressed (16 and 32 bits also with bit
  * fields), bottom-up or top-down, at most PADKIT_IMAGE_SIDE_MAX on each side,
- * whose header and pixel data are whole are read; anything else gives null,
- * as do a null path, a missing file, a folder and a lack of memory. Nothing
- * is kept on failure. */
+ * whose header and pixel data are whole are read, with the Windows headers
+ * (40 bytes, and the later ones for 16, 24 and 32 bits) or the 12-byte OS/2
+ * one. An uncompressed 16- or 32-bit file whose pixels do not follow the
+ * header at once is read only when the 12 bytes after the header are the
+ * standard colour masks (5-5-5, or 8-8-8 or zeros for 32 bits): SDL's loader
+ * takes them as masks, and others would show wrong colours. Anything else
+ * gives null, as do a null path, a missing file, a folder and a lack of
+ * memory. Nothing is kept on failure. */
 Widget *wExPixmapBMP(const char *path, Uint32 colorKey, Uint8 alpha);
 /* wExPixmapBMP(path, 0, 255). */
 Widget *wPixmapBMP(const char *path);
