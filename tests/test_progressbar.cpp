@@ -3,6 +3,7 @@
 // step, leave it or end the turn, and the events they fire.
 #include <limits.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -218,8 +219,6 @@ TEST_F(ProgressBarTest, AmongOtherWidgetsClickEntersTheValueModeAndClickOrEscLea
         // Outside the value mode the arrows do not step: the focus leaves,
         // finds nothing to the right and comes back.
         {"right enter", 1, {}, {EVENT_FOCUS, EVENT_LEAVE, EVENT_FOCUS}},
-        // An unhandled key fires one event 4 per press.
-        {"a@3000 enter", 1, {}, {EVENT_FOCUS, EVENT_KEY}},
     };
     for (const Case &c : cases) {
         ClearEvents();
@@ -235,6 +234,41 @@ TEST_F(ProgressBarTest, AmongOtherWidgetsClickEntersTheValueModeAndClickOrEscLea
         EXPECT_FALSE(wKeys_Exhausted()) << c.keys;
         EXPECT_EQ(valuesAtChange, c.values) << c.keys;
         EXPECT_EQ(EventsOf(bar), c.events) << c.keys;
+    }
+}
+
+TEST_F(ProgressBarTest, OutsideTheValueModeAHeldKeySendsAKeyEventOnEveryPass) {
+    // A pass of the frame state reads the keypad far fewer than 50 times, so
+    // a key held for 5,000 reads gives well over 100 events; Esc or Enter
+    // pressed while it is still held ends the screen all the same. In the
+    // value mode a held key still acts once per press.
+    struct Case {
+        const char *keys;
+        int result;
+        int leastKeys, mostKeys;
+        std::vector<int> values;
+    } cases[] = {
+        {"a@5000 enter", 1, 100, 5000, {}},
+        {"+a ~5000 esc -a", 0, 100, 5000, {}},
+        {"+b ~5000 enter -b", 1, 100, 5000, {}},
+        {"click right@5000 click enter", 1, 0, 0, {6}},
+        {"click a@5000 click enter", 1, 1, 1, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.keys);
+        ClearEvents();
+        wKeys_Reset();
+        valuesAtChange.clear();
+        Widget *bar = wActiveProgressBar(10, 5, Start(), End());
+        Widget *layout = KeepSizeLayout({bar, wButton("OK", 0)});
+        wConnect(bar, RecordValue);
+        EXPECT_EQ(RunScreen(layout, (std::string(SCREEN_UP) + c.keys).c_str()), c.result);
+        EXPECT_FALSE(wKeys_Exhausted());
+        const std::vector<int> events = EventsOf(bar);
+        const long keys = std::count(events.begin(), events.end(), EVENT_KEY);
+        EXPECT_GE(keys, c.leastKeys);
+        EXPECT_LE(keys, c.mostKeys);
+        EXPECT_EQ(valuesAtChange, c.values);
     }
 }
 

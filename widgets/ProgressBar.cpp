@@ -218,10 +218,10 @@ int ActivateProgressBar(Widget *bar) {
                 step = kValue;
                 break;
             }
+            // The slider does nothing with the key: the callback hears of
+            // it again on each pass while it stays down.
             result = wExecCallback(bar, EVENT_KEY);
             if (result != 1) return result;
-            // One event per press.
-            wait_no_key_pressed();
             wDrawWidget(bar);
             break;
         case kLeave:
