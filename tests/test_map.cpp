@@ -216,6 +216,37 @@ TEST_F(MapTest, ExtremeSpacingsGiveClampedSizesWithoutOverflow) {
     }
 }
 
+TEST_F(MapTest, DrawingAndTheCursorStayInsideTheRectangle) {
+    // A rectangle smaller than the grid, and a picture replaced by one
+    // larger than its cell: drawn, then the cursor moved over every element
+    // and both pictures pressed or toggled.
+    const struct Case {
+        const char *name;
+        int w, h;     // 0: the map's own size
+        int largeW, largeH;  // the second element's new picture, 0: none
+        int toggle;
+    } cases[] = {
+        {"smaller than its grid", 30, 20, 0, 0, 0},
+        {"lower than its grid", 0, 14, 0, 0, 1},
+        {"a picture larger than its cell", 0, 0, 60, 50, 0},
+        {"both", 25, 25, 60, 50, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        wKeys_Reset();
+        Widget *map = MapOf(2, 3, 2, 3, 7, c.toggle);
+        SDL_Surface *large = nullptr;
+        if (c.largeW) {
+            large = Picture(c.largeW, c.largeH, 20, 20, 220);
+            SDL_FreeSurface(Args(map)->elements[1].image);
+            wMap_SetElementImage(map, 1, large, nullptr);
+        }
+        if (c.w || c.h) wSetPosition(map, 100, 100, c.w ? c.w : map->rect.w, c.h ? c.h : map->rect.h);
+        EXPECT_EQ(InkOutsideActivation(map, SCREEN_UP "right click left down right click right down click up enter"),
+                  0);
+    }
+}
+
 TEST_F(MapTest, SelectionsOnlyInToggleModeAndForValidIndices) {
     Widget *map = MapOf(3, 3, 1, 1, 3, 1);
     wMap_SelectElement(map, 2);

@@ -137,6 +137,25 @@ TEST_F(ProgressBarTest, ActiveAndFramedBarsKeepRoomForTheFrameAndTinyOnesDrawNot
     }
 }
 
+TEST_F(ProgressBarTest, TheSlidersCursorStaysInsideABarTooSmallForIt) {
+    // Alone on its screen the slider shows its 9 x 9 cursor at once; it is
+    // moved from one end to the other.
+    const struct Case {
+        bool vertical;
+        int w, h;
+    } cases[] = {{false, 100, 8}, {false, 100, 2}, {false, 10, 20}, {true, 8, 100}, {true, 20, 6}, {false, 5, 5}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.vertical ? "vertical " : "") + std::to_string(c.w) + " x " +
+                     std::to_string(c.h));
+        wKeys_Reset();
+        Widget *bar = MakeBar(c.vertical, true, 2, 0);
+        ASSERT_NE(bar, nullptr);
+        wSetPosition(bar, 100, 100, c.w, c.h);
+        const char *script = c.vertical ? SCREEN_UP "up up enter" : SCREEN_UP "right right enter";
+        EXPECT_EQ(InkOutsideActivation(bar, script), 0);
+    }
+}
+
 // The value each change event sees.
 std::vector<int> valuesAtChange;
 int RecordValue(Widget *widget, int event) {

@@ -180,6 +180,22 @@ TEST_F(TableTest, LeavingScrollingShowsTheFirstRowsAgain) {
     remove(after.c_str());
 }
 
+TEST_F(TableTest, ARectangleLowerThanItsRowsKeepsTheDrawingInsideIt) {
+    // Drawn, then scrolled to the end and back: the rows below the
+    // rectangle's bottom are neither drawn nor moved into view.
+    const struct Case {
+        int shown, h;
+    } cases[] = {{3, 20}, {3, 30}, {1, 8}, {5, 12}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.shown) + " rows shown, " + std::to_string(c.h) + " high");
+        wKeys_Reset();
+        Widget *table = wTable(2, c.shown, "-i-i-i-i-i-i-i-i-i-i-i-i", 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12);
+        ASSERT_NE(table, nullptr);
+        wSetPosition(table, 60, 100, table->rect.w, c.h);
+        EXPECT_EQ(InkOutsideActivation(table, SCREEN_UP "down down down down up enter"), 0);
+    }
+}
+
 TEST_F(TableTest, WriteCellIgnoresNegativeIndicesAndFillsMissingCells) {
     Widget *table = wTable(2, 2, "-i-i-i", 1, 2, 3);
     wDrawConstruct(table, nullptr);

@@ -25,7 +25,7 @@ constexpr int kBar = 9;
 // Passive and of no size until its first element; no add slot.
 constexpr KindDescriptor kMapKind = {
     WIDGET_MAP, sizeof(MapArgs), 0, {160, 120, 0, 0}, 0, 0, 0, 0,
-    DrawMap, ActivateMap, CloseMap, nullptr, 0,
+    DrawMap, ActivateMap, CloseMap, nullptr, KIND_DRAWS_INSIDE,
 };
 
 MapArgs *ArgsOf(Widget *map) { return padkit_ArgsOf<MapArgs>(map, kMapKind); }
@@ -87,13 +87,25 @@ int CursorIndex(const MapArgs *args) {
     return (args->firstRow + args->cursorRow) * args->columns + args->firstColumn + args->cursorColumn;
 }
 
-// The halo around the cursor element's picture.
+// The part of the map the cursor is drawn over: the widget's rectangle less
+// its scroll bars.
+SDL_Rect CursorArea(const Widget *map, const MapArgs *args) {
+    SDL_Rect area = map->rect;
+    if (NeedsVerticalBar(args)) area.w = ClampToUint16(area.w - kBar);
+    if (NeedsHorizontalBar(args)) area.h = ClampToUint16(area.h - kBar);
+    return area;
+}
+
+// The halo around the cursor element's picture, cut at the cursor's area:
+// putting the area's copy back erases all of it.
 void DrawCursor(Widget *map, MapArgs *args) {
     Theme *theme = padkit_Theme(map);
     SDL_Rect place;
     if (!theme || !PicturePlace(map, args, CursorIndex(args), &place)) return;
-    GradientHalo(padkit_Screen(map), MakeRect(place.x - 3, place.y - 3, place.w + 6, place.h + 6), 3,
-                 theme->mapCursorColor, 0);
+    SDL_Surface *screen = padkit_Screen(map);
+    ClipScope clip(screen, CursorArea(map, args));
+    if (clip.empty()) return;
+    GradientHalo(screen, MakeRect(place.x - 3, place.y - 3, place.w + 6, place.h + 6), 3, theme->mapCursorColor, 0);
 }
 
 // The frame shown while the map has the focus.
@@ -423,6 +435,10 @@ void wMap_DrawElement(Widget *map, int index) {
     SDL_Surface *screen = padkit_Screen(map);
     Theme *theme = padkit_Theme(map);
     MapElement *element = &args->elements[index];
+    // A picture larger than its cell, or a cell past a rectangle smaller
+    // than the grid, is cut at the map's edges.
+    ClipScope clip(screen, map->rect);
+    if (clip.empty()) return;
     // The ground first: a colour-keyed picture drawn again over its own
     // darkened look must show the fill, not the dark, through its holes.
     if (theme) DrawFillRect(screen, &place, theme->fillColor);
@@ -444,6 +460,8 @@ void DrawMap(Widget *map) {
     Theme *theme = padkit_Theme(map);
     if (!args || !theme) return;
     SDL_Surface *screen = padkit_Screen(map);
+    ClipScope clip(screen, map->rect);
+    if (clip.empty()) return;
 
     // 1. The fill and the shown elements.
     DrawFillRect(screen, &map->rect, theme->fillColor);
@@ -485,10 +503,7 @@ int ActivateMap(Widget *map) {
     int result = 1;
 
     // 1. The map without its bars is what the cursor is drawn over.
-    SDL_Rect area = map->rect;
-    if (NeedsVerticalBar(args)) area.w = ClampToUint16(area.w - kBar);
-    if (NeedsHorizontalBar(args)) area.h = ClampToUint16(area.h - kBar);
-    SavedArea saved(padkit_Screen(map), area);
+    SavedArea saved(padkit_Screen(map), CursorArea(map, args));
     DrawFocusFrame(map);
 
     // 2. Alone on its screen, the map shows its cursor at once.

@@ -82,11 +82,13 @@ int wTable_AddElement(Widget *table, int kind, const void *value, int align, nSD
  * fill), then its text clipped to the cell. Integers show in decimal with "-"
  * for negatives and nothing for 0; floats with up to 6 significant digits
  * ("%g"), nothing for 0; strings their first PADKIT_TABLE_STRING_SHOWN
- * characters, nothing for null. A cell past the last one is filled. Nothing
+ * characters, nothing for null. A cell past the last one is filled. A cell
+ * below the bottom of a rectangle lower than the rows is cut there. Nothing
  * for a negative index or a row that is not shown. */
 void WriteCell(Widget *table, int index);
 /* Draw slot: shows the first rows, the frame, the cells, the grid lines and,
- * when the table scrolls, its scroll bar half faded. */
+ * when the table scrolls, its scroll bar half faded, all cut at the table's
+ * rectangle (scrolling moves no row past its bottom either). */
 void DrawTable(Widget *table);
 /* Activate slot. The click key (or the focus, when the table is alone on its
  * screen) starts scrolling: Up and Down move the shown rows by one; Click,
