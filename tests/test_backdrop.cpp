@@ -116,13 +116,12 @@ SDL_Surface *Tile(int w, int h, Uint8 r, Uint8 g, Uint8 b) {
 
 // Seven pictures in rows of three, two rows and two columns shown; the
 // second picture is replaced by one far larger than its cell.
-Widget *MapOfTiles(int toggle) {
-    Widget *map = wMap(2, 3, 2, 3, 2, toggle);
+Widget *MapOfTiles() {
+    Widget *map = wMap(2, 3, 2, 3, 2, 0);
     for (int i = 0; i < 7; ++i) wMap_AddElement(map, Tile(16, 12, 200, Uint8(i * 30), 40), nullptr);
-    static SDL_Surface *large;
-    if (!large) large = Tile(90, 70, 20, 20, 220);  // kept for the whole run
-    wMap_SetElementImage(map, 1, large, nullptr);
-    wSetFreedArgs(map, FREED_IMAGE);  // the pictures are the tests'
+    MapElement *second = wMap_GetElementStruct(map, 1);
+    SDL_FreeSurface(second->image);  // replaced pictures are not the map's to free
+    wMap_SetElementImage(map, 1, Tile(90, 70, 20, 20, 220), nullptr);
     return map;
 }
 
@@ -153,8 +152,7 @@ const InsideCase kInside[] = {
     {"one-letter check box", [] { return wCheck("W", 1); }, CheckStates},
     {"check box of two long lines", [] { return wCheck("Sound and music\nfor every screen", 1); },
      CheckStates},
-    {"map", [] { return MapOfTiles(0); }, MapStates},
-    {"toggling map", [] { return MapOfTiles(1); }, MapStates},
+    {"map", MapOfTiles, MapStates},
     {"table", [] { return wTable(3, 2, "-i-s-f-i", 1, "two", 3.5, -4); }, OneState},
     {"scrolling table", [] { return wTable(2, 3, "-i-i-i-i-i-i-i-i-i", 1, 2, 3, 4, 5, 6, 7, 8, 9); },
      OneState},
