@@ -108,8 +108,8 @@ void DrawCheck(Widget *check) {
         const int h = nSDL_GetStringHeight(theme->font, args->text);
         if (a >= 4 && a <= 7) y = Y + (H - h) / 2;
         else if (a >= 8 && a <= 11) y = Y + H - kMargin - h;
-        // 3. The text, then the box. A text wider than the box or of
-        // several lines is cut at the box's edges.
+        // 3. The text, then the box. A text wider than the widget or of
+        // several lines is cut at the widget's edges.
         padkit::DrawTextIn(padkit_Screen(check), check->rect, theme->font, x, y, args->text);
     }
     DrawBox(check, args);
