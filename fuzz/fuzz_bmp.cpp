@@ -40,9 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     Widget *pixmap = wPixmapBMP(path.c_str());
     remove(path.c_str());
     if (!pixmap) return 0;
-    // Taken: the header was whole and said these sides.
+    // Taken: the header was whole and said these sides (16-bit ones in the
+    // 12-byte OS/2 header).
     FUZZ_CHECK(size >= 26);
-    const int w = Le32(data + 18), h = Le32(data + 22);
+    const bool core = Le32(data + 14) == 12;
+    const int w = core ? data[18] | data[19] << 8 : Le32(data + 18);
+    const int h = core ? data[20] | data[21] << 8 : Le32(data + 22);
     const int absH = h < 0 ? -h : h;
     PixmapArgs *args = static_cast<PixmapArgs *>(pixmap->args);
     FUZZ_CHECK(args && args->surface);

@@ -18,10 +18,15 @@ struct BmpShape {
     int paletteSize = 0;   // entries written for 1, 4 and 8 bits (0: 2^bits)
     bool sixFiveFive = false;  // 16 bits with 5-6-5 bit fields, else 5-5-5
     bool fields = false;       // 16 bits: write bit fields (always for 5-6-5)
+    // The 12-byte OS/2 header: 16-bit sides, always bottom-up, a whole
+    // palette of 3-byte entries, no compression field.
+    bool coreHeader = false;
+    // Bytes written between the header's tables and the pixels.
+    std::vector<unsigned char> gap;
 };
 
 inline int PaletteEntries(const BmpShape &s) {
-    return s.paletteSize ? s.paletteSize : 1 << s.bits;
+    return s.paletteSize && !s.coreHeader ? s.paletteSize : 1 << s.bits;
 }
 
 inline Rgb PaletteColour(int i) { return {(i * 40 + 7) & 255, (i * 90 + 3) & 255, (i * 200 + 1) & 255}; }
@@ -38,22 +43,31 @@ inline void PutLe(std::vector<unsigned char> &b, size_t at, unsigned value, int 
 }
 
 inline std::vector<unsigned char> BmpBytes(const BmpShape &s) {
-    const bool fields = s.bits == 16 && (s.fields || s.sixFiveFive);
+    const bool fields = s.bits == 16 && (s.fields || s.sixFiveFive) && !s.coreHeader;
     const int palette = s.bits <= 8 ? PaletteEntries(s) : 0;
-    const size_t offset = 14 + 40 + (fields ? 12 : 0) + 4 * palette;
+    const size_t header = s.coreHeader ? 12 : 40, entry = s.coreHeader ? 3 : 4;
+    const size_t tables = 14 + header + (fields ? 12 : 0) + entry * palette;
+    const size_t offset = tables + s.gap.size();
     const size_t row = (static_cast<size_t>(s.width) * s.bits + 31) / 32 * 4;
     std::vector<unsigned char> b(offset + row * s.height, 0);
     b[0] = 'B';
     b[1] = 'M';
     PutLe(b, 2, static_cast<unsigned>(b.size()), 4);
     PutLe(b, 10, static_cast<unsigned>(offset), 4);
-    PutLe(b, 14, 40, 4);
-    PutLe(b, 18, static_cast<unsigned>(s.width), 4);
-    PutLe(b, 22, static_cast<unsigned>(s.topDown ? -s.height : s.height), 4);
-    PutLe(b, 26, 1, 2);
-    PutLe(b, 28, static_cast<unsigned>(s.bits), 2);
-    PutLe(b, 30, fields ? 3 : 0, 4);
-    PutLe(b, 46, static_cast<unsigned>(s.paletteSize), 4);
+    PutLe(b, 14, static_cast<unsigned>(header), 4);
+    if (s.coreHeader) {
+        PutLe(b, 18, static_cast<unsigned>(s.width), 2);
+        PutLe(b, 20, static_cast<unsigned>(s.height), 2);
+        PutLe(b, 22, 1, 2);
+        PutLe(b, 24, static_cast<unsigned>(s.bits), 2);
+    } else {
+        PutLe(b, 18, static_cast<unsigned>(s.width), 4);
+        PutLe(b, 22, static_cast<unsigned>(s.topDown ? -s.height : s.height), 4);
+        PutLe(b, 26, 1, 2);
+        PutLe(b, 28, static_cast<unsigned>(s.bits), 2);
+        PutLe(b, 30, fields ? 3 : 0, 4);
+        PutLe(b, 46, static_cast<unsigned>(s.paletteSize), 4);
+    }
     if (fields) {
         PutLe(b, 54, s.sixFiveFive ? 0xF800 : 0x7C00, 4);
         PutLe(b, 58, s.sixFiveFive ? 0x07E0 : 0x03E0, 4);
@@ -61,13 +75,14 @@ inline std::vector<unsigned char> BmpBytes(const BmpShape &s) {
     }
     for (int i = 0; i < palette; ++i) {
         const Rgb c = PaletteColour(i);
-        const size_t at = 14 + 40 + 4 * i;
+        const size_t at = 14 + header + entry * i;
         b[at] = static_cast<unsigned char>(c.b);
         b[at + 1] = static_cast<unsigned char>(c.g);
         b[at + 2] = static_cast<unsigned char>(c.r);
     }
+    for (size_t i = 0; i < s.gap.size(); ++i) b[tables + i] = s.gap[i];
     for (int y = 0; y < s.height; ++y) {
-        const int fileRow = s.topDown ? y : s.height - 1 - y;
+        const int fileRow = s.topDown && !s.coreHeader ? y : s.height - 1 - y;
         unsigned char *line = &b[offset + row * fileRow];
         for (int x = 0; x < s.width; ++x) {
             const Rgb c = BmpPixel(s, x, y);

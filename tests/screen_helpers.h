@@ -99,4 +99,29 @@ inline int ImageMismatches(SDL_Surface *surface, SDL_Surface *image, int x, int 
     return wrong;
 }
 
+// Paints the screen `ground`, draws `root` on its own screen and runs its
+// activate slot with `script` (the key loops draw and redraw as they go);
+// gives the most pixels outside the root's rectangle that were not `ground`
+// at any flip or when the activation ended. The screen is then closed.
+inline long InkOutsideActivation(Widget *root, const char *script, Rgb ground = Rgb{10, 200, 10}) {
+    SDL_Surface *video = SDL_GetVideoSurface();
+    SDL_FillRect(video, nullptr, SDL_MapRGB(video->format, Uint8(ground.r), Uint8(ground.g), Uint8(ground.b)));
+    ground = ScreenPixel(0, 0);
+    const SDL_Rect rect = root->rect;
+    long most = 0;
+    const auto look = [&] {
+        const long outside = PixelsOutside(rect, ground);
+        if (outside > most) most = outside;
+    };
+    wDrawConstruct(root, nullptr);
+    look();
+    WatchFlips(look);
+    wKeys_Script(script);
+    if (root->activateFn) root->activateFn(root);
+    WatchFlips(nullptr);
+    look();
+    wCloseConstruct(root);
+    return most;
+}
+
 #endif

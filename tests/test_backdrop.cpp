@@ -97,6 +97,45 @@ void PastTheBottomThenLabel(Widget *label) {
     DrawLabel(label);
 }
 
+// Ticked and not, with the box at either end and the text at the top,
+// the middle and the bottom.
+bool CheckStates(Widget *check, int n) {
+    static const int alignments[] = {0, 1, 5, 8};
+    if (n >= 4) return false;
+    wCheck_Set(check, n % 2);
+    static_cast<CheckArgs *>(check->args)->alignment = alignments[n];
+    return true;
+}
+
+// A 16-bit picture of one colour.
+SDL_Surface *Tile(int w, int h, Uint8 r, Uint8 g, Uint8 b) {
+    SDL_Surface *tile = SDL_CreateRGBSurface(0, w, h, 16, 0, 0, 0, 0);
+    SDL_FillRect(tile, nullptr, SDL_MapRGB(tile->format, r, g, b));
+    return tile;
+}
+
+// Seven pictures in rows of three, two rows and two columns shown; the
+// second picture is replaced by one far larger than its cell.
+Widget *MapOfTiles() {
+    Widget *map = wMap(2, 3, 2, 3, 2, 0);
+    for (int i = 0; i < 7; ++i) wMap_AddElement(map, Tile(16, 12, 200, Uint8(i * 30), 40), nullptr);
+    MapElement *second = wMap_GetElementStruct(map, 1);
+    SDL_FreeSurface(second->image);  // replaced pictures are not the map's to free
+    wMap_SetElementImage(map, 1, Tile(90, 70, 20, 20, 220), nullptr);
+    return map;
+}
+
+// The window scrolled or not, focused or not, an element selected or not.
+bool MapStates(Widget *map, int n) {
+    if (n >= 4) return false;
+    MapArgs *args = static_cast<MapArgs *>(map->args);
+    args->firstColumn = n % 2;
+    args->firstRow = n / 2;
+    args->focused = n % 2;
+    args->elements[1].selected = args->elements[4].selected = n < 2;
+    return true;
+}
+
 const InsideCase kInside[] = {
     {"label", [] { return wLabel("Files in the folder", 0); }, OneState},
     {"right label", [] { return wLabel("Right\nand two lines", 2); }, OneState},
@@ -108,6 +147,15 @@ const InsideCase kInside[] = {
     {"progress bar", [] { return wProgressBar(10, 4, RGB(200, 0, 0), RGB(0, 0, 200)); }, BarStates},
     {"vertical progress bar", [] { return wProgressBarV(10, 4, RGB(200, 0, 0), RGB(0, 0, 200)); },
      BarStates},
+    {"active progress bar", [] { return wActiveProgressBar(10, 4, RGB(200, 0, 0), RGB(0, 0, 200)); },
+     BarStates},
+    {"one-letter check box", [] { return wCheck("W", 1); }, CheckStates},
+    {"check box of two long lines", [] { return wCheck("Sound and music\nfor every screen", 1); },
+     CheckStates},
+    {"map", MapOfTiles, MapStates},
+    {"table", [] { return wTable(3, 2, "-i-s-f-i", 1, "two", 3.5, -4); }, OneState},
+    {"scrolling table", [] { return wTable(2, 3, "-i-i-i-i-i-i-i-i-i", 1, 2, 3, 4, 5, 6, 7, 8, 9); },
+     OneState},
 };
 
 // Widgets of those kinds whose drawing a client replaced: the core draws

@@ -1,6 +1,7 @@
 // Buttons: their default rectangle and modes, picture buttons, the drawing
 // with its two free rings, push and toggle behaviour on the click key, the
 // keys that end their turn, and what they hand to the construct at close.
+#include <limits.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -69,6 +70,9 @@ TEST_F(ButtonTest, ModeIsTheArgumentMinusOneAndWidthCountsCharactersPlusOne) {
     } cases[] = {
         {"t", 0, -1, 152, 16}, {"t", 1, 0, 152, 16},  {"t", 2, 1, 152, 16},
         {nullptr, 0, -1, 156, 8}, {"", 1, 0, 156, 8}, {"Forty characters of caption, or so; wide", 0, -1, -4, 328},
+        // The lowest argument is a push button, not an overflow (the
+        // sanitizer build stops at one) round to a pressed toggle button.
+        {"t", INT_MIN, INT_MIN, 152, 16}, {"t", INT_MIN + 1, INT_MIN, 152, 16}, {"t", INT_MAX, INT_MAX - 1, 152, 16},
     };
     for (const Case &c : cases) {
         Widget *button = wButton(c.text, c.argument);

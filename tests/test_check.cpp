@@ -159,6 +159,28 @@ TEST_F(CheckTest, TheFocusKeysEndTheTurnAndOtherKeysAreIgnored) {
     }
 }
 
+TEST_F(CheckTest, TextAndBoxStayInsideTheRectangle) {
+    // A one-letter box at its default width, a text of two lines, and boxes
+    // too small for their box: drawn, then toggled by a click.
+    const struct Case {
+        const char *text;
+        int alignment;
+        int w, h;  // 0: the default size
+    } cases[] = {
+        {"W", 0, 0, 0},   {"M", 1, 0, 0},          {"two\nlines", 0, 0, 0}, {"two\nlines", 8, 0, 0},
+        {"Sound", 0, 30, 17}, {"Sound", 1, 12, 9}, {"W", 5, 6, 6},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.text) + ", alignment " + std::to_string(c.alignment) + ", " +
+                     std::to_string(c.w) + " x " + std::to_string(c.h));
+        wKeys_Reset();
+        Widget *check = wExCheck(c.text, 0, c.alignment);
+        ASSERT_NE(check, nullptr);
+        if (c.w) wSetPosition(check, 100, 100, c.w, c.h);
+        EXPECT_EQ(InkOutsideActivation(check, SCREEN_UP "click click enter"), 0);
+    }
+}
+
 TEST_F(CheckTest, QueriesAndSettersServeToggleButtonsAndIgnoreOtherKinds) {
     Widget *push = wButton("P", 0), *toggle = wButton("T", 1), *label = wLabel("L", 0);
     Widget *check = wCheck("C", 0);

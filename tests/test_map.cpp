@@ -1,6 +1,9 @@
 // Maps: the grid and its window, the pictures it accepts, the cursor moves
 // and scrolling, selections in both modes, and the ground under a redrawn
 // element.
+#include <limits.h>
+
+#include <string>
 #include <vector>
 
 #include "screen_helpers.h"
@@ -154,6 +157,94 @@ TEST_F(MapTest, PressModeNeverKeepsASelection) {
     int actions = 0;
     for (int e : EventsOf(map)) actions += e == EVENT_ACTION;
     EXPECT_EQ(actions, 1);
+}
+
+TEST_F(MapTest, TheClickThatEntersTheCursorModeNeitherPressesNorToggles) {
+    // Beside a button the map waits idle; the click that shows the cursor
+    // only enters the mode, however long it is held, and the next click acts.
+    const struct Case {
+        int toggle;
+        const char *script;
+        int actions, selected;
+    } cases[] = {
+        {0, "click enter", 0, 0},          {1, "click enter", 0, 0},
+        {0, "click@20000 enter", 0, 0},    {1, "click@20000 enter", 0, 0},
+        {0, "click click enter", 1, 0},    {1, "click click enter", 1, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.toggle ? "toggle: " : "press: ") + c.script);
+        ClearEvents();
+        wKeys_Reset();
+        Widget *map = MapOf(3, 3, 1, 1, 3, c.toggle);
+        wConnect(map, RecordEvent);
+        Widget *layout = KeepSizeLayout({map, wButton("OK", 0)});
+        wDrawConstruct(layout, nullptr);
+        wKeys_Script((std::string(SCREEN_UP) + c.script).c_str());
+        EXPECT_EQ(wActivateWidget(map), 1);
+        int actions = 0;
+        for (int e : EventsOf(map)) actions += e == EVENT_ACTION;
+        EXPECT_EQ(actions, c.actions);
+        EXPECT_EQ(wMap_IsElementSelected(map, 0), c.selected);
+        wCloseConstruct(layout);
+    }
+}
+
+TEST_F(MapTest, ExtremeSpacingsGiveClampedSizesWithoutOverflow) {
+    // Sizes and places are worked out in 64 bits and clamped (the sanitizer
+    // build stops at any signed overflow): a spacing near INT_MAX makes the
+    // widest map a rectangle can hold, one near INT_MIN an empty one.
+    const struct Case {
+        int spacing;
+        int w, h;
+    } cases[] = {
+        {INT_MAX, 65535, 65535},
+        {INT_MAX - 7, 65535, 65535},
+        {INT_MIN, 0, 0},
+        {INT_MIN + 3, 0, 0},
+        {-100, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.spacing);
+        wKeys_Reset();
+        Widget *map = wMap(2, 3, 2, 3, c.spacing, 1);
+        ASSERT_NE(map, nullptr);
+        for (int i = 0; i < 9; ++i) wMap_AddElement(map, Picture(20, 20), nullptr);
+        EXPECT_EQ(map->rect.w, c.w);
+        EXPECT_EQ(map->rect.h, c.h);
+        // Drawn, its cursor moved and its window scrolled.
+        EXPECT_EQ(RunScreen(map, SCREEN_UP "right right down down click left up enter"), 1);
+    }
+}
+
+TEST_F(MapTest, DrawingAndTheCursorStayInsideTheRectangle) {
+    // A rectangle smaller than the grid, and a picture replaced by one
+    // larger than its cell: drawn, then the cursor moved over every element
+    // and both pictures pressed or toggled.
+    const struct Case {
+        const char *name;
+        int w, h;     // 0: the map's own size
+        int largeW, largeH;  // the second element's new picture, 0: none
+        int toggle;
+    } cases[] = {
+        {"smaller than its grid", 30, 20, 0, 0, 0},
+        {"lower than its grid", 0, 14, 0, 0, 1},
+        {"a picture larger than its cell", 0, 0, 60, 50, 0},
+        {"both", 25, 25, 60, 50, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        wKeys_Reset();
+        Widget *map = MapOf(2, 3, 2, 3, 7, c.toggle);
+        SDL_Surface *large = nullptr;
+        if (c.largeW) {
+            large = Picture(c.largeW, c.largeH, 20, 20, 220);
+            SDL_FreeSurface(Args(map)->elements[1].image);
+            wMap_SetElementImage(map, 1, large, nullptr);
+        }
+        if (c.w || c.h) wSetPosition(map, 100, 100, c.w ? c.w : map->rect.w, c.h ? c.h : map->rect.h);
+        EXPECT_EQ(InkOutsideActivation(map, SCREEN_UP "right click left down right click right down click up enter"),
+                  0);
+    }
 }
 
 TEST_F(MapTest, SelectionsOnlyInToggleModeAndForValidIndices) {

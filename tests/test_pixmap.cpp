@@ -1,6 +1,8 @@
 // Pixmaps: images from surfaces, BMP files good and broken, and embedded
 // data; who frees the image; the scroll bars, the scroll mode and its steps,
 // and the events of a pixmap with the focus.
+#include <limits.h>
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -54,6 +56,15 @@ BmpShape Shape(int bits, int w, int h, bool topDown = false) {
     return s;
 }
 
+// Three colour masks as a file stores them.
+std::vector<unsigned char> Masks(Uint32 r, Uint32 g, Uint32 b) {
+    std::vector<unsigned char> bytes(12);
+    PutLe(bytes, 0, r, 4);
+    PutLe(bytes, 4, g, 4);
+    PutLe(bytes, 8, b, 4);
+    return bytes;
+}
+
 TEST_F(PixmapTest, EveryGoodBmpShowsItsPixelsExactly) {
     std::vector<GoodFile> files;
     for (bool topDown : {false, true}) {
@@ -73,6 +84,33 @@ TEST_F(PixmapTest, EveryGoodBmpShowsItsPixelsExactly) {
         for (int w : {1, 3, 5}) files.push_back({"24 bits", Shape(24, w, 3, topDown)});
         files.push_back({"32 bits", Shape(32, 4, 3, topDown)});
     }
+    // The OS/2 header.
+    for (int bits : {1, 4, 8, 16, 24, 32}) {
+        BmpShape core = Shape(bits, 5, 3);
+        core.coreHeader = true;
+        files.push_back({"12-byte header", core});
+    }
+    // Bytes between the header and the pixels, where the loader's reading
+    // of them cannot change a colour.
+    BmpShape gap24 = Shape(24, 3, 2);
+    gap24.gap = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+    files.push_back({"24 bits after a gap", gap24});
+    BmpShape gap8 = Shape(8, 5, 3);
+    gap8.gap = std::vector<unsigned char>(7, 0xEE);
+    files.push_back({"8 bits after a gap", gap8});
+    BmpShape gap16 = Shape(16, 3, 2);
+    gap16.gap = Masks(0x7C00, 0x03E0, 0x001F);
+    files.push_back({"16 bits after the standard masks", gap16});
+    BmpShape gap32 = Shape(32, 3, 2);
+    gap32.gap = Masks(0xFF0000, 0xFF00, 0xFF);
+    files.push_back({"32 bits after the standard masks", gap32});
+    gap32.gap = Masks(0, 0, 0);
+    gap32.gap.push_back(9);
+    files.push_back({"32 bits after 13 bytes, the first 12 zero", gap32});
+    BmpShape coreGap = Shape(16, 3, 2);
+    coreGap.coreHeader = true;
+    coreGap.gap = Masks(0x7C00, 0x03E0, 0x001F);
+    files.push_back({"12-byte header, 16 bits after the standard masks", coreGap});
     TempFolder folder;
     for (const GoodFile &f : files) {
         const std::string path = folder / "good.bmp.tns";
@@ -154,6 +192,49 @@ TEST_F(PixmapTest, BrokenBmpFilesGiveNullAndChangeNothing) {
     Dispose(pixmap);
 }
 
+TEST_F(PixmapTest, FilesTheLoaderWouldShowInWrongColoursOrReadPastAreRefused) {
+    // Uncompressed 16- and 32-bit files whose pixels do not follow the
+    // header: the loader reads the bytes after the header as colour masks.
+    // And 12-byte headers cut short or whose tables do not fit.
+    struct Case {
+        const char *name;
+        BmpShape shape;
+        std::function<void(std::vector<unsigned char> &)> breakIt;
+    };
+    auto gapped = [](int bits, std::vector<unsigned char> gap, bool core = false) {
+        BmpShape s = Shape(bits, 3, 2);
+        s.gap = gap;
+        s.coreHeader = core;
+        return s;
+    };
+    BmpShape core8 = Shape(8, 5, 3);
+    core8.coreHeader = true;
+    const auto none = [](std::vector<unsigned char> &) {};
+    const Case cases[] = {
+        {"16 bits, red and blue masks swapped", gapped(16, Masks(0x001F, 0x03E0, 0x7C00)), none},
+        {"16 bits, 5-6-5 masks", gapped(16, Masks(0xF800, 0x07E0, 0x001F)), none},
+        {"16 bits, zero masks (read as 5-6-5)", gapped(16, Masks(0, 0, 0)), none},
+        {"16 bits, 2 bytes", gapped(16, {0x1F, 0x00}), none},
+        {"32 bits, red and blue masks swapped", gapped(32, Masks(0xFF, 0xFF00, 0xFF0000)), none},
+        {"32 bits, 4 bytes", gapped(32, {1, 2, 3, 4}), none},
+        {"12-byte header, 16 bits, swapped masks", gapped(16, Masks(0x001F, 0x03E0, 0x7C00), true), none},
+        {"12-byte header, 32 bits, 6 bytes", gapped(32, {0, 0, 0, 0, 0, 9}, true), none},
+        {"12-byte header cut at 20 bytes", core8, [](auto &b) { b.resize(20); }},
+        {"12-byte header, width 0", core8, [](auto &b) { PutLe(b, 18, 0, 2); }},
+        {"12-byte header, 2 bits", core8, [](auto &b) { PutLe(b, 24, 2, 2); }},
+        {"12-byte header, pixels inside the palette", core8, [](auto &b) { PutLe(b, 10, 26 + 3 * 255, 4); }},
+        {"12-byte header, pixel data one byte short", core8, [](auto &b) { b.pop_back(); }},
+    };
+    TempFolder folder;
+    const std::string path = folder / "refused.bmp";
+    for (const Case &c : cases) {
+        std::vector<unsigned char> bytes = BmpBytes(c.shape);
+        c.breakIt(bytes);
+        WriteBytes(path, bytes);
+        EXPECT_EQ(wPixmapBMP(path.c_str()), nullptr) << c.name;
+    }
+}
+
 TEST_F(PixmapTest, ADemoPictureLoadsFromItsHandheldName) {
     Widget *pixmap = wPixmapBMP(PADKIT_SOURCE_DIR "/demo/documents/photo.bmp.tns");
     ASSERT_NE(pixmap, nullptr);
@@ -232,17 +313,20 @@ TEST_F(PixmapTest, AnImageSharedByTwoPixmapsAndABackgroundIsFreedOnce) {
     layout->background = wBackgroundImage(shared, 5);
     EXPECT_EQ(RunScreen(layout, SCREEN_UP "enter"), 1);
 
-    // Replaced while shown: the old image goes to the registry, not freed
-    // while the other pixmap still shows it.
+    // Replaced while shown: the old image is freed at once, and taken out
+    // of the registry first when it stood there, so it is not freed twice.
     SDL_Surface *again = Image(20, 20);
-    Widget *d = wPixmapSurface(again), *e = wPixmapSurface(again);
-    ASSERT_TRUE(d && e);
-    Widget *second = KeepSizeLayout({d, e});
+    Widget *d = wPixmapSurface(again);
+    ASSERT_TRUE(d);
+    Widget *second = KeepSizeLayout({d});
     wDrawConstruct(second, nullptr);
+    ++again->refcount;  // the test's own reference shows the toolkit's free
+    ASSERT_EQ(wAddSurfaceToConstruct(wGetConstruct(second), again), 1);
     wPixmap_SetImageSurface(d, Image(10, 10));
-    wDrawWidget(second);
-    EXPECT_EQ(ImageMismatches(screen, again, e->rect.x, e->rect.y), 0);
+    EXPECT_EQ(again->refcount, 1);
     wCloseConstruct(second);
+    EXPECT_EQ(again->refcount, 1);
+    SDL_FreeSurface(again);
 
     // A client that keeps the image gets it back.
     SDL_Surface *mine = Image(8, 8);
@@ -255,6 +339,56 @@ TEST_F(PixmapTest, AnImageSharedByTwoPixmapsAndABackgroundIsFreedOnce) {
     EXPECT_EQ(PixelAt(mine, 0, 0), PixelAt(mine, 7, 7));
     SDL_FreeSurface(mine);  // ...so both are the client's
     SDL_FreeSurface(replacement);
+}
+
+// A slideshow: every key the pixmap does not handle shows a new picture of
+// the screen's size, through one of the setters.
+struct Slideshow {
+    static int swaps, registryFirst, registryMost;
+    static void (*swap)(Widget *);
+    static int OnKey(Widget *pixmap, int event) {
+        if (event != EVENT_KEY) return 1;
+        swap(pixmap);
+        const int registered = wGetConstruct(pixmap)->surfaceCount;
+        if (swaps++ == 0) registryFirst = registered;
+        registryMost = std::max(registryMost, registered);
+        return 1;
+    }
+};
+int Slideshow::swaps, Slideshow::registryFirst, Slideshow::registryMost;
+void (*Slideshow::swap)(Widget *);
+
+TEST_F(PixmapTest, AScreenSwappingPicturesFreesEachReplacedOneAtOnce) {
+    // A replaced picture is freed while the screen runs (the sanitizer build
+    // reports any picture lost or freed twice), so 1,000 swaps leave the
+    // construct's surface registry as it was after the first.
+    TempFolder folder;
+    static std::string path;
+    path = folder / "slide.bmp";
+    WriteBytes(path, BmpBytes(Shape(24, 320, 240)));
+    struct Case {
+        const char *name;
+        void (*swap)(Widget *);
+    } cases[] = {
+        {"surface", [](Widget *w) { wPixmap_SetImageSurface(w, Image(320, 240)); }},
+        {"BMP file", [](Widget *w) { wPixmap_SetImageBMP(w, path.c_str()); }},
+    };
+    std::string script = SCREEN_UP;
+    for (int i = 0; i < 1000; ++i) script += "a ";
+    script += "enter";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        wKeys_Reset();
+        Slideshow::swaps = Slideshow::registryFirst = Slideshow::registryMost = 0;
+        Slideshow::swap = c.swap;
+        Widget *pixmap = wPixmapSurface(Image(320, 240));
+        ASSERT_NE(pixmap, nullptr);
+        wSetDynamism(pixmap, 1);
+        wConnect(pixmap, Slideshow::OnKey);
+        EXPECT_EQ(RunScreen(pixmap, script.c_str()), 1);
+        EXPECT_EQ(Slideshow::swaps, 1000);
+        EXPECT_EQ(Slideshow::registryMost, Slideshow::registryFirst);
+    }
 }
 
 // ---- Scrolling ----
@@ -425,6 +559,23 @@ TEST_F(PixmapTest, ClickScrollsAndClickOrEscGoBackToTheIdleTurn) {
                  events.end());
     EXPECT_EQ(events, (std::vector<int>{EVENT_FOCUS, EVENT_CHANGE, EVENT_CHANGE, EVENT_CHANGE,
                                         EVENT_KEY, EVENT_ACTION}));
+}
+
+TEST_F(PixmapTest, AScrollPositionSetAnywhereByTheClientNeverOverflows) {
+    // The sanitizer build stops at any signed overflow. The scroll mode is
+    // entered, a key it does not handle redraws the window, and it is left:
+    // each works from the position the client set.
+    const int positions[][2] = {{INT_MAX, INT_MAX}, {INT_MAX - 1, 5}, {INT_MIN, INT_MIN}, {3, INT_MAX - 2}};
+    for (const auto &p : positions) {
+        SCOPED_TRACE(std::to_string(p[0]) + ", " + std::to_string(p[1]));
+        wKeys_Reset();
+        Widget *pixmap = ScrollingPixmap(60, 50, 10, 10, 40, 30);
+        ASSERT_NE(pixmap, nullptr);
+        Args(pixmap)->scrollX = p[0];
+        Args(pixmap)->scrollY = p[1];
+        Widget *layout = KeepSizeLayout({pixmap, wButton("OK", 0)});
+        EXPECT_EQ(RunScreen(layout, SCREEN_UP "click a left up click enter"), 1);
+    }
 }
 
 TEST_F(PixmapTest, ATinyWidgetOverALargeImageScrollsWithoutAShade) {

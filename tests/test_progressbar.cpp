@@ -3,6 +3,7 @@
 // step, leave it or end the turn, and the events they fire.
 #include <limits.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,25 @@ TEST_F(ProgressBarTest, ActiveAndFramedBarsKeepRoomForTheFrameAndTinyOnesDrawNot
     }
 }
 
+TEST_F(ProgressBarTest, TheSlidersCursorStaysInsideABarTooSmallForIt) {
+    // Alone on its screen the slider shows its 9 x 9 cursor at once; it is
+    // moved from one end to the other.
+    const struct Case {
+        bool vertical;
+        int w, h;
+    } cases[] = {{false, 100, 8}, {false, 100, 2}, {false, 10, 20}, {true, 8, 100}, {true, 20, 6}, {false, 5, 5}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.vertical ? "vertical " : "") + std::to_string(c.w) + " x " +
+                     std::to_string(c.h));
+        wKeys_Reset();
+        Widget *bar = MakeBar(c.vertical, true, 2, 0);
+        ASSERT_NE(bar, nullptr);
+        wSetPosition(bar, 100, 100, c.w, c.h);
+        const char *script = c.vertical ? SCREEN_UP "up up enter" : SCREEN_UP "right right enter";
+        EXPECT_EQ(InkOutsideActivation(bar, script), 0);
+    }
+}
+
 // The value each change event sees.
 std::vector<int> valuesAtChange;
 int RecordValue(Widget *widget, int event) {
@@ -218,8 +238,6 @@ TEST_F(ProgressBarTest, AmongOtherWidgetsClickEntersTheValueModeAndClickOrEscLea
         // Outside the value mode the arrows do not step: the focus leaves,
         // finds nothing to the right and comes back.
         {"right enter", 1, {}, {EVENT_FOCUS, EVENT_LEAVE, EVENT_FOCUS}},
-        // An unhandled key fires one event 4 per press.
-        {"a@3000 enter", 1, {}, {EVENT_FOCUS, EVENT_KEY}},
     };
     for (const Case &c : cases) {
         ClearEvents();
@@ -235,6 +253,41 @@ TEST_F(ProgressBarTest, AmongOtherWidgetsClickEntersTheValueModeAndClickOrEscLea
         EXPECT_FALSE(wKeys_Exhausted()) << c.keys;
         EXPECT_EQ(valuesAtChange, c.values) << c.keys;
         EXPECT_EQ(EventsOf(bar), c.events) << c.keys;
+    }
+}
+
+TEST_F(ProgressBarTest, OutsideTheValueModeAHeldKeySendsAKeyEventOnEveryPass) {
+    // A pass of the frame state reads the keypad far fewer than 50 times, so
+    // a key held for 5,000 reads gives well over 100 events; Esc or Enter
+    // pressed while it is still held ends the screen all the same. In the
+    // value mode a held key still acts once per press.
+    struct Case {
+        const char *keys;
+        int result;
+        int leastKeys, mostKeys;
+        std::vector<int> values;
+    } cases[] = {
+        {"a@5000 enter", 1, 100, 5000, {}},
+        {"+a ~5000 esc -a", 0, 100, 5000, {}},
+        {"+b ~5000 enter -b", 1, 100, 5000, {}},
+        {"click right@5000 click enter", 1, 0, 0, {6}},
+        {"click a@5000 click enter", 1, 1, 1, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.keys);
+        ClearEvents();
+        wKeys_Reset();
+        valuesAtChange.clear();
+        Widget *bar = wActiveProgressBar(10, 5, Start(), End());
+        Widget *layout = KeepSizeLayout({bar, wButton("OK", 0)});
+        wConnect(bar, RecordValue);
+        EXPECT_EQ(RunScreen(layout, (std::string(SCREEN_UP) + c.keys).c_str()), c.result);
+        EXPECT_FALSE(wKeys_Exhausted());
+        const std::vector<int> events = EventsOf(bar);
+        const long keys = std::count(events.begin(), events.end(), EVENT_KEY);
+        EXPECT_GE(keys, c.leastKeys);
+        EXPECT_LE(keys, c.mostKeys);
+        EXPECT_EQ(valuesAtChange, c.values);
     }
 }
 

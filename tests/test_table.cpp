@@ -180,6 +180,22 @@ TEST_F(TableTest, LeavingScrollingShowsTheFirstRowsAgain) {
     remove(after.c_str());
 }
 
+TEST_F(TableTest, ARectangleLowerThanItsRowsKeepsTheDrawingInsideIt) {
+    // Drawn, then scrolled to the end and back: the rows below the
+    // rectangle's bottom are neither drawn nor moved into view.
+    const struct Case {
+        int shown, h;
+    } cases[] = {{3, 20}, {3, 30}, {1, 8}, {5, 12}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.shown) + " rows shown, " + std::to_string(c.h) + " high");
+        wKeys_Reset();
+        Widget *table = wTable(2, c.shown, "-i-i-i-i-i-i-i-i-i-i-i-i", 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12);
+        ASSERT_NE(table, nullptr);
+        wSetPosition(table, 60, 100, table->rect.w, c.h);
+        EXPECT_EQ(InkOutsideActivation(table, SCREEN_UP "down down down down up enter"), 0);
+    }
+}
+
 TEST_F(TableTest, WriteCellIgnoresNegativeIndicesAndFillsMissingCells) {
     Widget *table = wTable(2, 2, "-i-i-i", 1, 2, 3);
     wDrawConstruct(table, nullptr);
@@ -194,14 +210,32 @@ TEST_F(TableTest, WriteCellIgnoresNegativeIndicesAndFillsMissingCells) {
     wCloseConstruct(table);
 }
 
-TEST_F(TableTest, CellBackgroundsAndTheirImagesAreFreedAtClose) {
-    SDL_Surface *image = SDL_CreateRGBSurface(0, 8, 8, 16, 0, 0, 0, 0);
-    Background *ground = wBackgroundImage(image, 0);
+// One screen showing `image` behind a cell, drawn and closed.
+void ShowImageCell(SDL_Surface *image) {
+    Background *ground = wBackgroundImage(image, 5);
     Widget *table = wTable(1, 1, nullptr);
     EXPECT_EQ(wTable_AddExInt(table, 7, -1, nullptr, ground), 1);
     wDrawConstruct(table, nullptr);
-    // The sanitizer build reports the image if the close loses it.
     wCloseConstruct(table);
+}
+
+TEST_F(TableTest, CellImagesStayTheCallersAcrossScreens) {
+    // The close frees the cell's Background record (the sanitizer build
+    // reports it if lost) but never its image: the same image serves two
+    // screens in turn, and the caller frees it once at the end. A surface
+    // freed by the toolkit would lose a reference, which the count shows in
+    // every build.
+    SDL_Surface *image = SDL_CreateRGBSurface(0, 8, 8, 16, 0, 0, 0, 0);
+    ASSERT_NE(image, nullptr);
+    DrawFillRect(image, nullptr, SDL_MapRGB(image->format, 200, 0, 0));
+    ++image->refcount;  // a reference of the test's own, so a wrong free is seen
+    for (int screenNo = 0; screenNo < 2; ++screenNo) {
+        SCOPED_TRACE(screenNo);
+        ShowImageCell(image);
+        EXPECT_EQ(image->refcount, 2);
+    }
+    SDL_FreeSurface(image);
+    SDL_FreeSurface(image);
 }
 
 TEST_F(TableTest, OutOfMemoryKeepsNothing) {

@@ -3,6 +3,7 @@
 // release; toggle buttons flip between released and pressed at each click.
 #include "padkit/Button.h"
 
+#include <limits.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -48,7 +49,9 @@ Widget *wButton(const char *text, int modeArgument) {
     if (!button) return nullptr;
     ButtonArgs *args = static_cast<ButtonArgs *>(button->args);
     args->text = text;
-    args->mode = modeArgument - 1;
+    // The lowest argument stays the lowest mode, a push button, rather than
+    // overflowing.
+    args->mode = modeArgument == INT_MIN ? INT_MIN : modeArgument - 1;
 
     const size_t characters = text ? strlen(text) : 0;
     button->rect.w = static_cast<Uint16>((characters + 1) * kCellWidth);

@@ -23,7 +23,7 @@ constexpr int kMargin = 3;
 // Activable, one line high, taking the width a layout offers.
 constexpr KindDescriptor kCheckKind = {
     WIDGET_CHECK, sizeof(CheckArgs), 0, {0, 111, 0, kHeight}, 1, 0, 1, 0,
-    DrawCheck, ActivateCheck, nullptr, nullptr, 0,
+    DrawCheck, ActivateCheck, nullptr, nullptr, KIND_DRAWS_INSIDE,
 };
 
 CheckArgs *ArgsOf(Widget *check) { return padkit_ArgsOf<CheckArgs>(check, kCheckKind); }
@@ -39,12 +39,16 @@ SDL_Rect BoxRect(Widget *check, const CheckArgs *args) {
     return padkit::MakeRect(x, check->rect.y + kMargin, kBox, kBox);
 }
 
+// The box's picture, cut at the widget's edges like everything the check box
+// draws.
 void DrawBox(Widget *check, const CheckArgs *args) {
     Theme *theme = padkit_Theme(check);
     if (!theme) return;
+    SDL_Surface *screen = padkit_Screen(check);
+    padkit::ClipScope clip(screen, check->rect);
+    if (clip.empty()) return;
     SDL_Rect at = BoxRect(check, args);
-    DrawSurface(args->ticked ? theme->checkedImage : theme->uncheckedImage, nullptr,
-                padkit_Screen(check), &at);
+    DrawSurface(args->ticked ? theme->checkedImage : theme->uncheckedImage, nullptr, screen, &at);
 }
 
 // The keys that end the box's turn. Doc is not one of them: on the touchpad
@@ -104,8 +108,9 @@ void DrawCheck(Widget *check) {
         const int h = nSDL_GetStringHeight(theme->font, args->text);
         if (a >= 4 && a <= 7) y = Y + (H - h) / 2;
         else if (a >= 8 && a <= 11) y = Y + H - kMargin - h;
-        // 3. The text, then the box.
-        DrawClippedStr(padkit_Screen(check), theme->font, x, y, args->text);
+        // 3. The text, then the box. A text wider than the widget or of
+        // several lines is cut at the widget's edges.
+        padkit::DrawTextIn(padkit_Screen(check), check->rect, theme->font, x, y, args->text);
     }
     DrawBox(check, args);
 }

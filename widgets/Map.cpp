@@ -25,7 +25,7 @@ constexpr int kBar = 9;
 // Passive and of no size until its first element; no add slot.
 constexpr KindDescriptor kMapKind = {
     WIDGET_MAP, sizeof(MapArgs), 0, {160, 120, 0, 0}, 0, 0, 0, 0,
-    DrawMap, ActivateMap, CloseMap, nullptr, 0,
+    DrawMap, ActivateMap, CloseMap, nullptr, KIND_DRAWS_INSIDE,
 };
 
 MapArgs *ArgsOf(Widget *map) { return padkit_ArgsOf<MapArgs>(map, kMapKind); }
@@ -35,6 +35,12 @@ int AtLeastOne(int value) { return value < 1 ? 1 : value; }
 int ClampToInt(long long value) {
     return static_cast<int>(value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : value);
 }
+
+// The distance from one cell to the next across and down, in 64 bits: a
+// spacing near INT_MAX or INT_MIN must not overflow on the way to a clamped
+// rectangle.
+long long PitchX(const MapArgs *args) { return static_cast<long long>(args->cellWidth) + args->spacing; }
+long long PitchY(const MapArgs *args) { return static_cast<long long>(args->cellHeight) + args->spacing; }
 
 // The last used row (at most the last row there is).
 int LastRow(const MapArgs *args) {
@@ -69,11 +75,9 @@ bool PicturePlace(Widget *map, MapArgs *args, int index, SDL_Rect *place) {
     if (column < args->firstColumn || column >= args->firstColumn + args->visibleColumns) return false;
     if (row < args->firstRow || row >= args->firstRow + args->visibleRows) return false;
     SDL_Surface *picture = PictureOf(element);
-    const long long x = map->rect.x + kMargin +
-                        static_cast<long long>(column - args->firstColumn) * (args->cellWidth + args->spacing) +
+    const long long x = map->rect.x + kMargin + static_cast<long long>(column - args->firstColumn) * PitchX(args) +
                         (args->cellWidth - picture->w) / 2;
-    const long long y = map->rect.y + kMargin +
-                        static_cast<long long>(row - args->firstRow) * (args->cellHeight + args->spacing) +
+    const long long y = map->rect.y + kMargin + static_cast<long long>(row - args->firstRow) * PitchY(args) +
                         (args->cellHeight - picture->h) / 2;
     *place = MakeRect(ClampToInt(x), ClampToInt(y), picture->w, picture->h);
     return true;
@@ -83,13 +87,25 @@ int CursorIndex(const MapArgs *args) {
     return (args->firstRow + args->cursorRow) * args->columns + args->firstColumn + args->cursorColumn;
 }
 
-// The halo around the cursor element's picture.
+// The part of the map the cursor is drawn over: the widget's rectangle less
+// its scroll bars.
+SDL_Rect CursorArea(const Widget *map, const MapArgs *args) {
+    SDL_Rect area = map->rect;
+    if (NeedsVerticalBar(args)) area.w = ClampToUint16(area.w - kBar);
+    if (NeedsHorizontalBar(args)) area.h = ClampToUint16(area.h - kBar);
+    return area;
+}
+
+// The halo around the cursor element's picture, cut at the cursor's area:
+// putting the area's copy back erases all of it.
 void DrawCursor(Widget *map, MapArgs *args) {
     Theme *theme = padkit_Theme(map);
     SDL_Rect place;
     if (!theme || !PicturePlace(map, args, CursorIndex(args), &place)) return;
-    GradientHalo(padkit_Screen(map), MakeRect(place.x - 3, place.y - 3, place.w + 6, place.h + 6), 3,
-                 theme->mapCursorColor, 0);
+    SDL_Surface *screen = padkit_Screen(map);
+    ClipScope clip(screen, CursorArea(map, args));
+    if (clip.empty()) return;
+    GradientHalo(screen, MakeRect(place.x - 3, place.y - 3, place.w + 6, place.h + 6), 3, theme->mapCursorColor, 0);
 }
 
 // The frame shown while the map has the focus.
@@ -201,6 +217,7 @@ bool EndsCursorMode() {
 // answer other than 1 (kept in `result`) or Esc after a scroll.
 Left RunCursor(Widget *map, MapArgs *args, SavedArea &saved, int *result) {
     bool redraw = true;
+    bool entering = true;
     for (;;) {
         // 5. and 6. The map without cursor, its copy, then the cursor.
         if (redraw) {
@@ -225,6 +242,10 @@ Left RunCursor(Widget *map, MapArgs *args, SavedArea &saved, int *result) {
             }
         }
         Present(map);
+        // The click that entered the mode only enters it: it must not press
+        // or toggle the element under the cursor as well.
+        if (entering) WaitWhile(K_CLICK);
+        entering = false;
         wait_key_pressed();
         if (EndsCursorMode()) return Left::kByKey;
 
@@ -354,13 +375,11 @@ void wMap_AddElement(Widget *map, SDL_Surface *image, SDL_Surface *selected) {
     }
 
     // 4. The widget's size, with room for the bars it needs.
-    long long w = static_cast<long long>(args->visibleColumns) * (args->cellWidth + args->spacing) -
-                  args->spacing + 2 * kMargin;
-    long long h = static_cast<long long>(args->visibleRows) * (args->cellHeight + args->spacing) -
-                  args->spacing + 2 * kMargin;
+    long long w = args->visibleColumns * PitchX(args) - args->spacing + 2 * kMargin;
+    long long h = args->visibleRows * PitchY(args) - args->spacing + 2 * kMargin;
     if (NeedsVerticalBar(args)) w += kBar;
     if (NeedsHorizontalBar(args)) h += kBar;
-    const int width = ClampToInt(w), height = ClampToInt(h);
+    const int width = ClampToUint16(ClampToInt(w)), height = ClampToUint16(ClampToInt(h));
     map->rect = MakeRect((PADKIT_SCREEN_W - width) / 2, (PADKIT_SCREEN_H - height) / 2, width, height);
     map->dynamism = 1;
 }
@@ -416,6 +435,10 @@ void wMap_DrawElement(Widget *map, int index) {
     SDL_Surface *screen = padkit_Screen(map);
     Theme *theme = padkit_Theme(map);
     MapElement *element = &args->elements[index];
+    // A picture larger than its cell, or a cell past a rectangle smaller
+    // than the grid, is cut at the map's edges.
+    ClipScope clip(screen, map->rect);
+    if (clip.empty()) return;
     // The ground first: a colour-keyed picture drawn again over its own
     // darkened look must show the fill, not the dark, through its holes.
     if (theme) DrawFillRect(screen, &place, theme->fillColor);
@@ -437,6 +460,8 @@ void DrawMap(Widget *map) {
     Theme *theme = padkit_Theme(map);
     if (!args || !theme) return;
     SDL_Surface *screen = padkit_Screen(map);
+    ClipScope clip(screen, map->rect);
+    if (clip.empty()) return;
 
     // 1. The fill and the shown elements.
     DrawFillRect(screen, &map->rect, theme->fillColor);
@@ -451,18 +476,16 @@ void DrawMap(Widget *map) {
         const int shownRows = args->rows < lr + 1 ? args->rows : lr + 1;
         if (horizontal) map->rect.h = ClampToUint16(whole.h - kBar);
         DrawVScrollBar(screen, theme, map,
-                       ClampToInt(static_cast<long long>(shownRows) * (args->spacing + args->cellHeight) +
-                                  2 * kMargin - args->spacing),
-                       ClampToInt(static_cast<long long>(args->firstRow) * (args->cellHeight + args->spacing)));
+                       ClampToInt(shownRows * PitchY(args) + 2 * kMargin - args->spacing),
+                       ClampToInt(args->firstRow * PitchY(args)));
         map->rect = whole;
     }
     if (horizontal) {
         const int shownColumns = args->elementCount < args->columns ? args->elementCount : args->columns;
         if (vertical) map->rect.w = ClampToUint16(whole.w - kBar);
         DrawHScrollBar(screen, theme, map,
-                       ClampToInt(static_cast<long long>(shownColumns) * (args->spacing + args->cellWidth) +
-                                  2 * kMargin - args->spacing),
-                       ClampToInt(static_cast<long long>(args->firstColumn) * (args->cellWidth + args->spacing)));
+                       ClampToInt(shownColumns * PitchX(args) + 2 * kMargin - args->spacing),
+                       ClampToInt(args->firstColumn * PitchX(args)));
         map->rect = whole;
     }
 
@@ -480,10 +503,7 @@ int ActivateMap(Widget *map) {
     int result = 1;
 
     // 1. The map without its bars is what the cursor is drawn over.
-    SDL_Rect area = map->rect;
-    if (NeedsVerticalBar(args)) area.w = ClampToUint16(area.w - kBar);
-    if (NeedsHorizontalBar(args)) area.h = ClampToUint16(area.h - kBar);
-    SavedArea saved(padkit_Screen(map), area);
+    SavedArea saved(padkit_Screen(map), CursorArea(map, args));
     DrawFocusFrame(map);
 
     // 2. Alone on its screen, the map shows its cursor at once.

@@ -3,6 +3,7 @@
 // makes the widget focusable; its scroll mode moves the window.
 #include "padkit/Pixmap.h"
 
+#include <limits.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -37,7 +38,8 @@ PixmapArgs *ArgsOf(Widget *pixmap) { return padkit_ArgsOf<PixmapArgs>(pixmap, kP
 // SDL's loader trusts a file's header: a palette longer than the bit count
 // allows, a side beyond what a 16-bit pitch holds or pixel data that ends
 // early are not all refused by it. So the header is checked here first and
-// only files whose every part is where it says reach the loader.
+// only files whose every part is where it says, and whose colours the
+// loader reads as the file means them, reach the loader.
 
 Uint32 Le32(const unsigned char *p) {
     return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<Uint32>(p[3]) << 24);
@@ -45,51 +47,100 @@ Uint32 Le32(const unsigned char *p) {
 Uint16 Le16(const unsigned char *p) { return static_cast<Uint16>(p[0] | (p[1] << 8)); }
 
 constexpr int kFileHeader = 14;
+constexpr int kCoreHeader = 12;  // the OS/2 header: 16-bit sides, 3-byte palette entries
 constexpr int kInfoHeader = 40;  // the Windows header every tool writes
+constexpr int kMasks = 12;       // three 32-bit colour masks
 constexpr Uint32 kUncompressed = 0, kBitFields = 3;
+
+// What the loader reads of a header.
+struct BmpHeader {
+    long long pixelOffset, width, height;
+    Uint32 size;  // of the header, as the file gives it
+    int bits;
+    Uint32 compression, colours;
+};
+
+// The header of `h` (`got` bytes read from the file's start); false when it
+// is cut short or of a kind the loader does not know.
+bool ReadHeader(const unsigned char *h, size_t got, BmpHeader *out) {
+    if (got < kFileHeader + 4 || h[0] != 'B' || h[1] != 'M') return false;
+    out->pixelOffset = Le32(h + 10);
+    out->size = Le32(h + 14);
+    if (out->size == kCoreHeader) {
+        if (got < kFileHeader + kCoreHeader) return false;
+        // Sides are unsigned: the rows are always bottom-up.
+        out->width = Le16(h + 18);
+        out->height = Le16(h + 20);
+        out->bits = Le16(h + 24);
+        out->compression = kUncompressed;
+        out->colours = 0;
+        return true;
+    }
+    if (got < kFileHeader + kInfoHeader) return false;
+    out->width = static_cast<Sint32>(Le32(h + 18));
+    out->height = static_cast<Sint32>(Le32(h + 22));
+    if (out->height < 0) out->height = -out->height;  // top-down rows
+    out->bits = Le16(h + 28);
+    out->compression = Le32(h + 30);
+    out->colours = Le32(h + 46);
+    return true;
+}
+
+// Whether the three masks at `m` are those that give an uncompressed file
+// of `bits` bits its standard colours: 5-5-5 for 16 bits, 8-8-8 for 32 (all
+// three 0 also gives 8-8-8 there, but 5-6-5 for 16 bits).
+bool StandardMasks(const unsigned char *m, int bits) {
+    const Uint32 r = Le32(m), g = Le32(m + 4), b = Le32(m + 8);
+    if (bits == 16) return r == 0x7C00 && g == 0x03E0 && b == 0x001F;
+    return (r == 0xFF0000 && g == 0xFF00 && b == 0xFF) || (r == 0 && g == 0 && b == 0);
+}
 
 bool BmpLooksWhole(const char *path) {
     FILE *file = fopen(path, "rb");
     if (!file) return false;
-    unsigned char h[kFileHeader + kInfoHeader];
-    const bool read = fread(h, 1, sizeof h, file) == sizeof h;
+    unsigned char h[kFileHeader + kInfoHeader + kMasks];
+    const size_t got = fread(h, 1, sizeof h, file);
     long long size = -1;
-    if (read && fseek(file, 0, SEEK_END) == 0) size = ftell(file);
+    if (fseek(file, 0, SEEK_END) == 0) size = ftell(file);
     fclose(file);
-    if (!read || size < 0 || h[0] != 'B' || h[1] != 'M') return false;
-
-    const long long pixelOffset = Le32(h + 10);
-    const Uint32 headerSize = Le32(h + 14);
-    const long long width = static_cast<Sint32>(Le32(h + 18));
-    long long height = static_cast<Sint32>(Le32(h + 22));
-    const int bits = Le16(h + 28);
-    const Uint32 compression = Le32(h + 30);
-    const Uint32 colours = Le32(h + 46);
-    if (height < 0) height = -height;  // top-down rows
+    BmpHeader header;
+    if (size < 0 || !ReadHeader(h, got, &header)) return false;
+    const int bits = header.bits;
 
     // The kinds of file the loader reads right.
     const bool paletted = bits == 1 || bits == 4 || bits == 8;
     if (!paletted && bits != 16 && bits != 24 && bits != 32) return false;
-    const bool fields = compression == kBitFields && (bits == 16 || bits == 32);
-    if (compression != kUncompressed && !fields) return false;
+    const bool fields = header.compression == kBitFields && (bits == 16 || bits == 32);
+    if (header.compression != kUncompressed && !fields) return false;
     // Later headers keep the masks where the loader reads them, but their
     // palette would be read from inside the header.
-    const bool knownHeader = headerSize == kInfoHeader ||
-                             (!paletted && (headerSize == 52 || headerSize == 56 ||
-                                            headerSize == 108 || headerSize == 124));
+    const Uint32 hs = header.size;
+    const bool core = hs == kCoreHeader;
+    const bool knownHeader =
+        core || hs == kInfoHeader || (!paletted && (hs == 52 || hs == 56 || hs == 108 || hs == 124));
     if (!knownHeader) return false;
-    if (width < 1 || width > PADKIT_IMAGE_SIDE_MAX) return false;
-    if (height < 1 || height > PADKIT_IMAGE_SIDE_MAX) return false;
+    if (header.width < 1 || header.width > PADKIT_IMAGE_SIDE_MAX) return false;
+    if (header.height < 1 || header.height > PADKIT_IMAGE_SIDE_MAX) return false;
 
     // Everything lies inside the file, in order.
-    long long tables = kFileHeader + headerSize;
-    if (fields && headerSize == kInfoHeader) tables += 12;
+    long long tables = kFileHeader + hs;
+    if (fields && hs == kInfoHeader) tables += kMasks;
     if (paletted) {
-        if (colours > (1u << bits)) return false;
-        tables += 4LL * (colours ? colours : (1u << bits));
+        if (header.colours > (1u << bits)) return false;
+        tables += (core ? 3LL : 4LL) * (header.colours ? header.colours : (1u << bits));
     }
-    const long long rowBytes = (width * bits + 31) / 32 * 4;
-    return pixelOffset >= tables && pixelOffset + rowBytes * height <= size;
+    const long long rowBytes = (header.width * bits + 31) / 32 * 4;
+    if (header.pixelOffset < tables || header.pixelOffset + rowBytes * header.height > size) return false;
+
+    // An uncompressed file of 16 or 32 bits whose pixels do not follow the
+    // header at once: the loader takes the 12 bytes after the part of the
+    // header it reads as colour masks. Only masks that give the file's own
+    // colours are let through; others would show every pixel wrong.
+    if (!paletted && bits != 24 && !fields && header.pixelOffset != kFileHeader + hs) {
+        const size_t masksAt = kFileHeader + (core ? kCoreHeader : kInfoHeader);
+        return got >= masksAt + kMasks && StandardMasks(h + masksAt, bits);
+    }
+    return true;
 }
 
 // The image of a BMP file, or null when it is not one the loader reads
@@ -136,38 +187,25 @@ Widget *PixmapOfLoaded(SDL_Surface *image, Uint32 colorKey, Uint8 alpha) {
     return pixmap;
 }
 
-bool Registered(const Construct *construct, const SDL_Surface *surface) {
-    for (int i = 0; i < construct->surfaceCount; ++i)
-        if (construct->surfaces[i] == surface) return true;
-    return false;
-}
-
-// Lets go of the image the pixmap shows before it takes another. The toolkit
-// releases it unless the client keeps it: handed to the construct when the
-// pixmap belongs to a shown screen (the image may also be another pixmap's
-// or a background's, and the registry frees each surface once), else freed.
-// False, with nothing done, when the registry cannot take it.
-bool ReleaseImage(Widget *pixmap, SDL_Surface *old) {
-    if (!old || !wIsFreedArg(pixmap, FREED_IMAGE)) return true;
-    Construct *construct = padkit_Construct(pixmap);
-    if (!construct) {
-        SDL_FreeSurface(old);
-        return true;
-    }
-    return wAddSurfaceToConstruct(construct, old) == 1 || Registered(construct, old);
+// Lets go of the image the pixmap shows before it takes another: freed at
+// once unless the client keeps it, also while the screen runs, so that a
+// screen swapping pictures keeps its memory flat. An image the construct's
+// registry already holds is taken out of it first, so it is not freed twice.
+void ReleaseImage(Widget *pixmap, SDL_Surface *old) {
+    if (!old || !wIsFreedArg(pixmap, FREED_IMAGE)) return;
+    if (Construct *construct = padkit_Construct(pixmap)) wRemoveSurfaceFromConstruct(construct, old);
+    SDL_FreeSurface(old);
 }
 
 // Replaces the image (the same image again changes nothing); the scroll
-// position goes back to 0 and the rectangle follows the new image. False,
-// with nothing changed, when the old image cannot be let go.
-bool TakeImage(Widget *pixmap, PixmapArgs *args, SDL_Surface *image) {
-    if (image == args->surface) return true;
-    if (!ReleaseImage(pixmap, args->surface)) return false;
+// position goes back to 0 and the rectangle follows the new image.
+void TakeImage(Widget *pixmap, PixmapArgs *args, SDL_Surface *image) {
+    if (image == args->surface) return;
+    ReleaseImage(pixmap, args->surface);
     args->surface = image;
     args->scrollX = 0;
     args->scrollY = 0;
     FitToImage(pixmap, image);
-    return true;
 }
 
 // A loaded image replaces the shown one and gets the stored key and alpha; a
@@ -178,10 +216,7 @@ void TakeLoaded(Widget *pixmap, SDL_Surface *image) {
         if (image) SDL_FreeSurface(image);
         return;
     }
-    if (!TakeImage(pixmap, args, image)) {
-        SDL_FreeSurface(image);
-        return;
-    }
+    TakeImage(pixmap, args, image);
     if (args->colorKey) ApplyColorKey(image, args->colorKey);
     if (args->alpha != kOpaque) SDL_SetAlpha(image, SDL_SRCALPHA, args->alpha);
 }
@@ -210,8 +245,14 @@ SDL_Rect InnerRect(const Widget *pixmap) {
     return padkit::MakeRect(pixmap->rect.x + kInner, pixmap->rect.y + kInner,
                             pixmap->rect.w - 2 * kInner, pixmap->rect.h - 2 * kInner);
 }
+// A scroll position set by the client may lie anywhere: the inner part's
+// corner is worked out in 64 bits and clamped, never overflowing.
+int InnerCorner(int scroll) {
+    const long long corner = static_cast<long long>(scroll) + kInner;
+    return corner > INT_MAX ? INT_MAX : static_cast<int>(corner);
+}
 SDL_Rect ShownPart(const Widget *pixmap, const PixmapArgs *args) {
-    return padkit::MakeRect(args->scrollX + kInner, args->scrollY + kInner,
+    return padkit::MakeRect(InnerCorner(args->scrollX), InnerCorner(args->scrollY),
                             pixmap->rect.w - 2 * kInner, pixmap->rect.h - 2 * kInner);
 }
 
@@ -301,7 +342,7 @@ void wPixmap_SetImageNTI(Widget *pixmap, Uint16 *data) {
 void wPixmap_SetImageSurface(Widget *pixmap, SDL_Surface *surface) {
     PixmapArgs *args = ArgsOf(pixmap);
     if (!args || !surface || surface == args->surface) return;
-    if (!TakeImage(pixmap, args, surface)) return;
+    TakeImage(pixmap, args, surface);
     args->colorKey = 0;
     args->alpha = kOpaque;
 }

@@ -92,9 +92,13 @@ void DrawCursor(Widget *bar, const ProgressBarArgs *args) {
         x = B.x + 1 + Filled(args, B.w - 2) - 5;
         y = B.y + 1 + (B.h - 2 - kCursor) / 2;
     }
+    // A bar too low or too narrow for the 9 x 9 cursor shows the part of it
+    // that fits.
+    SDL_Surface *screen = padkit_Screen(bar);
+    padkit::ClipScope clip(screen, bar->rect);
+    if (clip.empty()) return;
     SDL_Rect at = padkit::MakeRect(x, y, kCursor, kCursor);
-    DrawSurface(Vertical(bar) ? theme->progressCursorVImage : theme->progressCursorImage, nullptr,
-                padkit_Screen(bar), &at);
+    DrawSurface(Vertical(bar) ? theme->progressCursorVImage : theme->progressCursorImage, nullptr, screen, &at);
 }
 
 // The focus keys other than the slider's own, which end the turn from the
@@ -218,10 +222,10 @@ int ActivateProgressBar(Widget *bar) {
                 step = kValue;
                 break;
             }
+            // The slider does nothing with the key: the callback hears of
+            // it again on each pass while it stays down.
             result = wExecCallback(bar, EVENT_KEY);
             if (result != 1) return result;
-            // One event per press.
-            wait_no_key_pressed();
             wDrawWidget(bar);
             break;
         case kLeave:

@@ -32,7 +32,7 @@ constexpr size_t kTextSize = PADKIT_TABLE_STRING_SHOWN + 1;
 // Passive until it holds more rows than it shows; fills the width offered.
 constexpr KindDescriptor kTableKind = {
     WIDGET_TABLE, sizeof(TableArgs), 0, {0, 0, 0, 0}, 1, 0, 0, 0,
-    DrawTable, ActivateTable, CloseTable, nullptr, 0,
+    DrawTable, ActivateTable, CloseTable, nullptr, KIND_DRAWS_INSIDE,
 };
 
 TableArgs *ArgsOf(Widget *table) { return padkit_ArgsOf<TableArgs>(table, kTableKind); }
@@ -137,7 +137,9 @@ void MoveRows(Widget *table, const TableArgs *args, bool down) {
     const SDL_Rect from = MakeRect(X + 4, down ? Y + 4 : Y + 16, table->rect.w - 18,
                                    kRowPitch * (args->visibleRows - 1) - 1);
     SavedArea rows(screen, from);
-    rows.RestoreAt(from.x, down ? Y + 16 : Y + 4);
+    // Rows past a rectangle lower than them stay off the screen.
+    ClipScope clip(screen, table->rect);
+    if (!clip.empty()) rows.RestoreAt(from.x, down ? Y + 16 : Y + 4);
 }
 
 void WriteRow(Widget *table, const TableArgs *args, int row) {
@@ -254,6 +256,9 @@ void WriteCell(Widget *table, int index) {
     const int r = row - args->firstRow;
     if (r < 0 || r >= ShownRows(table, args)) return;
     SDL_Rect rect = CellRect(table, args, column, r);
+    // A cell past a rectangle lower than the rows is cut at its bottom.
+    ClipScope inside(screen, table->rect);
+    if (inside.empty()) return;
 
     // 2. No cell there.
     if (index >= args->count) {
@@ -289,6 +294,8 @@ void DrawTable(Widget *table) {
     SDL_Surface *screen = padkit_Screen(table);
     const int X = table->rect.x, Y = table->rect.y, W = table->rect.w, H = table->rect.h;
     const int U = Usable(table);
+    // Rows past a rectangle lower than them are cut at its bottom.
+    ClipScope clip(screen, table->rect);
 
     // 1. A drawing always shows the first rows.
     args->firstRow = 0;
@@ -377,10 +384,9 @@ void CloseTable(Widget *table) {
     const bool fonts = wIsFreedArg(table, FREED_FONTS) == 1;
     for (int i = 0; i < args->count; ++i) {
         TableCell *cell = args->cells[i];
-        if (backgrounds && cell->background) {
-            wAddEltToConstruct(construct, cell->background);
-            wAddSurfaceToConstruct(construct, cell->background->image);
-        }
+        // The record only: the picture of an image background stays the
+        // caller's, who may show it in another screen or free it later.
+        if (backgrounds) wAddEltToConstruct(construct, cell->background);
         if (fonts) wAddFontToConstruct(construct, cell->font);
         free(cell);
     }

@@ -20,7 +20,8 @@ typedef struct ButtonArgs {
 /* New text button, or null when memory runs out (nothing kept). The text is
  * the caller's (not copied; it must outlive the button; null draws no
  * caption). modeArgument 0 makes a push button, 1 a released toggle button,
- * 2 a pressed toggle button: the stored mode is modeArgument - 1. Rectangle:
+ * 2 a pressed toggle button: the stored mode is modeArgument - 1 (INT_MIN
+ * stays INT_MIN, a push button, instead of overflowing). Rectangle:
  * (characters + 1) x 8 wide, 17 high, y 111, centred horizontally on the
  * screen (x rounded down), with width and height mode 1: a container that
  * fits it (wFindBounds) gives it the whole width and height it offers, so

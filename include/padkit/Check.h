@@ -35,7 +35,9 @@ int wCheck_IsChecked(Widget *widget);
 Widget *wCheck_Set(Widget *widget, int value);
 
 /* Draw slot: the text in the theme's font and the theme's checkedImage or
- * uncheckedImage in the box. Nothing without a theme. */
+ * uncheckedImage in the box, both cut at the widget's rectangle (a text
+ * wider than it, or of several lines, shows only what fits). Nothing without
+ * a theme. */
 void DrawCheck(Widget *check);
 /* Activate slot. The click key toggles the box, redraws the box and fires
  * event 3 (a result other than 1 ends the activation with it, after the

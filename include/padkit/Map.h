@@ -74,12 +74,15 @@ void wMap_SelectAll(Widget *map);
 void wMap_UnselectAll(Widget *map);
 /* Draws element `index` in its cell when the window shows it, its ground
  * first (so a colour-keyed picture shows the map's fill through), then its
- * picture, darkened when selected without a picture of its own. Nothing for
- * a negative index or one past the last element. */
+ * picture, darkened when selected without a picture of its own, cut at the
+ * map's rectangle (a picture larger than its cell, or a cell past a
+ * rectangle smaller than the grid). Nothing for a negative index or one past
+ * the last element. */
 void wMap_DrawElement(Widget *map, int index);
 
 /* Draw slot: the fill, the shown elements, the scroll bars when the grid is
- * larger than the window, the frame (doubled while the cursor is shown). */
+ * larger than the window, the frame (doubled while the cursor is shown);
+ * nothing of it reaches outside the map's rectangle. */
 void DrawMap(Widget *map);
 /* Activate slot. Idle: Up, Down, Left, Right, Menu, Tab, Scratchpad, Enter
  * and Esc end the turn (1), the click key shows the cursor; a map that is
@@ -87,8 +90,10 @@ void DrawMap(Widget *map);
  * it (scrolling the window), the click key presses or toggles the element
  * (event 3), other keys fire event 3; event 2 is fired before each key wait;
  * Menu, Tab, Doc, Scratchpad, Enter and Esc hide the cursor again (or end
- * the turn when the map is alone). A callback answer other than 1 hides the
- * cursor and becomes the result. An empty map never shows a cursor. */
+ * the turn when the map is alone). The click that shows the cursor only
+ * shows it: the next click acts. A callback answer other than 1 hides the
+ * cursor and becomes the result. An empty map never shows a cursor, and the
+ * cursor is cut at the map's rectangle less its scroll bars. */
 int ActivateMap(Widget *map);
 /* Close slot: hands the pictures to the construct (unless FREED_IMAGE) and
  * frees the elements. */

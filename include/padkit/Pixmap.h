@@ -31,9 +31,14 @@ Widget *wPixmapSurface(SDL_Surface *surface);
  * when nonzero and `alpha` when not 255 (see wPixmap_SetColorKey). Files of
  * 1, 4, 8, 16, 24 or 32 bits, uncompressed (16 and 32 bits also with bit
  * fields), bottom-up or top-down, at most PADKIT_IMAGE_SIDE_MAX on each side,
- * whose header and pixel data are whole are read; anything else gives null,
- * as do a null path, a missing file, a folder and a lack of memory. Nothing
- * is kept on failure. */
+ * whose header and pixel data are whole are read, with the Windows headers
+ * (40 bytes, and the later ones for 16, 24 and 32 bits) or the 12-byte OS/2
+ * one. An uncompressed 16- or 32-bit file whose pixels do not follow the
+ * header at once is read only when the 12 bytes after the header are the
+ * standard colour masks (5-5-5, or 8-8-8 or zeros for 32 bits): SDL's loader
+ * takes them as masks, and others would show wrong colours. Anything else
+ * gives null, as do a null path, a missing file, a folder and a lack of
+ * memory. Nothing is kept on failure. */
 Widget *wExPixmapBMP(const char *path, Uint32 colorKey, Uint8 alpha);
 /* wExPixmapBMP(path, 0, 255). */
 Widget *wPixmapBMP(const char *path);
@@ -46,17 +51,17 @@ Widget *wPixmapNTI(Uint16 *data);
 /* Replace the image by the BMP file or the embedded image: on success the
  * scroll position goes back to 0, the rectangle becomes the new image's size
  * centred on the screen, and the stored colour key (when nonzero) and alpha
- * (when not 255) are applied to the new image. The old image is released
- * (unless freedArgs has bit 4): handed to the construct, which frees each
- * surface once, when the pixmap is part of a shown screen, else freed. When
- * the file or data cannot be loaded, or the old image cannot be handed over,
- * nothing changes. Nothing for a null argument or another kind. */
+ * (when not 255) are applied to the new image. The old image is freed at
+ * once (unless freedArgs has bit 4), also while the pixmap is part of a
+ * running screen, so a screen that swaps pictures does not grow; an old
+ * image the client also gave to another widget or a background of the
+ * screen must then no longer be shown there. When the file or data cannot
+ * be loaded nothing changes. Nothing for a null argument or another kind. */
 void wPixmap_SetImageBMP(Widget *pixmap, const char *path);
 void wPixmap_SetImageNTI(Widget *pixmap, Uint16 *data);
 /* The same with a surface that becomes the pixmap's; colour key 0 and alpha
  * 255 are stored without touching the surface's own. Setting the image the
- * pixmap already shows changes nothing. When the old image cannot be handed
- * over (memory runs out) nothing changes and `surface` stays the caller's. */
+ * pixmap already shows changes nothing (it is not freed). */
 void wPixmap_SetImageSurface(Widget *pixmap, SDL_Surface *surface);
 /* Stores the colour key and applies it to the image (0 removes it). The key
  * is a pixel value in the image's own format: for a BMP of 8 bits or fewer,

@@ -57,8 +57,11 @@ void DrawProgressBar(Widget *bar);
  * the other focus keys end the turn (result 1), and click, Enter or Esc
  * leave the value mode. When the bar is the only focusable widget of its
  * screen it starts in the value mode, where Enter and Esc end the turn.
- * Keys it does not handle fire event 4, once per press outside the value
- * mode. A callback result other than 1 ends the activation with it. */
+ * The 9 x 9 cursor is cut at the widget's rectangle when the bar is lower
+ * or narrower than it.
+ * Keys it does not handle fire event 4: outside the value mode on every
+ * pass while such a key is held, in the value mode once per press. A
+ * callback result other than 1 ends the activation with it. */
 int ActivateProgressBar(Widget *bar);
 
 #ifdef __cplusplus

@@ -60,11 +60,13 @@ Widget *wExTable(int columns, int visibleRows, int align, nSDL_Font *font, const
 Widget *wTable(int columns, int visibleRows, const char *format, ...);
 /* Appends a cell; 1 when added, 0 for null, another kind or when memory runs
  * out (the table unchanged). The short forms take the table's alignment and
- * font and no background. A cell's background and font are handed to the
- * construct at close unless freedArgs keeps them (FREED_BACKGROUNDS,
- * FREED_FONTS); string values stay the caller's. A cell that begins a row
- * past the shown ones makes the table focusable; one that begins a shown row
- * makes it 12 pixels higher. */
+ * font and no background. A cell's Background record and font are handed to
+ * the construct at close unless freedArgs keeps them (FREED_BACKGROUNDS,
+ * FREED_FONTS); the image of an image background is never released by the
+ * table: it stays the caller's, who may use it in several screens in turn
+ * and frees it when done. String values stay the caller's. A cell that
+ * begins a row past the shown ones makes the table focusable; one that
+ * begins a shown row makes it 12 pixels higher. */
 int wTable_AddExInt(Widget *table, int value, int align, nSDL_Font *font, Background *background);
 int wTable_AddInt(Widget *table, int value);
 int wTable_AddExFloat(Widget *table, float value, int align, nSDL_Font *font, Background *background);
@@ -80,11 +82,13 @@ int wTable_AddElement(Widget *table, int kind, const void *value, int align, nSD
  * fill), then its text clipped to the cell. Integers show in decimal with "-"
  * for negatives and nothing for 0; floats with up to 6 significant digits
  * ("%g"), nothing for 0; strings their first PADKIT_TABLE_STRING_SHOWN
- * characters, nothing for null. A cell past the last one is filled. Nothing
+ * characters, nothing for null. A cell past the last one is filled. A cell
+ * below the bottom of a rectangle lower than the rows is cut there. Nothing
  * for a negative index or a row that is not shown. */
 void WriteCell(Widget *table, int index);
 /* Draw slot: shows the first rows, the frame, the cells, the grid lines and,
- * when the table scrolls, its scroll bar half faded. */
+ * when the table scrolls, its scroll bar half faded, all cut at the table's
+ * rectangle (scrolling moves no row past its bottom either). */
 void DrawTable(Widget *table);
 /* Activate slot. The click key (or the focus, when the table is alone on its
  * screen) starts scrolling: Up and Down move the shown rows by one; Click,
@@ -92,9 +96,9 @@ void DrawTable(Widget *table);
  * the table is alone). Sends no events; returns 1 for the generic loop to
  * read the key that ended the turn. */
 int ActivateTable(Widget *table);
-/* Close slot: hands the cells' backgrounds (with their images) and fonts and
- * the table's font to the construct (unless freedArgs keeps them) and frees
- * the cells. */
+/* Close slot: hands the cells' Background records (not their images) and
+ * fonts and the table's font to the construct (unless freedArgs keeps them)
+ * and frees the cells. */
 void CloseTable(Widget *table);
 
 #ifdef __cplusplus
