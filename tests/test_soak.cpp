@@ -236,16 +236,16 @@ TEST_F(SoakTest, EveryLayoutSurvivesRandomKeys) {
     }, keys);
     Soak("grid layout", [&] { InDialog(Filled(wGridLayout(2, 3, 0), 5), Coin()); }, keys);
     Soak("cardinal layout in a tab", [&] {
-        // A widget in a narrow east column, redrawn by its own callback, in
-        // a tab layout filling a window of any size, down to one lower than
-        // its title strip.
+        // A check box in a narrow east column, redrawn by its own callback,
+        // in a tab layout filling a window of any size, down to one lower
+        // than its title strip.
         Widget *window = wWindow(Coin() ? "W" : nullptr);
         Widget *tab = wTab();
         Widget *layout = wCardinalLayout(Below(2));
         ASSERT_NE(window, nullptr);
         ASSERT_NE(tab, nullptr);
         ASSERT_NE(layout, nullptr);
-        Widget *east = wButton("c", 1);
+        Widget *east = wCheck("c", 0);
         wConnect(east, [](Widget *w, int) {
             wDrawWidget(w);
             return 1;
