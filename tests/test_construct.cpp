@@ -305,8 +305,8 @@ TEST_F(ConstructTest, SaveImageSettersToggleTheFlag) {
     wCloseConstruct(root);
 }
 
-TEST_F(ConstructTest, CloseWaitsUntilEnterUpAndDownAreReleased) {
-    const char *keys[] = {"enter", "up", "down"};
+TEST_F(ConstructTest, CloseWaitsUntilEnterUpDownEscAndClickAreReleased) {
+    const char *keys[] = {"enter", "up", "down", "esc", "click"};
     for (const char *key : keys) {
         wKeys_Reset();
         Widget *root = NewPatch(0, 0, 10, 10);
@@ -315,7 +315,7 @@ TEST_F(ConstructTest, CloseWaitsUntilEnterUpAndDownAreReleased) {
         ASSERT_EQ(wKeys_Script(script.c_str()), 1);
         wCloseConstruct(root);
         EXPECT_GE(wKeys_Ticks(), 5000u) << key;
-        EXPECT_EQ(K_ENTER() | K_UP() | K_DOWN(), 0) << key;
+        EXPECT_EQ(K_ENTER() | K_UP() | K_DOWN() | K_ESC() | K_CLICK(), 0) << key;
     }
 }
 
@@ -688,3 +688,86 @@ TEST_F(ConstructTest, NullArgumentsAreIgnored) {
 }
 
 }  // namespace
+
+// ---- The key that ends one screen and the next screen ----
+
+namespace {
+
+int nextActions = 0;
+
+// Ends the first window with the click or Enter that acts on its list.
+int EndOnAction(Widget *, int event) { return event == EVENT_ACTION ? 0 : 1; }
+// Counts what reaches the second window's list; an action ends it with -5.
+int CountAction(Widget *, int event) {
+    if (event != EVENT_ACTION) return 1;
+    ++nextActions;
+    return -5;
+}
+
+Menu *Items() { return wMenu_NewItemList("Items", "one|two|three"); }
+
+// A window holding a box list (which takes the focus at once) with `callback`.
+Widget *ListWindow(int (*callback)(Widget *, int)) {
+    Widget *window = wWindow("Window");
+    Widget *list = wBoxList(Items(), 3, 0);
+    wConnect(list, callback);
+    wAddWidget(window, list);
+    return window;
+}
+
+// The first screens, each ended by the key scripted for it.
+void FirstWindow() { wExecConstruct(ListWindow(EndOnAction), nullptr); }
+void FirstPopup() {
+    Menu *menu = Items();
+    int index;
+    wPopup(menu, &index);
+    wMenu_Close(menu);
+}
+
+int NextWindow() { return wExecConstruct(ListWindow(CountAction), nullptr); }
+int NextQuestion() { return wInputMsg("Next", "Really?"); }
+int NextMessage() { return wShowMsg("Next", "Hello"); }
+
+}  // namespace
+
+TEST_F(ConstructTest, TheKeyThatEndsAScreenNeverActsOnTheNextOne) {
+    const struct Case {
+        const char *name;
+        void (*first)();
+        const char *ending;  // the key that ends the first screen
+        int (*next)();
+        const char *answer;  // the key then given to the next screen
+        int result;          // what the next screen gives for it
+        int actions;         // list actions the next window sees
+    } cases[] = {
+        {"window, Esc; window", FirstWindow, "esc", NextWindow, "click", -5, 1},
+        {"window, Enter; window", FirstWindow, "enter", NextWindow, "esc", 0, 0},
+        {"window, Click; window", FirstWindow, "click", NextWindow, "esc", 0, 0},
+        {"window, Esc; question", FirstWindow, "esc", NextQuestion, "enter", 1, 0},
+        {"window, Enter; question", FirstWindow, "enter", NextQuestion, "esc", 0, 0},
+        {"window, Click; question", FirstWindow, "click", NextQuestion, "esc", 0, 0},
+        {"popup, Esc; message", FirstPopup, "esc", NextMessage, "enter", 1, 0},
+        {"popup, Enter; message", FirstPopup, "enter", NextMessage, "esc", 1, 0},
+        {"popup, Click; message", FirstPopup, "click", NextMessage, "esc", 1, 0},
+        {"popup, Esc; question", FirstPopup, "esc", NextQuestion, "enter", 1, 0},
+        {"popup, Enter; question", FirstPopup, "enter", NextQuestion, "esc", 0, 0},
+        {"popup, Click; question", FirstPopup, "click", NextQuestion, "esc", 0, 0},
+    };
+    // The next screen's key comes after the ending key's release gap and a
+    // pause: a screen that ends sooner took the first screen's key.
+    constexpr unsigned long kPause = 3000;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        wKeys_Reset();
+        const std::string script =
+            std::string("~50 ") + c.ending + " ~" + std::to_string(kPause) + " " + c.answer;
+        ASSERT_EQ(wKeys_Script(script.c_str()), 1);
+        c.first();
+        const unsigned long ended = wKeys_Ticks();
+        nextActions = 0;
+        EXPECT_EQ(c.next(), c.result);
+        EXPECT_GE(wKeys_Ticks() - ended, PADKIT_KEYS_RELEASE_TICKS + kPause);
+        EXPECT_EQ(nextActions, c.actions);
+        EXPECT_FALSE(wKeys_Exhausted());
+    }
+}
