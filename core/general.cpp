@@ -297,15 +297,19 @@ void GradientHalo(SDL_Surface *surface, SDL_Rect rect, int n, Uint32 colourA, Ui
     // an n beyond half the smaller side cannot paint outside the rectangle.
     for (int k = 0; k <= n; ++k) {
         const int x = rect.x + k, y = rect.y + k, w = rect.w - 2 * k, h = rect.h - 2 * k;
-        if (w < 0 || h < 0 || (w == 0 && h == 0)) break;
+        if (w < 0 || h < 0 || (k == 0 && w == 0 && h == 0)) break;
         if (w == 0 || h == 0) {
             // The last frame of a rectangle whose shorter side is even has no
             // area, but its outline is still two lines, drawn as an outline
             // of that size reads (DrawRectXY refuses it for its callers): a
             // zero height gives rows y - 1 and y, a zero width columns x - 1
-            // and x. They are the middle of the halo, in its last colour.
+            // and x, and both at once (an even square) the 2 x 2 block
+            // between them. They are the middle of the halo, in its last
+            // colour.
             const Uint32 colour = Blend(format, a, b, k, n);
-            if (h == 0) {
+            if (w == 0 && h == 0) {
+                FillLine(surface, x - 1, y - 1, 2, 2, colour);
+            } else if (h == 0) {
                 FillLine(surface, x, y - 1, w, 1, colour);
                 FillLine(surface, x, y, w, 1, colour);
             } else {

@@ -387,7 +387,8 @@ TEST(Halo, WithTooManyStepsStaysInsideTheRectangle) {
             }
         }
     EXPECT_EQ(s.At(2, 2), kBlack);
-    EXPECT_EQ(s.At(3, 3), (Rgb{42, 42, 42}));  // frame 1 of 6
+    // Frame 1 of 6 is covered by the middle of the square, frame 2.
+    EXPECT_EQ(s.At(3, 3), (Rgb{85, 85, 85}));
 }
 
 /* ---- Gradients and halos under any clip rectangle ---- */
@@ -430,9 +431,14 @@ void ReferenceHalo(SDL_Surface *s, SDL_Rect rect, int n, Uint32 a, Uint32 b) {
     for (int k = 0; k <= n; ++k) {
         const int x = rect.x + k, y = rect.y + k, w = rect.w - 2 * k, h = rect.h - 2 * k;
         // A frame of no height or width is still its two lines (its other
-        // two have no length).
+        // two have no length); one of neither, inside an even square, is
+        // the 2 x 2 middle.
         if (w < 0 || h < 0) break;
         const Uint32 c = Step(s, Parts(s, a), Parts(s, b), k, n);
+        if (w == 0 && h == 0) {
+            if (k > 0) Line(s, x - 1, y - 1, 2, 2, c);
+            break;
+        }
         Line(s, x, y, w, 1, c);
         Line(s, x, y + h - 1, w, 1, c);
         Line(s, x, y, 1, h, c);

@@ -70,8 +70,11 @@ void FillHGradientRect(SDL_Surface *surface, SDL_Rect rect, Uint32 colourA, Uint
 void FillVGradientRect(SDL_Surface *surface, SDL_Rect rect, Uint32 colourA, Uint32 colourB);
 /* n + 1 nested one-pixel frames from the outside in: frame k is the outline
  * inset by k in colourA + k x (colourB - colourA) / n (colourA alone when n
- * is 0), so frame 0 is colourA and frame n colourB. Frames stop when no room
- * is left, so too large an n never paints outside the rectangle. A negative n
+ * is 0), so frame 0 is colourA and frame n colourB. A frame left with no
+ * width or height (the middle of a rectangle whose shorter side is even) is
+ * still its two lines: the two middle rows or columns, or the 2 x 2 middle of
+ * an even square, in that frame's colour. Frames stop when no room is left,
+ * so too large an n never paints outside the rectangle. A negative n
  * draws the outline without corners in colourA. */
 void GradientHalo(SDL_Surface *surface, SDL_Rect rect, int n, Uint32 colourA, Uint32 colourB);
 /* Draws `text` literally (never as a format) with its top-left corner at
