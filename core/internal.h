@@ -62,6 +62,17 @@ int padkit_Unhold(Construct *construct, const void *object);
 // failure paths of the ready-made screens free what they built with it.
 void padkit_DiscardTree(Widget *root);
 
+// The construct's copy of the screen under `area` (the root's rectangle):
+// padkit_SaveUnder makes savedImage, of the rectangle's size and in the
+// screen's own format (palette included), so that the pixels come back
+// exactly on any screen, and copies what the screen shows of the rectangle
+// into it (savedImage stays null when it cannot be made). padkit_RestoreUnder
+// puts it back at `area`, within the screen's clip rectangle. Both work out
+// the part on the screen in int: a rectangle that starts far outside the
+// screen and reaches into it is copied too.
+void padkit_SaveUnder(Construct *construct, SDL_Rect area);
+void padkit_RestoreUnder(Construct *construct, SDL_Rect area);
+
 // Steps shared by wDrawConstruct and wActivateConstruct: gives the root a
 // construct, copies the screen under the root once, and attaches `theme` (a
 // new default theme when neither the construct nor the caller has one). The

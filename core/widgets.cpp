@@ -629,8 +629,7 @@ void wCloseConstruct(Widget *root) {
     if (construct->savedImage) {
         if (saveImage == 1 && construct->screen) {
             Widget *first = padkit_RegistryRoot(construct);
-            SDL_Rect at = (first ? first : root)->rect;
-            SDL_BlitSurface(construct->savedImage, nullptr, construct->screen, &at);
+            padkit_RestoreUnder(construct, (first ? first : root)->rect);
         }
         SDL_FreeSurface(construct->savedImage);
         construct->savedImage = nullptr;

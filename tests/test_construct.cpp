@@ -293,6 +293,36 @@ TEST_F(ConstructTest, SaveImageDecidesWhetherTheScreenUnderTheRootComesBack) {
     }
 }
 
+TEST_F(ConstructTest, RootsFromFarOutsideThatReachTheScreenPutItBack) {
+    // Rectangles starting at the most negative row an SDL rectangle holds
+    // and reaching into the screen, and ones moved there and back. (A copy
+    // as wide cannot be made: an SDL surface's row is at most 65535 bytes.)
+    const SDL_Rect cases[] = {{0, -32768, 50, 32868}, {-100, -32768, 200, 32778}, {30, -32700, 40, 32800}};
+    for (const SDL_Rect &r : cases) {
+        SCOPED_TRACE(testing::Message() << r.x << ", " << r.y << ", " << r.w << ", " << r.h);
+        FillScreen(0, 200, 0);
+        Widget *root = NewPatch(r.x, r.y, r.w, r.h);
+        SetPatchColour(root, 200, 0, 0);
+        wDrawConstruct(root, nullptr);
+        const int x = r.x + r.w - 1, y = r.y + r.h - 1;  // the root's last pixel, on the screen
+        ASSERT_EQ(ScreenPixel(x, y), Stored(200, 0, 0));
+        wCloseConstruct(root);
+        EXPECT_EQ(ScreenPixel(x, y), Stored(0, 200, 0));
+        EXPECT_EQ(ScreenPixel(0, 0), Stored(0, 200, 0));
+
+        root = NewPatch(10, 10, 40, 40);
+        SetPatchColour(root, 200, 0, 0);
+        wDrawConstruct(root, nullptr);
+        wMoveConstructR(root, r);
+        ASSERT_EQ(ScreenPixel(x, y), Stored(200, 0, 0));
+        wMoveConstruct(root, 100, 100, 20, 20);
+        EXPECT_EQ(ScreenPixel(x, y), Stored(0, 200, 0));
+        EXPECT_EQ(ScreenPixel(20, 20), Stored(0, 200, 0));
+        wCloseConstruct(root);
+        EXPECT_EQ(ScreenPixel(110, 110), Stored(0, 200, 0));
+    }
+}
+
 TEST_F(ConstructTest, SaveImageSettersToggleTheFlag) {
     Widget *root = NewPatch(0, 0, 10, 10);
     Construct *c = wNewConstruct(root);
