@@ -58,9 +58,15 @@ void CopyInside(SDL_Surface *from, int fromX, int fromY, SDL_Surface *to, int to
                 int h) {
     if (!SameLayout(from->format, to->format)) {
         if (fromX > 32767 || fromY > 32767 || toX > 32767 || toY > 32767) return;
+        // The rectangles are cut already: the blit must not cut them to the
+        // clip in force again.
+        SDL_Rect clip;
+        SDL_GetClipRect(to, &clip);
+        SDL_SetClipRect(to, nullptr);
         SDL_Rect source = MakeRect(fromX, fromY, w, h);
         SDL_Rect target = MakeRect(toX, toY, w, h);
-        SDL_LowerBlit(from, &source, to, &target);
+        SDL_UpperBlit(from, &source, to, &target);
+        SDL_SetClipRect(to, &clip);
         return;
     }
     if (SDL_LockSurface(from) != 0) return;
