@@ -412,6 +412,13 @@ TEST_F(SoakTest, ScreensOnTheGreyScreenPutItBackToo) {
         wMenu_Close(menu);
     }, keys);
     Soak("question", [] { wInputMsg("Titre", "Vraiment ?"); }, keys);
+    Soak("map", [&] { InDialog(FilledMap(wMap(3, 5, 2, 4, 2, Below(2)), 17, 16), Coin()); }, keys);
+    Soak("table", [&] {
+        Widget *table = wTable(3, 3, "-s-s-s", "un", "deux", "trois");
+        ASSERT_NE(table, nullptr);
+        for (int i = 0; i < 20; ++i) wTable_AddInt(table, i);
+        InDialog(table, Coin());
+    }, keys);
     Soak("open box", [&] {
         char result[PADKIT_BOX_RESULT_SIZE];
         wOpenBox(folder.c_str(), "*.bmp*", result);
