@@ -289,8 +289,10 @@ void wDisplayBounds(Widget *widget, int value);
 /* Gives the root a construct when it has none, copies the screen under the
  * root the first time (into savedImage, of the root's size and in the
  * screen's own format, palette included, so that the pixels come back exactly
- * on the 8-bit grey screen too; the part of a root far outside the screen
- * that reaches it is copied as well), attaches `theme` (or a new default theme when the
+ * on the 8-bit grey screen too; the part of a root far above or left of the
+ * screen that reaches it is copied as well; no copy is made of a root whose
+ * rows SDL 1.2 cannot hold, over 65532 bytes, 32766 pixels on the 16-bit
+ * screen), attaches `theme` (or a new default theme when the
  * construct has none and `theme` is null; a different `theme` replaces the
  * current one as wConstruct_SetCustomTheme does), draws the tree and flips the
  * screen. Nothing for a null root or when no construct can be made; a screen
