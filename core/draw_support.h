@@ -51,6 +51,23 @@ private:
 void DrawTextIn(SDL_Surface *surface, const SDL_Rect &box, nSDL_Font *font, int x, int y,
                 const char *text);
 
+// A surface of w x h in the format of `screen` (its palette too), made
+// through the allocation failure hook, for copies of the screen's pixels
+// that must come back exactly: a 16-bit copy of the 8-bit grey screen would
+// come back through SDL's 3-3-2 reduction. A 16-bit one without a screen.
+// Null when it cannot be made or has no area.
+SDL_Surface *NewCopySurface(SDL_Surface *screen, int w, int h);
+
+// Copies the w x h pixels at (fromX, fromY) of `from` to (toX, toY) of `to`,
+// cut to `from` and to `to` (to its clip rectangle when `withinClip`). The
+// cutting is worked out in int, so a rectangle that starts far outside a
+// surface (past what an SDL rectangle's 16 bits hold) and reaches into it
+// is copied too. Surfaces of one pixel layout are copied byte for byte (a
+// palette screen keeps its indices); others go through SDL's blit, which
+// is skipped when a position does not fit its 16 bits.
+void CopyPixels(SDL_Surface *from, int fromX, int fromY, int w, int h, SDL_Surface *to, int toX,
+                int toY, bool withinClip);
+
 // The pixels of `screen` under a rectangle, copied when made and put back by
 // Restore (which does not flip). A rectangle of no area, a null screen or a
 // copy that cannot be allocated gives an empty SavedArea whose Restore does

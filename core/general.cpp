@@ -174,6 +174,49 @@ bool ReadsLight(const Components &c) {
     return c.r + turn(c.g) + turn(c.b) >= 384;
 }
 
+// One glyph the renderer blits for a text drawn at (0, 0): its code and the
+// box it covers, as wide as its advance (cut to its surface) and as high as
+// its surface, in 64 bits, where no spacing overflows.
+struct GlyphBox {
+    unsigned char code;
+    long long x, y, w, h;
+};
+
+// Calls visit(box) for each glyph of `text` in order, placed as the renderer
+// places them: the pen moves by the advance plus the character spacing (8
+// for a monospaced font), and a new line goes back to x = 0 and down by a
+// line's height plus the line spacing.
+template <typename Visit>
+void ForEachGlyph(nSDL_Font *font, const char *text, Visit visit) {
+    // A line's height, spacing included, as the font measures two lines.
+    const long long line =
+        static_cast<long long>(nSDL_GetStringHeight(font, "\n")) - nSDL_GetStringHeight(font, "");
+    long long penX = 0, penY = 0;
+    for (const unsigned char *c = reinterpret_cast<const unsigned char *>(text); *c; ++c) {
+        if (*c == '\n') {
+            penX = 0;
+            penY += line;
+            continue;
+        }
+        const long long width = font->monospaced ? 8 : font->glyphWidths[*c];
+        const SDL_Surface *glyph = font->glyphs[*c];
+        if (glyph && width > 0 && glyph->w > 0 && glyph->h > 0)
+            visit(GlyphBox{*c, penX, penY, width < glyph->w ? width : glyph->w, glyph->h});
+        penX += font->charSpacing + width;
+    }
+}
+
+// The smallest box holding some glyph boxes.
+struct Ink {
+    long long left = 0, top = 0, right = 0, bottom = 0;
+    void Add(const GlyphBox &g, bool first) {
+        if (first || g.x < left) left = g.x;
+        if (first || g.y < top) top = g.y;
+        if (first || g.x + g.w > right) right = g.x + g.w;
+        if (first || g.y + g.h > bottom) bottom = g.y + g.h;
+    }
+};
+
 Uint32 seed = 0;
 
 }  // namespace
@@ -297,15 +340,19 @@ void GradientHalo(SDL_Surface *surface, SDL_Rect rect, int n, Uint32 colourA, Ui
     // an n beyond half the smaller side cannot paint outside the rectangle.
     for (int k = 0; k <= n; ++k) {
         const int x = rect.x + k, y = rect.y + k, w = rect.w - 2 * k, h = rect.h - 2 * k;
-        if (w < 0 || h < 0 || (w == 0 && h == 0)) break;
+        if (w < 0 || h < 0 || (k == 0 && w == 0 && h == 0)) break;
         if (w == 0 || h == 0) {
             // The last frame of a rectangle whose shorter side is even has no
             // area, but its outline is still two lines, drawn as an outline
             // of that size reads (DrawRectXY refuses it for its callers): a
             // zero height gives rows y - 1 and y, a zero width columns x - 1
-            // and x. They are the middle of the halo, in its last colour.
+            // and x, and both at once (an even square) the 2 x 2 block
+            // between them. They are the middle of the halo, in its last
+            // colour.
             const Uint32 colour = Blend(format, a, b, k, n);
-            if (h == 0) {
+            if (w == 0 && h == 0) {
+                FillLine(surface, x - 1, y - 1, 2, 2, colour);
+            } else if (h == 0) {
                 FillLine(surface, x, y - 1, w, 1, colour);
                 FillLine(surface, x, y, w, 1, colour);
             } else {
@@ -324,54 +371,72 @@ void GradientHalo(SDL_Surface *surface, SDL_Rect rect, int n, Uint32 colourA, Ui
 
 void DrawClippedStr(SDL_Surface *surface, nSDL_Font *font, int x, int y, const char *text) {
     if (!surface || !font || !text) return;
-    // 1. The clip rectangle, in int: positions are never narrowed to 16 bits,
-    // so a text far outside cannot wrap back onto the surface.
+    // 1. The clip rectangle. Positions are worked out in 64 bits and never
+    // narrowed to 16: a text far outside cannot wrap back onto the surface,
+    // and no spacing, however large, overflows.
     SDL_Rect k;
     SDL_GetClipRect(surface, &k);
     const long long left = k.x, top = k.y, right = left + k.w, bottom = top + k.h;
-    long long w = nSDL_GetStringWidth(font, text), h = nSDL_GetStringHeight(font, text);
-    if (w <= 0 || h <= 0) return;
-    if (x >= right || y >= bottom || x + w <= left || y + h <= top) return;
+    const long long px = x, py = y;
+    Ink ink;
+    bool any = false;
+    ForEachGlyph(font, text, [&](const GlyphBox &g) {
+        ink.Add(g, !any);
+        any = true;
+    });
+    if (!any || px + ink.right <= left || px + ink.left >= right || py + ink.bottom <= top ||
+        py + ink.top >= bottom)
+        return;
 
-    // 2. Starting inside it: the renderer clips the right and bottom itself.
-    if (x >= left && y >= top) {
+    // 2. Every glyph starts inside it (the usual text, whose glyphs all lie
+    // right of and below (x, y), starting at x and y themselves): the
+    // renderer clips the right and bottom itself.
+    if (px + ink.left >= left && py + ink.top >= top && px >= left && py >= top) {
         nSDL_DrawString(surface, font, x, y, "%s", text);
         return;
     }
 
     // 3. Starting left of or above it, the renderer would misplace the glyphs
-    // after a clipped one: draw the text on a keyed scratch surface and let
-    // the blit do the clipping. Glyphs wholly left of the clip on the first
-    // line are skipped first, and the scratch covers only the text up to the
-    // clip's right and bottom edges, at most PADKIT_TEXT_SCRATCH_MAX pixels
-    // either way: its size never depends on how far outside the text starts.
-    // Only a one-line text is shortened so: the lines after the first start
-    // at the text's own x, which skipping would move.
-    const bool oneLine = strchr(text, '\n') == nullptr;
-    while (oneLine && x < left && text[0] && text[1] && text[0] != '\n' && text[1] != '\n') {
-        const char pair[3] = {text[0], text[1], '\0'};
-        const int step = nSDL_GetStringWidth(font, pair) - nSDL_GetStringWidth(font, pair + 1);
-        if (step <= 0 || x + step > left) break;
-        x += step;
-        ++text;
-    }
-    w = nSDL_GetStringWidth(font, text);
-    if (x + w > right) w = right - x;
-    if (y + h > bottom) h = bottom - y;
+    // after a clipped one: the glyphs that reach the clip are drawn one by
+    // one on a keyed scratch surface, each at its place there (never left of
+    // or above the scratch, whose corner is the leftmost and topmost of
+    // them), and the blit does the clipping. The scratch covers only those
+    // glyphs up to the clip's right and bottom edges, at most
+    // PADKIT_TEXT_SCRATCH_MAX pixels either way: its size never depends on
+    // how far outside the text starts or how far apart its glyphs are.
+    const auto reaches = [&](const GlyphBox &g) {
+        return px + g.x < right && px + g.x + g.w > left && py + g.y < bottom && py + g.y + g.h > top;
+    };
+    Ink reach;
+    bool reached = false;
+    ForEachGlyph(font, text, [&](const GlyphBox &g) {
+        if (!reaches(g)) return;
+        reach.Add(g, !reached);
+        reached = true;
+    });
+    if (!reached) return;
+    const long long originX = px + reach.left, originY = py + reach.top;
+    long long w = (px + reach.right < right ? px + reach.right : right) - originX;
+    long long h = (py + reach.bottom < bottom ? py + reach.bottom : bottom) - originY;
     if (w > PADKIT_TEXT_SCRATCH_MAX) w = PADKIT_TEXT_SCRATCH_MAX;
     if (h > PADKIT_TEXT_SCRATCH_MAX) h = PADKIT_TEXT_SCRATCH_MAX;
-    if (w <= 0 || h <= 0 || x + w <= left || y + h <= top) return;
+    if (w <= 0 || h <= 0) return;
     SDL_Surface *scratch = padkit_NewSurface(static_cast<int>(w), static_cast<int>(h));
     if (!scratch) return;
     // The key is mapped in the scratch surface's own format, which is the
     // screen's on the 16-bit hardware and stays right on any other.
     const Uint32 key = SDL_MapRGB(scratch->format, 255, 0, 0);
     SDL_FillRect(scratch, nullptr, key);
-    nSDL_DrawString(scratch, font, 0, 0, "%s", text);
+    ForEachGlyph(font, text, [&](const GlyphBox &g) {
+        const long long gx = px + g.x - originX, gy = py + g.y - originY;
+        if (!reaches(g) || gx >= w || gy >= h) return;
+        const char one[2] = {static_cast<char>(g.code), '\0'};
+        nSDL_DrawString(scratch, font, static_cast<int>(gx), static_cast<int>(gy), "%s", one);
+    });
     SDL_SetColorKey(scratch, SDL_SRCCOLORKEY, key);
-    // The scratch reaches the clip and is at most PADKIT_TEXT_SCRATCH_MAX
-    // wide and high, so its position fits the rectangle's 16 bits.
-    SDL_Rect at = MakeRect(x, y, 0, 0);
+    // The scratch starts at most one glyph left of and above the clip, so
+    // its position fits the rectangle's 16 bits.
+    SDL_Rect at = MakeRect(static_cast<int>(originX), static_cast<int>(originY), 0, 0);
     SDL_UpperBlit(scratch, nullptr, surface, &at);
     SDL_FreeSurface(scratch);
 }

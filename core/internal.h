@@ -54,6 +54,25 @@ int padkit_IsHeld(Construct *construct, const void *object);
 // Gives a held object back to the caller: 1 when it was held, else 0.
 int padkit_Unhold(Construct *construct, const void *object);
 
+// Frees a tree that was never run nor drawn (no construct on its root), as
+// wCloseConstruct would, without allocating anything: every widget, font,
+// surface and element its close functions hand over is released once, also
+// when memory has run out for good. Nothing is drawn, flipped or waited for.
+// A null root, or one that already has a construct, is left alone. The
+// failure paths of the ready-made screens free what they built with it.
+void padkit_DiscardTree(Widget *root);
+
+// The construct's copy of the screen under `area` (the root's rectangle):
+// padkit_SaveUnder makes savedImage, of the rectangle's size and in the
+// screen's own format (palette included), so that the pixels come back
+// exactly on any screen, and copies what the screen shows of the rectangle
+// into it (savedImage stays null when it cannot be made). padkit_RestoreUnder
+// puts it back at `area`, within the screen's clip rectangle. Both work out
+// the part on the screen in int: a rectangle that starts far outside the
+// screen and reaches into it is copied too.
+void padkit_SaveUnder(Construct *construct, SDL_Rect area);
+void padkit_RestoreUnder(Construct *construct, SDL_Rect area);
+
 // Steps shared by wDrawConstruct and wActivateConstruct: gives the root a
 // construct, copies the screen under the root once, and attaches `theme` (a
 // new default theme when neither the construct nor the caller has one). The

@@ -78,6 +78,9 @@ struct ClosingPass {
     HeldBin *retired;  // closed records, freed when the pass ends
     Widget *queueHead;
     Widget *queueTail;
+    // The registries are never grown: every hand-over is queued or held (a
+    // tree freed without allocating, padkit_DiscardTree).
+    bool noGrowth;
 };
 
 ClosingPass *gPass;
@@ -229,7 +232,7 @@ int AddForeign(Construct *construct, T **&array, int &count, T *item, void (*rel
     if (Has(reinterpret_cast<void *const *>(array), count, item)) return 0;
     ClosingPass *pass = PassOf(construct);
     if (pass && FindHeld(pass, item).bin) return 0;
-    if (RegistryAdd(array, count, item)) return 1;
+    if (!(pass && pass->noGrowth) && RegistryAdd(array, count, item)) return 1;
     if (!pass) return 0;
     return Hold(pass, item, release);
 }
@@ -415,7 +418,7 @@ int wAddWidgetToConstruct(Construct *construct, Widget *widget) {
     ClosingPass *pass = PassOf(construct);
     if (pass && IsRetired(pass, widget)) return 0;
     if (widget->construct == construct) return 0;
-    if (RegistryAdd(construct->widgets, construct->widgetCount, widget)) {
+    if (!(pass && pass->noGrowth) && RegistryAdd(construct->widgets, construct->widgetCount, widget)) {
         widget->construct = construct;
         return 1;
     }
@@ -484,6 +487,8 @@ int padkit_GrowElts(Construct *construct, int n) {
     if (!construct || n < 0) return -1;
     const int at = construct->eltCount;
     if (n == 0) return at;
+    if (ClosingPass *pass = PassOf(construct))
+        if (pass->noGrowth) return -1;
     void *grown = padkit_realloc(construct->elts, sizeof(void *) * (at + n));
     if (!grown) return -1;
     construct->elts = static_cast<void **>(grown);
@@ -555,31 +560,27 @@ void wCloseWidget(Widget *widget) {
         free(widget);
 }
 
-void wCloseConstruct(Widget *root) {
-    if (!root || !root->construct) return;
-    Construct *construct = root->construct;
-    // 1. Read before anything is freed.
-    const Uint8 saveImage = construct->saveImage;
-    const int themeIsOurs = wIsFreedArg(root, FREED_THEME);
-    // 2. Put back what lay under the screen.
-    if (construct->savedImage) {
-        if (saveImage == 1 && construct->screen) {
-            Widget *first = padkit_RegistryRoot(construct);
-            SDL_Rect at = (first ? first : root)->rect;
-            SDL_BlitSurface(construct->savedImage, nullptr, construct->screen, &at);
-        }
-        SDL_FreeSurface(construct->savedImage);
-        construct->savedImage = nullptr;
-    }
-    // 3. Close the widgets. Close functions of containers append their
-    //    children, so the array and the count are read afresh each time.
-    //    Closed entries stay in place: they keep a child that was closed
-    //    early from being registered, and closed, a second time. Widgets the
-    //    registry had no room for are queued and closed after it.
+namespace {
+
+// Steps 3 to 7 of wCloseConstruct: closes the registry's widgets (and, first,
+// `first` when not null, a root queued instead of registered), then frees
+// the registries and what the pass held. Without `first` the registries may
+// grow as close functions hand things over; with it nothing is allocated.
+void CloseEverything(Construct *construct, Widget *first) {
+    // Close functions of containers append their children, so the array and
+    // the count are read afresh each time. Closed entries stay in place: they
+    // keep a child that was closed early from being registered, and closed,
+    // a second time. Widgets the registry had no room for are queued and
+    // closed after it.
     ClosingPass pass = {};
     pass.construct = construct;
     pass.outer = gPass;
+    pass.noGrowth = first != nullptr;
     gPass = &pass;
+    if (first) {
+        first->construct = construct;
+        Enqueue(&pass, first);
+    }
     int next = 0;
     for (;;) {
         if (next < construct->widgetCount) {
@@ -591,7 +592,7 @@ void wCloseConstruct(Widget *root) {
             break;
         }
     }
-    // 4. to 7. The registries, after the widgets whose close filled them.
+    // The registries, after the widgets whose close filled them.
     free(construct->widgets);
     for (int i = 0; i < construct->fontCount; ++i)
         if (construct->fonts[i]) nSDL_FreeFont(construct->fonts[i]);
@@ -604,17 +605,51 @@ void wCloseConstruct(Widget *root) {
     // What the registries had no room for, then the retired records.
     gPass = pass.outer;
     EndPass(&pass);
+}
+
+}  // namespace
+
+void padkit_DiscardTree(Widget *root) {
+    // A tree already handed to a construct belongs to it.
+    if (!root || root->construct) return;
+    // A construct of the call's own, whose registries stay empty: the pass
+    // queues every widget and holds every resource handed over, so nothing
+    // is allocated and nothing can be lost for want of memory.
+    Construct construct = {};
+    CloseEverything(&construct, root);
+}
+
+void wCloseConstruct(Widget *root) {
+    if (!root || !root->construct) return;
+    Construct *construct = root->construct;
+    // 1. Read before anything is freed.
+    const Uint8 saveImage = construct->saveImage;
+    const int themeIsOurs = wIsFreedArg(root, FREED_THEME);
+    // 2. Put back what lay under the screen.
+    if (construct->savedImage) {
+        if (saveImage == 1 && construct->screen) {
+            Widget *first = padkit_RegistryRoot(construct);
+            padkit_RestoreUnder(construct, (first ? first : root)->rect);
+        }
+        SDL_FreeSurface(construct->savedImage);
+        construct->savedImage = nullptr;
+    }
+    // 3. to 7.
+    CloseEverything(construct, nullptr);
     // 8. The theme, unless the client keeps it.
     if (themeIsOurs) wCloseTheme(construct->theme);
     // 9. Show the restored screen.
     if (saveImage == 1 && construct->screen) padkit_Present(construct->screen);
     // 10. The record.
     free(construct);
-    // 11. The key that closed this screen must not act on the next one. A
-    //     program that opens and closes screens without waiting for a key is
-    //     not waiting here either (the key script must not run out on it).
+    // 11. The key that closed this screen must not act on the next one:
+    //     Enter, Up and Down, and also Esc and Click, which end most screens
+    //     (an Esc still held would cancel the next screen as soon as it
+    //     starts). A program that opens and closes screens without waiting
+    //     for a key is not waiting here either (the key script must not run
+    //     out on it).
     wPlatform_ReleaseWait(1);
-    padkit::WaitWhile([] { return K_ENTER() || K_UP() || K_DOWN(); });
+    padkit::WaitWhile([] { return K_ENTER() || K_UP() || K_DOWN() || K_ESC() || K_CLICK(); });
     wPlatform_ReleaseWait(0);
 }
 

@@ -44,18 +44,28 @@ void FitAxis(Sint16 &start, Uint16 &extent, int mode, Sint16 areaStart, Uint16 a
         start = areaStart;
 }
 
-// Copies the screen under `area` into a new saved image; stays null when the
-// surface cannot be made.
-void SaveUnder(Construct *construct, SDL_Rect area) {
-    construct->savedImage = padkit_NewSurface(area.w, area.h);
-    if (!construct->savedImage || !construct->screen) return;
-    SDL_BlitSurface(construct->screen, &area, construct->savedImage, nullptr);
+}  // namespace
+
+extern "C" {
+
+void padkit_SaveUnder(Construct *construct, SDL_Rect area) {
+    if (!construct) return;
+    SDL_Surface *screen = construct->screen;
+    construct->savedImage = padkit::NewCopySurface(screen, area.w, area.h);
+    if (!construct->savedImage || !screen) return;
+    padkit::CopyPixels(screen, area.x, area.y, area.w, area.h, construct->savedImage, 0, 0, false);
 }
 
-void RestoreUnder(Construct *construct, SDL_Rect area) {
-    if (!construct->savedImage || !construct->screen) return;
-    SDL_BlitSurface(construct->savedImage, nullptr, construct->screen, &area);
+void padkit_RestoreUnder(Construct *construct, SDL_Rect area) {
+    if (!construct || !construct->savedImage || !construct->screen) return;
+    SDL_Surface *saved = construct->savedImage;
+    // Within the clip in force, as a blit would be.
+    padkit::CopyPixels(saved, 0, 0, saved->w, saved->h, construct->screen, area.x, area.y, true);
 }
+
+}  // extern "C"
+
+namespace {
 
 // Whether the frame drawn after `widget` (when `framed`) and its own drawing
 // cover its whole rectangle, so that the background painted first would be
@@ -298,7 +308,7 @@ Construct *padkit_PrepareConstruct(Widget *root, Theme *theme) {
     if (!construct) construct = wNewConstruct(root);
     if (!construct) return nullptr;
     // 2. The screen as it was before the construct appeared, taken once.
-    if (!construct->savedImage) SaveUnder(construct, root->rect);
+    if (!construct->savedImage) padkit_SaveUnder(construct, root->rect);
     // 3. The theme: the caller's, else the one attached, else a default one.
     if (!construct->theme)
         construct->theme = theme ? theme : wDefaultTheme();
@@ -321,11 +331,11 @@ void wMoveConstruct(Widget *root, int x, int y, int width, int height) {
     SDL_Rect moved = MakeRect(x, y, width, height);
     if (construct->savedImage) {
         // 1. Uncover the old place, then keep what lies under the new one.
-        RestoreUnder(construct, root->rect);
+        padkit_RestoreUnder(construct, root->rect);
         root->rect = moved;
         SDL_FreeSurface(construct->savedImage);
         construct->savedImage = nullptr;
-        SaveUnder(construct, root->rect);
+        padkit_SaveUnder(construct, root->rect);
     } else {
         // 2. Nothing was saved yet: only the rectangle changes.
         root->rect = moved;

@@ -107,15 +107,6 @@ bool JoinResult(char *result, const char *folder, const char *name) {
 // reads as the empty one, and the result would lose its folder.
 bool FolderFits(const char *folder) { return !folder || strlen(folder) < PADKIT_LIST_PATH_SIZE; }
 
-// Frees a tree that never ran (a box whose widgets could not all be made).
-void DiscardTree(Widget *root) {
-    if (!root) return;
-    Construct *construct = wNewConstruct(root);
-    if (!construct) return;
-    wConstruct_DontSaveImage(construct);
-    wCloseConstruct(root);
-}
-
 // Builds the dialog common to both boxes. On failure (a widget not made, or
 // an append short of memory) everything made is freed and false returned.
 bool BuildFileBox(FileBox *box, Widget **dialogOut, const char *title, const char *confirm,
@@ -135,7 +126,7 @@ bool BuildFileBox(FileBox *box, Widget **dialogOut, const char *title, const cha
         if (!box->label) nSDL_FreeFont(box->font);
         Widget *pieces[] = {extra, explorer, box->label, layout, dialog};
         for (Widget *piece : pieces)
-            if (piece && !piece->parent) DiscardTree(piece);
+            if (piece && !piece->parent) padkit_DiscardTree(piece);
         return false;
     }
     wSetWidth(dialog, 300);
@@ -196,6 +187,13 @@ int RunFileBox(FileBox &box, Widget *dialog, bool namesEntry) {
     int r = wActivateConstruct(dialog, nullptr);
     // 4. The result, read before the tree goes.
     char *result = box.buffer;
+    if (!dialog->construct) {
+        // No construct could be made: the box did not run, and its tree is
+        // still ours alone.
+        result[0] = '\0';
+        padkit_DiscardTree(dialog);
+        return 0;
+    }
     if (r == 0) {
         result[0] = '\0';
     } else {

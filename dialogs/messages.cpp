@@ -2,23 +2,11 @@
 // chooser, each run as its own screen.
 #include "padkit/dialogs.h"
 
+#include "core/internal.h"
 #include "padkit/capacity.h"
 #include "padkit/BoxList.h"
 #include "padkit/Dialog.h"
 #include "padkit/Text.h"
-
-namespace {
-
-// Frees a tree that never ran (a dialog whose widgets could not all be made).
-void DropTree(Widget *root) {
-    if (!root) return;
-    Construct *construct = wNewConstruct(root);
-    if (!construct) return;
-    wConstruct_DontSaveImage(construct);
-    wCloseConstruct(root);
-}
-
-}  // namespace
 
 // ---- Popup chooser ----
 
@@ -70,7 +58,7 @@ Menu *wPopupXY(Menu *menu, int x, int y, int *index) {
     const int r = wActivateConstruct(box, nullptr);
     if (!box->construct) {
         // No construct could be made: the box is still the caller's alone.
-        wCloseWidget(box);
+        padkit_DiscardTree(box);
         return nullptr;
     }
     // 5.
@@ -104,8 +92,8 @@ int RunMessage(const char *title, const char *message, const char *confirm, cons
     // free rather than half handed over.
     if (!built || !wNewConstruct(dialog)) {
         wCloseTheme(theme);
-        if (body && !body->parent) DropTree(body);
-        DropTree(dialog);
+        if (body && !body->parent) padkit_DiscardTree(body);
+        padkit_DiscardTree(dialog);
         return -1;
     }
     wSetHeight(dialog, kMessageHeight);

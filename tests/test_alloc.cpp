@@ -286,3 +286,113 @@ TEST_F(AllocTest, SurfacesOfNoAreaAreRefusedWithoutCountingAnAllocation) {
     EXPECT_EQ(one->w, 1);
     SDL_FreeSurface(one);
 }
+
+// ---- Trees that never ran, and the ready-made screens ----
+
+namespace {
+
+int discardReleases = 0;
+void CountDiscardRelease(void *data) {
+    ++discardReleases;
+    free(data);
+}
+
+// A dialog around a layout of several kinds, each with client data that
+// counts its release; `widgets` receives how many carry it.
+Widget *ManyKinds(int *widgets) {
+    Widget *dialog = wDialog2("Title", "OK", "Cancel");
+    Widget *layout = wBasicLayout(0);
+    Widget *parts[] = {layout, wLabel("A label", 0), wButton("A button", 0),
+                       wList(wMenu_NewItemList("Menu", "one|two|three")),
+                       wUnEditableText("Some text", 2), wRequest("Name", "value", 0, 10)};
+    *widgets = 0;
+    if (!dialog) return nullptr;
+    wSetCustomArgs(dialog, padkit_malloc(1), CountDiscardRelease);
+    ++*widgets;
+    wAddWidget(dialog, layout);
+    for (Widget *part : parts) {
+        if (!part) continue;
+        wSetCustomArgs(part, padkit_malloc(1), CountDiscardRelease);
+        ++*widgets;
+        if (part != layout) wAddWidget(layout, part);
+    }
+    return dialog;
+}
+
+}  // namespace
+
+TEST_F(AllocTest, DiscardingATreeThatNeverRanReleasesEveryWidgetOnceWithoutMemory) {
+    int widgets = 0;
+    Widget *tree = ManyKinds(&widgets);
+    ASSERT_NE(tree, nullptr);
+    ASSERT_EQ(widgets, 7);
+    discardReleases = 0;
+    padkit_FailAllocationsFrom(1);
+    padkit_DiscardTree(tree);
+    const long asked = padkit_AllocationCount();
+    padkit_FailAllocation(0);
+    EXPECT_EQ(discardReleases, widgets);
+    EXPECT_EQ(asked, 0);  // nothing was even asked for
+    // A tree that belongs to a construct is the construct's to free.
+    Widget *shown = NewPatch(0, 0, 10, 10);
+    wNewConstruct(shown);
+    padkit_DiscardTree(shown);
+    EXPECT_NE(shown->construct, nullptr);
+    wCloseConstruct(shown);
+    padkit_DiscardTree(nullptr);
+}
+
+// Each ready-made screen is run while allocation n and every later one fail,
+// for n = 1, 2, ... until a run makes fewer than n allocations: it gives its
+// failure result or its ordinary one, and the sanitizer build reports any
+// widget, font, surface or block it kept.
+TEST_F(AllocTest, ReadyMadeScreensKeepNothingWhenMemoryRunsOutForGood) {
+    TempFolder tmp("padkit-alloc");
+    ASSERT_FALSE(tmp.root().empty());
+    MakeFolder(tmp / "pics");
+    Touch(tmp / "a.bmp");
+    Touch(tmp / "b.txt");
+    const std::string folder = tmp.root();
+    Menu *menu = wMenu_NewItemList("Menu", "one|two|three");
+    ASSERT_NE(menu, nullptr);
+    char buffer[PADKIT_BOX_RESULT_SIZE];
+    const struct Screen {
+        const char *name;
+        std::function<int()> run;
+    } screens[] = {
+        {"wShowMsg", [] { return wShowMsg("Title", "A message"); }},
+        {"wInputMsg", [] { return wInputMsg("Title", "A question?"); }},
+        {"wPopup", [&] {
+             int index = -2;
+             return wPopup(menu, &index) ? index : -1;
+         }},
+        {"wPopupXY", [&] {
+             int index = -2;
+             return wPopupXY(menu, 10, 20, &index) ? index : -1;
+         }},
+        {"wOpenBox", [&] { return wOpenBox(folder.c_str(), "*.bmp", buffer); }},
+        {"wOpenBox without pattern", [&] { return wOpenBox(folder.c_str(), nullptr, buffer); }},
+        {"wSaveBox", [&] {
+             snprintf(buffer, sizeof buffer, "name");
+             return wSaveBox(folder.c_str(), buffer);
+         }},
+        {"wFastMsg", [] {
+             wFastMsg("Value %i: %s", 3, "ok");
+             return 0;
+         }},
+    };
+    for (const Screen &screen : screens) {
+        long n = 1;
+        for (;; ++n) {
+            wKeys_Reset();
+            ASSERT_EQ(wKeys_Script("~50 enter"), 1);
+            padkit_FailAllocationsFrom(n);
+            screen.run();
+            const bool reached = padkit_AllocationFailed();
+            padkit_FailAllocation(0);
+            if (!reached) break;
+        }
+        EXPECT_GT(n, 2) << screen.name;
+    }
+    wMenu_Close(menu);
+}

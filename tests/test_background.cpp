@@ -123,6 +123,33 @@ TEST_F(BackgroundTest, EachColourKindPaintsItsPictureInsideTheRectangle) {
     }
 }
 
+TEST_F(BackgroundTest, HaloOfAnySquareEndsInColourBInTheMiddle) {
+    // Sides even and odd: the middle (2 x 2 for an even side, one pixel for
+    // an odd one) is colour B, the edge colour A, nothing outside changes.
+    for (int side : {2, 4, 8, 10, 20, 3, 9}) {
+        SCOPED_TRACE(side);
+        DrawFillRect(screen, nullptr, RGB(0, 0, 255));
+        Background *bg = wBackgroundColor(RGB(0, 0, 0), RGB(255, 255, 255), 3);
+        ASSERT_NE(bg, nullptr);
+        SDL_Rect rect = {40, 30, static_cast<Uint16>(side), static_cast<Uint16>(side)};
+        wBG_Draw(bg, &rect);
+        const int low = (side - 1) / 2, high = side / 2;
+        for (int y = low; y <= high; ++y)
+            for (int x = low; x <= high; ++x) EXPECT_EQ(ScreenPixel(40 + x, 30 + y), Grey(255)) << x << ", " << y;
+        if (side > 2) {
+            EXPECT_EQ(ScreenPixel(40, 30), Grey(0));
+            EXPECT_EQ(ScreenPixel(40 + side - 1, 30 + side - 1), Grey(0));
+        }
+        for (int i = -1; i <= side; ++i) {
+            EXPECT_EQ(ScreenPixel(40 + i, 29), kGround);
+            EXPECT_EQ(ScreenPixel(40 + i, 30 + side), kGround);
+            EXPECT_EQ(ScreenPixel(39, 30 + i), kGround);
+            EXPECT_EQ(ScreenPixel(40 + side, 30 + i), kGround);
+        }
+        free(bg);
+    }
+}
+
 TEST_F(BackgroundTest, BarOfElevenRowsSplitsFiveAndSix) {
     Background *bg = wBackgroundColor(RGB(0, 0, 0), RGB(255, 255, 255), 4);
     SDL_Rect rect = {40, 50, 3, 11};

@@ -293,6 +293,36 @@ TEST_F(ConstructTest, SaveImageDecidesWhetherTheScreenUnderTheRootComesBack) {
     }
 }
 
+TEST_F(ConstructTest, RootsFromFarOutsideThatReachTheScreenPutItBack) {
+    // Rectangles starting at the most negative row an SDL rectangle holds
+    // and reaching into the screen, and ones moved there and back. (A copy
+    // as wide cannot be made: an SDL surface's row is at most 65535 bytes.)
+    const SDL_Rect cases[] = {{0, -32768, 50, 32868}, {-100, -32768, 200, 32778}, {30, -32700, 40, 32800}};
+    for (const SDL_Rect &r : cases) {
+        SCOPED_TRACE(testing::Message() << r.x << ", " << r.y << ", " << r.w << ", " << r.h);
+        FillScreen(0, 200, 0);
+        Widget *root = NewPatch(r.x, r.y, r.w, r.h);
+        SetPatchColour(root, 200, 0, 0);
+        wDrawConstruct(root, nullptr);
+        const int x = r.x + r.w - 1, y = r.y + r.h - 1;  // the root's last pixel, on the screen
+        ASSERT_EQ(ScreenPixel(x, y), Stored(200, 0, 0));
+        wCloseConstruct(root);
+        EXPECT_EQ(ScreenPixel(x, y), Stored(0, 200, 0));
+        EXPECT_EQ(ScreenPixel(0, 0), Stored(0, 200, 0));
+
+        root = NewPatch(10, 10, 40, 40);
+        SetPatchColour(root, 200, 0, 0);
+        wDrawConstruct(root, nullptr);
+        wMoveConstructR(root, r);
+        ASSERT_EQ(ScreenPixel(x, y), Stored(200, 0, 0));
+        wMoveConstruct(root, 100, 100, 20, 20);
+        EXPECT_EQ(ScreenPixel(x, y), Stored(0, 200, 0));
+        EXPECT_EQ(ScreenPixel(20, 20), Stored(0, 200, 0));
+        wCloseConstruct(root);
+        EXPECT_EQ(ScreenPixel(110, 110), Stored(0, 200, 0));
+    }
+}
+
 TEST_F(ConstructTest, SaveImageSettersToggleTheFlag) {
     Widget *root = NewPatch(0, 0, 10, 10);
     Construct *c = wNewConstruct(root);
@@ -305,8 +335,8 @@ TEST_F(ConstructTest, SaveImageSettersToggleTheFlag) {
     wCloseConstruct(root);
 }
 
-TEST_F(ConstructTest, CloseWaitsUntilEnterUpAndDownAreReleased) {
-    const char *keys[] = {"enter", "up", "down"};
+TEST_F(ConstructTest, CloseWaitsUntilEnterUpDownEscAndClickAreReleased) {
+    const char *keys[] = {"enter", "up", "down", "esc", "click"};
     for (const char *key : keys) {
         wKeys_Reset();
         Widget *root = NewPatch(0, 0, 10, 10);
@@ -315,7 +345,7 @@ TEST_F(ConstructTest, CloseWaitsUntilEnterUpAndDownAreReleased) {
         ASSERT_EQ(wKeys_Script(script.c_str()), 1);
         wCloseConstruct(root);
         EXPECT_GE(wKeys_Ticks(), 5000u) << key;
-        EXPECT_EQ(K_ENTER() | K_UP() | K_DOWN(), 0) << key;
+        EXPECT_EQ(K_ENTER() | K_UP() | K_DOWN() | K_ESC() | K_CLICK(), 0) << key;
     }
 }
 
@@ -688,3 +718,86 @@ TEST_F(ConstructTest, NullArgumentsAreIgnored) {
 }
 
 }  // namespace
+
+// ---- The key that ends one screen and the next screen ----
+
+namespace {
+
+int nextActions = 0;
+
+// Ends the first window with the click or Enter that acts on its list.
+int EndOnAction(Widget *, int event) { return event == EVENT_ACTION ? 0 : 1; }
+// Counts what reaches the second window's list; an action ends it with -5.
+int CountAction(Widget *, int event) {
+    if (event != EVENT_ACTION) return 1;
+    ++nextActions;
+    return -5;
+}
+
+Menu *Items() { return wMenu_NewItemList("Items", "one|two|three"); }
+
+// A window holding a box list (which takes the focus at once) with `callback`.
+Widget *ListWindow(int (*callback)(Widget *, int)) {
+    Widget *window = wWindow("Window");
+    Widget *list = wBoxList(Items(), 3, 0);
+    wConnect(list, callback);
+    wAddWidget(window, list);
+    return window;
+}
+
+// The first screens, each ended by the key scripted for it.
+void FirstWindow() { wExecConstruct(ListWindow(EndOnAction), nullptr); }
+void FirstPopup() {
+    Menu *menu = Items();
+    int index;
+    wPopup(menu, &index);
+    wMenu_Close(menu);
+}
+
+int NextWindow() { return wExecConstruct(ListWindow(CountAction), nullptr); }
+int NextQuestion() { return wInputMsg("Next", "Really?"); }
+int NextMessage() { return wShowMsg("Next", "Hello"); }
+
+}  // namespace
+
+TEST_F(ConstructTest, TheKeyThatEndsAScreenNeverActsOnTheNextOne) {
+    const struct Case {
+        const char *name;
+        void (*first)();
+        const char *ending;  // the key that ends the first screen
+        int (*next)();
+        const char *answer;  // the key then given to the next screen
+        int result;          // what the next screen gives for it
+        int actions;         // list actions the next window sees
+    } cases[] = {
+        {"window, Esc; window", FirstWindow, "esc", NextWindow, "click", -5, 1},
+        {"window, Enter; window", FirstWindow, "enter", NextWindow, "esc", 0, 0},
+        {"window, Click; window", FirstWindow, "click", NextWindow, "esc", 0, 0},
+        {"window, Esc; question", FirstWindow, "esc", NextQuestion, "enter", 1, 0},
+        {"window, Enter; question", FirstWindow, "enter", NextQuestion, "esc", 0, 0},
+        {"window, Click; question", FirstWindow, "click", NextQuestion, "esc", 0, 0},
+        {"popup, Esc; message", FirstPopup, "esc", NextMessage, "enter", 1, 0},
+        {"popup, Enter; message", FirstPopup, "enter", NextMessage, "esc", 1, 0},
+        {"popup, Click; message", FirstPopup, "click", NextMessage, "esc", 1, 0},
+        {"popup, Esc; question", FirstPopup, "esc", NextQuestion, "enter", 1, 0},
+        {"popup, Enter; question", FirstPopup, "enter", NextQuestion, "esc", 0, 0},
+        {"popup, Click; question", FirstPopup, "click", NextQuestion, "esc", 0, 0},
+    };
+    // The next screen's key comes after the ending key's release gap and a
+    // pause: a screen that ends sooner took the first screen's key.
+    constexpr unsigned long kPause = 3000;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        wKeys_Reset();
+        const std::string script =
+            std::string("~50 ") + c.ending + " ~" + std::to_string(kPause) + " " + c.answer;
+        ASSERT_EQ(wKeys_Script(script.c_str()), 1);
+        c.first();
+        const unsigned long ended = wKeys_Ticks();
+        nextActions = 0;
+        EXPECT_EQ(c.next(), c.result);
+        EXPECT_GE(wKeys_Ticks() - ended, PADKIT_KEYS_RELEASE_TICKS + kPause);
+        EXPECT_EQ(nextActions, c.actions);
+        EXPECT_FALSE(wKeys_Exhausted());
+    }
+}

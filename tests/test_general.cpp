@@ -387,7 +387,8 @@ TEST(Halo, WithTooManyStepsStaysInsideTheRectangle) {
             }
         }
     EXPECT_EQ(s.At(2, 2), kBlack);
-    EXPECT_EQ(s.At(3, 3), (Rgb{42, 42, 42}));  // frame 1 of 6
+    // Frame 1 of 6 is covered by the middle of the square, frame 2.
+    EXPECT_EQ(s.At(3, 3), (Rgb{85, 85, 85}));
 }
 
 /* ---- Gradients and halos under any clip rectangle ---- */
@@ -430,9 +431,14 @@ void ReferenceHalo(SDL_Surface *s, SDL_Rect rect, int n, Uint32 a, Uint32 b) {
     for (int k = 0; k <= n; ++k) {
         const int x = rect.x + k, y = rect.y + k, w = rect.w - 2 * k, h = rect.h - 2 * k;
         // A frame of no height or width is still its two lines (its other
-        // two have no length).
+        // two have no length); one of neither, inside an even square, is
+        // the 2 x 2 middle.
         if (w < 0 || h < 0) break;
         const Uint32 c = Step(s, Parts(s, a), Parts(s, b), k, n);
+        if (w == 0 && h == 0) {
+            if (k > 0) Line(s, x - 1, y - 1, 2, 2, c);
+            break;
+        }
         Line(s, x, y, w, 1, c);
         Line(s, x, y + h - 1, w, 1, c);
         Line(s, x, y, 1, h, c);
@@ -685,6 +691,53 @@ TEST_F(ClippedTextTest, LongTextStartingFarLeftShowsItsTailInPlaceWithoutAHugeSc
     SDL_SetClipRect(screen, nullptr);
     EXPECT_GT(InkIn(100 - tail, 20, 100, 36), 0);
     EXPECT_EQ(InkIn(100, 0, 320, 240), 0);
+}
+
+TEST_F(ClippedTextTest, TextOfAnySpacingShowsWhatTheRendererDrawsInsideTheClip) {
+    // Spacings that move the pen back (a measured width of 0 or less), move
+    // lines up, or are so large that a sum of them would overflow an int.
+    const struct Case {
+        const char *what;
+        int charSpacing, lineSpacing;
+        const char *text;
+        int x, y;
+        SDL_Rect clip;
+    } cases[] = {
+        {"pen moving left, inside", -20, 0, "MWMW", 200, 30, {0, 0, 320, 240}},
+        {"pen moving left, past the clip", -20, 0, "MWMW", 200, 30, {160, 0, 160, 240}},
+        {"pen moving left, from left of the clip", -12, 0, "MWMWMW", 158, 30, {160, 0, 160, 240}},
+        {"no advance at all", -8, 0, "MMMM", 100, 50, {0, 0, 320, 240}},
+        {"lines moving up, above the clip", 0, -20, "Wide\nMW", 100, 120, {0, 110, 320, 130}},
+        {"huge spacing, left of the clip", 2147483647 - 3, 0, "MWM", 47, 20, {50, 0, 270, 240}},
+        {"huge spacing, inside", 2147483647, 2147483647, "MW\nMW", 60, 20, {50, 0, 270, 240}},
+        {"huge negative spacing, left of the clip", -2147483647, 0, "MWM", 47, 20, {50, 0, 270, 240}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        nSDL_SetFontSpacing(font, c.charSpacing, c.lineSpacing);
+        // The renderer's own drawing, without a clip, is the reference.
+        SDL_SetClipRect(screen, nullptr);
+        DrawFillRect(screen, nullptr, RGB(0, 0, 0));
+        nSDL_DrawString(screen, font, c.x, c.y, "%s", c.text);
+        const std::vector<Rgb> reference = Area(0, 0, 320, 240);
+
+        DrawFillRect(screen, nullptr, RGB(0, 0, 0));
+        SDL_Rect clip = c.clip;
+        SDL_SetClipRect(screen, &clip);
+        DrawClippedStr(screen, font, c.x, c.y, c.text);
+        SDL_SetClipRect(screen, nullptr);
+        int shown = 0, wrong = 0;
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 320; ++x) {
+                const bool inClip = x >= clip.x && x < clip.x + clip.w && y >= clip.y && y < clip.y + clip.h;
+                const Rgb expected = inClip ? reference[y * 320 + x] : kBlack;
+                if (ScreenPixel(x, y) != expected && wrong++ < 3) ADD_FAILURE() << "at (" << x << ", " << y << ")";
+                shown += inClip && expected == kWhite;
+            }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_GT(shown, 0);
+    }
+    nSDL_SetFontSpacing(font, 0, 0);
 }
 
 /* ---- Intersection ---- */

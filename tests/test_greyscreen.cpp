@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -173,4 +174,58 @@ TEST_F(GreyScreenTest, AListPopupLooksTheSameInGrey) {
 
 TEST_F(GreyScreenTest, TheCharacterChooserLooksTheSameInGrey) {
     ExpectSameSceneInGrey(EmptyRequest, SCREEN_UP "+ctrl e SHOT -ctrl esc", SDL_Rect{0, 225, 320, 13});
+}
+
+// What a screen covered comes back exactly on the grey screen, as on the
+// colour one: every pixel keeps the palette index it had, for each of the
+// ways the toolkit copies the screen and puts it back.
+TEST_F(GreyScreenTest, WhatAScreenCoveredComesBackExactly) {
+    const struct Case {
+        const char *name;
+        void (*run)();
+    } cases[] = {
+        {"message", [] { wShowMsg("Title", "A message"); }},
+        {"question", [] { wInputMsg("Title", "A question?"); }},
+        {"popup", [] {
+             Menu *menu = listtest::Items("Fruit", {"Apple", "Pear", "Quince"});
+             int index;
+             wPopup(menu, &index);
+             wMenu_Close(menu);
+         }},
+        {"transient message", [] { wFastMsg("A transient message"); }},
+        {"moved dialog", [] {
+             Widget *root = MessageDialog();
+             wDrawConstruct(root, nullptr);
+             wMoveConstruct(root, 5, 5, 200, 100);
+             wCloseConstruct(root);
+         }},
+    };
+    for (bool colour : {false, true}) {
+        Restart(colour);
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (colour ? ", colour" : ", grey"));
+            // Every grey level, in columns, on rows of different levels.
+            for (int y = 0; y < PADKIT_SCREEN_H; ++y)
+                for (int x = 0; x < PADKIT_SCREEN_W; ++x) {
+                    const Uint8 level = static_cast<Uint8>(x + 37 * (y / 8));
+                    SDL_Rect dot = {static_cast<Sint16>(x), static_cast<Sint16>(y), 1, 1};
+                    SDL_FillRect(screen, &dot, SDL_MapRGB(screen->format, level, level, level));
+                }
+            SDL_Surface *before = SDL_ConvertSurface(screen, screen->format, SDL_SWSURFACE);
+            ASSERT_NE(before, nullptr);
+            wKeys_Reset();
+            wKeys_SetHardware(colour ? 1 : 0, 0);
+            ASSERT_EQ(wKeys_Script("~50 enter"), 1);
+            c.run();
+            long changed = 0;
+            ASSERT_EQ(SDL_LockSurface(screen), 0);
+            for (int y = 0; y < PADKIT_SCREEN_H; ++y)
+                changed += memcmp(static_cast<Uint8 *>(before->pixels) + y * before->pitch,
+                                  static_cast<Uint8 *>(screen->pixels) + y * screen->pitch,
+                                  PADKIT_SCREEN_W * screen->format->BytesPerPixel) != 0;
+            SDL_UnlockSurface(screen);
+            SDL_FreeSurface(before);
+            EXPECT_EQ(changed, 0) << "rows changed";
+        }
+    }
 }

@@ -415,4 +415,39 @@ TEST_F(SoakTest, TextsAndMessagesSurviveRandomKeys) {
     }, keys);
 }
 
+// The 8-bit screen of the grey-scale hardware: what each screen covered
+// comes back there exactly too.
+TEST_F(SoakTest, ScreensOnTheGreyScreenPutItBackToo) {
+    SDL_Quit();
+    wKeys_Reset();
+    wKeys_SetHardware(0, 0);
+    screen = wInitSDL();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->format->BitsPerPixel, 8);
+    const int keys = kKeysPerLaterKind / 2;
+    const std::string folder = "tree";
+    Soak("dialog", [&] { InDialog(wButton("Bouton", 2), true); }, keys);
+    Soak("list", [&] { InDialog(wExList(Tree(), 4, static_cast<int>(random() % 3)), true); }, keys);
+    Soak("transient message", [] { wFastMsg("Message %d\nsur deux lignes", 2); }, keys);
+    Soak("request", [&] { InDialog(wExRequest("Nom :", "abc", static_cast<int>(random() % 5), 12, "vide"), true); }, keys);
+    Soak("popup", [&] {
+        Menu *menu = Tree();
+        int index = 0;
+        wPopupXY(menu, Below(200), Below(200), &index);
+        wMenu_Close(menu);
+    }, keys);
+    Soak("question", [] { wInputMsg("Titre", "Vraiment ?"); }, keys);
+    Soak("map", [&] { InDialog(FilledMap(wMap(3, 5, 2, 4, 2, Below(2)), 17, 16), Coin()); }, keys);
+    Soak("table", [&] {
+        Widget *table = wTable(3, 3, "-s-s-s", "un", "deux", "trois");
+        ASSERT_NE(table, nullptr);
+        for (int i = 0; i < 20; ++i) wTable_AddInt(table, i);
+        InDialog(table, Coin());
+    }, keys);
+    Soak("open box", [&] {
+        char result[PADKIT_BOX_RESULT_SIZE];
+        wOpenBox(folder.c_str(), "*.bmp*", result);
+    }, keys);
+}
+
 }  // namespace

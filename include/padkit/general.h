@@ -70,18 +70,24 @@ void FillHGradientRect(SDL_Surface *surface, SDL_Rect rect, Uint32 colourA, Uint
 void FillVGradientRect(SDL_Surface *surface, SDL_Rect rect, Uint32 colourA, Uint32 colourB);
 /* n + 1 nested one-pixel frames from the outside in: frame k is the outline
  * inset by k in colourA + k x (colourB - colourA) / n (colourA alone when n
- * is 0), so frame 0 is colourA and frame n colourB. Frames stop when no room
- * is left, so too large an n never paints outside the rectangle. A negative n
+ * is 0), so frame 0 is colourA and frame n colourB. A frame left with no
+ * width or height (the middle of a rectangle whose shorter side is even) is
+ * still its two lines: the two middle rows or columns, or the 2 x 2 middle of
+ * an even square, in that frame's colour. Frames stop when no room is left,
+ * so too large an n never paints outside the rectangle. A negative n
  * draws the outline without corners in colourA. */
 void GradientHalo(SDL_Surface *surface, SDL_Rect rect, int n, Uint32 colourA, Uint32 colourB);
 /* Draws `text` literally (never as a format) with its top-left corner at
  * (x, y), with the glyphs in their places also when it starts left of or
- * above the clip rectangle. In that case the text goes through a scratch
- * surface keyed on pure red, so pure red (255, 0, 0) text does not show;
- * when the scratch surface cannot be made nothing is drawn. Positions are
- * taken as they are (never narrowed to 16 bits): a text that lies wholly
- * outside the clip draws nothing, however far away. Nothing for a null
- * surface, font or text. */
+ * above the clip rectangle: inside the clip it shows exactly what
+ * nSDL_DrawString draws there, whatever the font's spacings (a negative
+ * character spacing, which measures the text 0 wide or less, or one near
+ * INT_MAX). When some glyph starts left of or above the clip, the glyphs
+ * that reach it go through a scratch surface keyed on pure red, so pure red
+ * (255, 0, 0) text does not show; when the scratch surface cannot be made
+ * nothing is drawn. Positions are taken as they are (never narrowed to 16
+ * bits, worked out in 64): a text that lies wholly outside the clip draws
+ * nothing, however far away. Nothing for a null surface, font or text. */
 void DrawClippedStr(SDL_Surface *surface, nSDL_Font *font, int x, int y, const char *text);
 /* Intersection of a and b into out: x = max(a.x, b.x), y = max(a.y, b.y),
  * w = min(a.x + a.w, b.x + b.w) - x, h likewise. Rectangles that do not

@@ -216,17 +216,18 @@ void wSetCustomArgs(Widget *widget, void *data, void (*releaseFunction)(void *))
  * handed to the construct. A tree that was never run nor drawn is freed
  * whole with
  *     wConstruct_DontSaveImage(wNewConstruct(root)); wCloseConstruct(root);
- * (nothing is drawn or flipped; the close still waits for Enter, Up and
- * Down to be up). */
+ * (nothing is drawn or flipped; the close still waits for Enter, Up, Down,
+ * Esc and Click to be up). */
 void wCloseWidget(Widget *widget);
 /* Closes the root's construct: puts back the saved screen under the root (when
  * saveImage is 1), closes every registered widget (containers register their
  * children as they close, and those are closed in the same pass; removed slots
  * are skipped), frees every registered font, surface and element, the theme
  * unless the root has FREED_THEME, flips the screen (when saveImage is 1),
- * frees the construct, then waits until Enter, Up and Down are all released so
- * that the key that closed this screen does not act on the next one. Nothing
- * for a null root or a root without construct. */
+ * frees the construct, then waits until Enter, Up, Down, Esc and Click are all
+ * released so that the key that closed this screen does not act on the next
+ * one (an Esc still held would cancel it at once). Nothing for a null root or
+ * a root without construct. */
 void wCloseConstruct(Widget *root);
 /* Takes a widget out of its parent container (nothing without parent) and
  * registers it with the container's construct, when it has one, so that it is
@@ -287,7 +288,12 @@ void wDrawBounds(Widget *widget);
  * an activable leaf is left alone (its frame follows the focus). */
 void wDisplayBounds(Widget *widget, int value);
 /* Gives the root a construct when it has none, copies the screen under the
- * root the first time, attaches `theme` (or a new default theme when the
+ * root the first time (into savedImage, of the root's size and in the
+ * screen's own format, palette included, so that the pixels come back exactly
+ * on the 8-bit grey screen too; the part of a root far above or left of the
+ * screen that reaches it is copied as well; no copy is made of a root whose
+ * rows SDL 1.2 cannot hold, over 65532 bytes, 32766 pixels on the 16-bit
+ * screen), attaches `theme` (or a new default theme when the
  * construct has none and `theme` is null; a different `theme` replaces the
  * current one as wConstruct_SetCustomTheme does), draws the tree and flips the
  * screen. Nothing for a null root or when no construct can be made; a screen
@@ -341,7 +347,9 @@ int wActivateWidget(Widget *widget);
 /* Prepares the construct as wDrawConstruct does, draws the tree and activates
  * the root until a result other than -2 (which redraws and starts again);
  * a root that cannot take the focus is a passive screen that ends with Esc (0)
- * or Enter (1) and sends EVENT_KEY once per other key press. Does not close
+ * or Enter (1) and, while another key is held, sends EVENT_KEY and redraws the
+ * root on every pass (a callback can move something for as long as the key
+ * stays down; the callback's answer does not end the screen). Does not close
  * the construct. -1 for a null root or when no construct can be made (the
  * root then stays with the caller). */
 int wActivateConstruct(Widget *root, Theme *theme);
