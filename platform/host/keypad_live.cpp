@@ -20,17 +20,18 @@ constexpr unsigned kReadsPerPump = 8;
 // Reads without change after which a polling loop naps.
 constexpr unsigned kReadsPerNap = 64;
 // The naps: short while the keys changed lately (a user typing), long once
-// nothing changed for kSettleMs. The long nap is under half the shortest
-// press the keyboard shows (key_timeline.h), so a loop still sees every
-// press at least twice, and the first press after it turns the naps short
-// again; waking fifty times a second keeps an idle screen well under 1 % of
-// a core (bench/idle.sh).
+// nothing changed for kSettleMs. No nap can hide a press: the keys shown
+// change only at a look (key_timeline.h), and each change then stays for
+// its step's time, which the short naps divide many times over; the first
+// change turns the naps short again. Waking fifty times a second keeps an
+// idle screen well under 1 % of a core (bench/idle.sh).
 constexpr Uint32 kBusyNapMs = 1;
 constexpr Uint32 kIdleNapMs = 20;
 constexpr Uint32 kSettleMs = 250;
 // Sleep between looks while waiting for a key or for none, while busy.
-constexpr Uint32 kWaitNapMs = 5;
-static_assert(kIdleNapMs * 2 < KeyTimeline::kMinPressMs, "a nap must not hide a press");
+constexpr Uint32 kWaitNapMs = 2;
+static_assert(kBusyNapMs * 4 <= KeyTimeline::kGapMs && kWaitNapMs * 2 <= KeyTimeline::kGapMs,
+              "a loop must look several times a step");
 
 struct DesktopKey {
     SDLKey desktop;
@@ -181,8 +182,8 @@ void Pump() {
     }
 }
 
-// The keys as the loops must see them: each press down for a shortest time,
-// typed characters one after another (key_timeline.h).
+// The keys as the loops must see them: every key event in the keyboard's
+// order, one step at a time (key_timeline.h).
 KeySet FromKeyboard() { return timeline.Shown(now()); }
 
 }  // namespace
