@@ -68,7 +68,8 @@ bool HardwareTouchpad();
 // True while a video mode is set on a driver other than "dummy".
 bool LiveKeyboardOpen();
 // The handheld keys held on the desktop keyboard now. Pumps SDL's events now
-// and then (closing the window ends the program) and naps after a run of
+// and then (once the window is closed, Esc taps cancel the screens, and a
+// program still reading keys two seconds later is ended) and naps after a run of
 // reads that saw no change (1 ms, 20 ms once nothing changed for a quarter
 // of a second), so polling loops leave the CPU alone.
 KeySet LiveRead();

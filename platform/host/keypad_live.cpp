@@ -162,18 +162,31 @@ void Saw(const KeySet &held) {
     lastChange = now();
 }
 
+// Closing the window: the screens running are cancelled as Esc cancels
+// them, each in turn, so that the program's code after them runs (it may
+// save what was typed); a program still reading the keypad kCloseGraceMs
+// after the close (it keeps opening screens) is ended.
+constexpr Uint32 kCloseGraceMs = 2000;
+bool closing = false;
+Uint32 closedAt = 0;
+
+[[noreturn]] void EndProgram() {
+    SDL_Quit();
+    exit(0);
+}
+
 // Lets SDL update the keyboard state and drains its queue (a full queue
-// would drop the window's close request). Closing the window ends the
-// program.
+// would drop the window's close request). After a close, keys no longer
+// reach the program.
 void Pump() {
     SDL_PumpEvents();
     SDL_Event event;
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_ALLEVENTS) > 0) {
-        if (event.type == SDL_QUIT) {
-            SDL_Quit();
-            exit(0);
+        if (event.type == SDL_QUIT && !closing) {
+            closing = true;
+            closedAt = now();
         }
-        if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) continue;
+        if (closing || (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP)) continue;
         int key = HandheldKey(event.key.keysym.sym);
         if (event.type == SDL_KEYDOWN)
             timeline.Down(key, now());
@@ -183,8 +196,19 @@ void Pump() {
 }
 
 // The keys as the loops must see them: every key event in the keyboard's
-// order, one step at a time (key_timeline.h).
-KeySet FromKeyboard() { return timeline.Shown(now()); }
+// order, one step at a time (key_timeline.h). Once the window is closed,
+// the keys typed before the close, then Esc taps (a press and a release)
+// for as long as the program reads the keypad, up to the grace time.
+KeySet FromKeyboard() {
+    if (closing) {
+        if (now() - closedAt > kCloseGraceMs) EndProgram();
+        if (!timeline.Pending()) {
+            timeline.Down(kKeyEsc, now());
+            timeline.Up(kKeyEsc, now());
+        }
+    }
+    return timeline.Shown(now());
+}
 
 }  // namespace
 
@@ -237,6 +261,7 @@ void SetLiveClock(uint32_t (*clock)(), void (*nap)(uint32_t)) {
     now = clock ? clock : SdlNow;
     napFor = nap ? nap : SdlSleep;
     timeline = KeyTimeline();
+    closing = false;
     lastSeen = KeySet();
     lastChange = now();
     readsSincePump = readsUnchanged = 0;

@@ -1,7 +1,10 @@
-// Typing on the desktop keyboard: whatever the typist's speed, and however
-// the presses overlap, the field gets every character in the order typed and
-// the keys after them (Enter, Shift) act in their place. The live keyboard
-// is driven by SDL key events at set times of a test clock (live_helpers.h).
+// The desktop keyboard as a user meets it. Typing: whatever the typist's
+// speed, and however the presses overlap, the field gets every character in
+// the order typed and the keys after them (Enter, Shift) act in their place.
+// Closing the window: the screens are cancelled and the program's code after
+// them runs. The live keyboard is driven by SDL events at set times of a
+// test clock (live_helpers.h).
+#include <stdlib.h>
 #include <ctype.h>
 
 #include <string>
@@ -68,23 +71,23 @@ int OnField(Widget *widget, int event) {
     return 1;
 }
 
-// A dialog holding one name field, typed into by `events`.
-Typed TypeInto(const std::vector<KeyEvent> &events) {
+// A dialog holding one name field, typed into by `events` (from now on when
+// `start` is false: the keyboard goes on).
+Typed TypeInto(const std::vector<KeyEvent> &events, bool start = true) {
     Typed typed;
     typing = &typed;
-    livetest::Start(events);
+    if (start) livetest::Start(events);
     started = livetest::clockNow;
     Widget *dialog = wDialog2("Typing", "OK", "Cancel");
     Widget *field = wRequest("Name :", "", 0, 40);
     wConnect(field, OnField);
     wAddWidget(dialog, field);
     typed.result = wExecConstruct(dialog, nullptr);
-    livetest::Stop();
     typing = nullptr;
     return typed;
 }
 
-class TypingTest : public ScreenTest {
+class LiveKeyboardTest : public ScreenTest {
 protected:
     void TearDown() override {
         livetest::Stop();
@@ -98,7 +101,7 @@ struct TypistCase {
     const char *text;
 };
 
-TEST_F(TypingTest, EveryTypistGetsEveryCharacterInOrderAndEnterAfterThem) {
+TEST_F(LiveKeyboardTest, EveryTypistGetsEveryCharacterInOrderAndEnterAfterThem) {
     const TypistCase cases[] = {
         {"150 ms a key", Typist("hello world", 150, 90, 150), "hello world"},
         {"100 ms a key", Typist("hello world", 100, 60, 100), "hello world"},
@@ -112,12 +115,13 @@ TEST_F(TypingTest, EveryTypistGetsEveryCharacterInOrderAndEnterAfterThem) {
     };
     for (const TypistCase &c : cases) {
         const Typed typed = TypeInto(c.events);
+        livetest::Stop();
         EXPECT_EQ(typed.text, c.text) << c.what;
         EXPECT_EQ(typed.result, 1) << c.what;
     }
 }
 
-TEST_F(TypingTest, ThirtyCharactersTypedAtOnceAppearWellUnderASecond) {
+TEST_F(LiveKeyboardTest, ThirtyCharactersTypedAtOnceAppearWellUnderASecond) {
     const std::string text = "abcdefghijklmnopqrstuvwxyz0123";
     std::vector<KeyEvent> events;
     for (uint32_t i = 0; i < text.size(); ++i) {
@@ -132,6 +136,58 @@ TEST_F(TypingTest, ThirtyCharactersTypedAtOnceAppearWellUnderASecond) {
     ASSERT_EQ(typed.changes.size(), text.size());
     EXPECT_LT(typed.changes.back(), 200u + 700u) << "the last character came after "
                                                 << typed.changes.back() - 200 << " ms";
+}
+
+// ---- Closing the window ----
+
+constexpr uint32_t kCloseAt = 500;
+
+KeyEvent CloseRequest(uint32_t at) { return {at, false, SDLK_UNKNOWN, true}; }
+
+using LiveKeyboardDeathTest = LiveKeyboardTest;
+
+// In the child: a note-taking program. Typing "dra" and closing the window
+// while the field is still being edited cancels the screen (result 0) and
+// the program goes on: it asks whether to keep the draft, which is cancelled
+// too, keeps it anyway, and says so.
+[[noreturn]] void SaveDraftAfterTheClose() {
+    std::vector<KeyEvent> events;
+    for (const KeyEvent &e : Typist("dra", 100, 60, 0))
+        if (e.key != SDLK_RETURN) events.push_back(e);
+    events.push_back(CloseRequest(kCloseAt));
+    const Typed typed = TypeInto(events);
+    Widget *question = wDialog2("Keep the draft?", "Yes", "No");
+    wAddWidget(question, wLabel("The window was closed.", 1));
+    const int kept = wExecConstruct(question, nullptr);
+    fprintf(stderr, "field %d, question %d, %u ms after the close; saved the draft \"%s\"\n",
+            typed.result, kept, livetest::clockNow - (1000 + kCloseAt), typed.text.c_str());
+    _exit(typed.result == 0 && kept == 0 ? 0 : 5);
+}
+
+TEST_F(LiveKeyboardDeathTest, ClosingTheWindowCancelsEachScreenAndTheProgramGoesOnToSaveItsDraft) {
+    EXPECT_EXIT(SaveDraftAfterTheClose(), ::testing::ExitedWithCode(0),
+                "field 0, question 0, [0-9]+ ms after the close; saved the draft \"dra\"");
+}
+
+
+void SayWhenEnded() {
+    fprintf(stderr, "ended %u ms after the close\n", livetest::clockNow - (1000 + kCloseAt));
+}
+
+// In the child: a program that opens its screen again and again, whatever
+// the answer.
+[[noreturn]] void OpenScreensForEver() {
+    livetest::Start({CloseRequest(kCloseAt)});
+    atexit(SayWhenEnded);
+    for (;;) {
+        Widget *dialog = wDialog2("Again", "OK", "Cancel");
+        wAddWidget(dialog, wButton("A button", 0));
+        if (wExecConstruct(dialog, nullptr) != 0) _exit(4);
+    }
+}
+
+TEST_F(LiveKeyboardDeathTest, AProgramThatKeepsOpeningScreensAfterTheCloseIsEndedTwoSecondsLater) {
+    EXPECT_EXIT(OpenScreensForEver(), ::testing::ExitedWithCode(0), "ended 20[0-9][0-9] ms after the close");
 }
 
 }  // namespace
