@@ -9,6 +9,8 @@
 
 #include "platform/keymatrix.h"
 
+struct SDL_Surface;
+
 namespace padkit {
 namespace host {
 
@@ -106,6 +108,10 @@ void ScriptReleaseWait(bool inside);
 bool ScriptDrives();
 // Counts one raw read of the live keyboard in the tick total.
 void CountLiveRead();
+// The program shows `screen` (the toolkit's, at a flip). Once only shots are
+// left in the script, the script keeps a copy: shots still left when the
+// program ends (a shot after the key that ends it) are taken from it.
+void ScriptShowing(SDL_Surface *screen);
 
 }  // namespace host
 }  // namespace padkit

@@ -11,6 +11,7 @@
 #include <string.h>
 
 #include "padkit/platform.h"
+#include "platform/host/keypad_internal.h"
 #include "platform/video.h"
 
 namespace {
@@ -122,6 +123,7 @@ extern "C" SDL_Surface *wPlatform_Screen(void) {
 
 extern "C" int wPlatform_Show(SDL_Surface *screen) {
     if (!screen) return 0;
+    padkit::host::ScriptShowing(wPlatform_Screen());
     SDL_Surface *video = SDL_GetVideoSurface();
     if (screen == own && Scaled(video)) {
         CopyScaled(video);
