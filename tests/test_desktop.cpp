@@ -48,19 +48,48 @@ std::string DriverName() {
 
 using DesktopDeathTest = ::testing::Test;
 
+// What a headless run with no keys says on stderr, the whole of it: the
+// reason there is no window (none when the user named the driver), then
+// that the screens end at once.
+std::string HeadlessMessages(const char *why) {
+    std::string lines = "^";
+    if (why) lines += std::string("padkit: ") + why + ": running headless, without a window\n";
+    return lines + "padkit: running headless with no key script \\(PADKIT_KEYS\\): every screen is "
+                   "cancelled with Esc\n$";
+}
+
 TEST(DesktopDeathTest, WithoutDisplayOrDriverTheScreenIsHeadlessAndEscUnwindsIt) {
-    EXPECT_EXIT(OpenAndRun(nullptr, nullptr, "dummy"), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(OpenAndRun(nullptr, nullptr, "dummy"), ::testing::ExitedWithCode(0),
+                HeadlessMessages("no display \\(DISPLAY is not set\\)"));
 }
 
 TEST(DesktopDeathTest, AnUnreachableDisplayFallsBackToTheDummyDriver) {
     // Nothing listens on display 87 of the loopback address: the connection
     // is refused at once.
-    EXPECT_EXIT(OpenAndRun(nullptr, "127.0.0.1:87", "dummy"), ::testing::ExitedWithCode(0), "");
-    EXPECT_EXIT(OpenAndRun(nullptr, ":87", "dummy"), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(OpenAndRun(nullptr, "127.0.0.1:87", "dummy"), ::testing::ExitedWithCode(0),
+                HeadlessMessages("the display \"127.0.0.1:87\" cannot be reached"));
+    EXPECT_EXIT(OpenAndRun(nullptr, ":87", "dummy"), ::testing::ExitedWithCode(0),
+                HeadlessMessages("the display \":87\" cannot be reached"));
 }
 
 TEST(DesktopDeathTest, TheDriverTheUserNamesIsKept) {
-    EXPECT_EXIT(OpenAndRun("dummy", "127.0.0.1:87", "dummy"), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(OpenAndRun("dummy", "127.0.0.1:87", "dummy"), ::testing::ExitedWithCode(0),
+                HeadlessMessages(nullptr));
+}
+
+TEST(DesktopDeathTest, AHeadlessRunWithKeysSaysNothingOfThem) {
+    EXPECT_EXIT(
+        {
+            alarm(kChildAlarm);
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            setenv("PADKIT_KEYS", "enter", 1);
+            wKeys_Reset();
+            if (!wInitSDL()) _exit(10);
+            Widget *dialog = wDialog2("Headless", "OK", "Cancel");
+            wAddWidget(dialog, wButton("A button", 0));
+            _exit(wExecConstruct(dialog, nullptr) == 1 ? 0 : 13);
+        },
+        ::testing::ExitedWithCode(0), "^$");
 }
 
 TEST(DesktopDeathTest, ADriverThatCannotStartGivesNoScreen) {

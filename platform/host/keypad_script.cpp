@@ -477,7 +477,18 @@ bool HardwareTouchpad() {
 
 bool ScriptDrives() {
     EnsureReady();
-    return state.given || !LiveKeyboardOpen();
+    if (state.given) return true;
+    if (LiveKeyboardOpen()) return false;
+    // A screen without window or script: the user sees nothing and types
+    // nothing, so say why the screens end at once.
+    static bool told = false;
+    if (!told && SDL_GetVideoSurface()) {
+        told = true;
+        fprintf(stderr,
+                "padkit: running headless with no key script (PADKIT_KEYS): every screen is "
+                "cancelled with Esc\n");
+    }
+    return true;
 }
 
 void CountLiveRead() { ++state.ticks; }
