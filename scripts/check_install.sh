@@ -7,6 +7,7 @@
 # each result headless.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
+. "$here/scripts/jobs.sh"  # PADKIT_JOBS: jobs at once (default: every core)
 work="$(mktemp -d /tmp/padkit-install-XXXXXX)"
 trap 'rm -rf "$work"' EXIT
 prefix="$work/prefix"
@@ -22,12 +23,12 @@ expect_confirmed() {  # PROGRAM
 
 echo "== install into $prefix"
 cmake -S "$here" -B "$work/build" -DPADKIT_TESTS=OFF -DPADKIT_BENCH=OFF -DPADKIT_PROGRAMS=OFF >/dev/null
-cmake --build "$work/build" -j"$(nproc)" >/dev/null
+cmake --build "$work/build" -j"$padkit_jobs" >/dev/null
 cmake --install "$work/build" --prefix "$prefix" >/dev/null
 
 echo "== examples/ with find_package(padkit)"
 cmake -S "$here/examples" -B "$work/examples" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
-cmake --build "$work/examples" -j"$(nproc)" >/dev/null
+cmake --build "$work/examples" -j"$padkit_jobs" >/dev/null
 printed="$(PADKIT_KEYS="del del del b o b enter" "$work/examples/example_settings")"
 if [ "$printed" != "name=Bob volume=5 sound=on music=off" ]; then
   echo "check_install: the settings example printed \"$printed\"" >&2
@@ -55,6 +56,6 @@ if cmake --build "$work/parent/build" --target help | grep -E 'test_|padkit-demo
   echo "check_install: a parent project was given padkit's own programs" >&2
   exit 1
 fi
-cmake --build "$work/parent/build" -j"$(nproc)" >/dev/null
+cmake --build "$work/parent/build" -j"$padkit_jobs" >/dev/null
 expect_confirmed "$work/parent/build/hello"
 echo "check_install: all three ways build and run."
