@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks padkit as another project uses it: installs it into a temporary
-# prefix, then builds against that prefix the examples/ folder as an outside
+# prefix, compiles every installed header in strict C99, then builds against
+# that prefix the examples/ folder as an outside
 # project (CMake's find_package) and the README's minimal program with
 # pkg-config and the C compiler, builds that program with padkit as a
 # sub-folder (add_subdirectory, which must build the library alone), and runs
@@ -35,8 +36,20 @@ if [ "$printed" != "name=Bob volume=5 sound=on music=off" ]; then
   exit 1
 fi
 
-echo "== pkg-config, linked by the C compiler"
 libdir="$(find "$prefix" -name padkit.pc -printf '%h\n' | head -1)"
+echo "== every installed header in strict C99 (gcc -std=c99 -pedantic-errors)"
+includes="$(PKG_CONFIG_PATH="$libdir" pkg-config --variable=includedir padkit)"
+headers=("$includes"/padkit.h "$includes"/padkit/*.h)
+if [ ! -f "${headers[0]}" ] || [ "${#headers[@]}" -lt 10 ]; then
+  echo "check_install: the installed headers are not under $includes" >&2
+  exit 1
+fi
+for header in "${headers[@]}"; do echo "#include \"${header#"$includes"/}\""; done > "$work/headers.c"
+echo 'int main(void) { return 0; }' >> "$work/headers.c"
+gcc -std=c99 -pedantic-errors -Wall -Wextra -Werror -c -o "$work/headers.o" "$work/headers.c" \
+  $(PKG_CONFIG_PATH="$libdir" pkg-config --cflags padkit)
+
+echo "== pkg-config, linked by the C compiler"
 PKG_CONFIG_PATH="$libdir" gcc -o "$work/hello-pc" "$here/docs/examples/hello.c" \
   $(PKG_CONFIG_PATH="$libdir" pkg-config --cflags --libs padkit)
 expect_confirmed "$work/hello-pc"
