@@ -223,7 +223,7 @@ TEST_F(GreyScreenTest, APixmapOfAGradientOfOneGreyIsOneGrey) {
     wSetPosition(pixmap, 100, 80, 64, 64);
     wDrawConstruct(pixmap, nullptr);
     for (int y = 82; y < 142; ++y) EXPECT_EQ(PixelAt(screen, 120, y), (Rgb{85, 85, 85})) << "row " << y;
-    Dispose(pixmap);
+    wCloseConstruct(pixmap);
 }
 
 TEST_F(GreyScreenTest, ColourHardwareKeepsItsSixteenBitScreen) {
