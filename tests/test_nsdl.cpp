@@ -141,7 +141,7 @@ TEST_F(FontTest, GlyphsLeaveColumnZeroBlankSoTheyStandApart) {
 TEST_F(FontTest, TheFullStopIsADotOnTheLineLikeTheColonsLowerOne) {
     for (int id : kFaces) {
         FontHandle font(id);
-        SDL_Surface *stop = font->glyphs['.'], *colon = font->glyphs[':'];
+        SDL_Surface *stop = font->glyphs[0x2E], *colon = font->glyphs[0x3A];  // '.' and ':'
         int left = 8, right = -1, top = 8, bottom = -1, colonBottom = -1;
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 8; ++x) {

@@ -176,8 +176,8 @@ Uint32 closedAt = 0;
 }
 
 // Lets SDL update the keyboard state and drains its queue (a full queue
-// would drop the window's close request). After a close, keys no longer
-// reach the program.
+// would drop the window's close request). After a close, keys pressed no
+// longer reach the program; keys let go still do, so none stays down.
 void Pump() {
     SDL_PumpEvents();
     SDL_Event event;
@@ -186,7 +186,7 @@ void Pump() {
             closing = true;
             closedAt = now();
         }
-        if (closing || (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP)) continue;
+        if (event.type != SDL_KEYUP && (closing || event.type != SDL_KEYDOWN)) continue;
         int key = HandheldKey(event.key.keysym.sym);
         if (event.type == SDL_KEYDOWN)
             timeline.Down(key, now());
