@@ -5,9 +5,10 @@
 # Arguments go to the demo: a documents folder, --preview or --example.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
+. "$here/scripts/jobs.sh"  # PADKIT_JOBS: jobs at once (default: every core)
 "$here/scripts/setup.sh"
 cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$here/build" -j"$(nproc)" --target padkit-demo
+cmake --build "$here/build" -j"$padkit_jobs" --target padkit-demo
 if [ -z "${DISPLAY:-}" ] && [ -z "${SDL_VIDEODRIVER:-}" ]; then
   export SDL_VIDEODRIVER=dummy
   if [ -z "${PADKIT_KEYS:-}" ]; then

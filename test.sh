@@ -10,6 +10,7 @@
 # nonzero when a test failed.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
+. "$here/scripts/jobs.sh"  # PADKIT_JOBS: jobs at once (default: every core)
 "$here/scripts/setup.sh"
 "$here/scripts/device-check.sh"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
@@ -22,7 +23,7 @@ run_suite() {  # LABEL FOLDER
   echo "== $1 ($2)"
   local log status=0
   log="$(mktemp)"
-  (cd "$here/$2" && ctest --output-on-failure -j"$(nproc)") 2>&1 | tee "$log" || status=$?
+  (cd "$here/$2" && ctest --output-on-failure -j"$padkit_jobs") 2>&1 | tee "$log" || status=$?
   local summary
   summary="$(grep -Eo '[0-9]+ tests failed out of [0-9]+' "$log" | tail -1 || true)"
   rm -f "$log"

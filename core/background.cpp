@@ -2,6 +2,7 @@
 #include "padkit/background.h"
 
 #include "base/alloc.h"
+#include "core/grey_blit.h"
 #include "padkit/general.h"
 #include "padkit/platform.h"
 
@@ -35,7 +36,7 @@ void BlitPart(SDL_Surface *image, SDL_Surface *screen, int x, int y, int w, int 
     if (w <= 0 || h <= 0) return;
     SDL_Rect part = {0, 0, static_cast<Uint16>(w), static_cast<Uint16>(h)};
     SDL_Rect at = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
-    SDL_UpperBlit(image, &part, screen, &at);
+    padkit_BlitPicture(image, &part, screen, &at);
 }
 
 // Whether a blit of a w x h part at `start` (cut to 16 bits, as BlitPart

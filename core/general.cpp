@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "base/alloc.h"
+#include "core/grey_blit.h"
 #include "padkit/capacity.h"
 #include "padkit/platform.h"
 
@@ -266,7 +267,7 @@ int DrawSurface(SDL_Surface *source, SDL_Rect *sourceRect, SDL_Surface *destinat
     if (!source || !destination) return -1;
     // The blit writes its clipped rectangle back; the caller's stays intact.
     SDL_Rect at = destinationRect ? *destinationRect : SDL_Rect{0, 0, 0, 0};
-    return SDL_UpperBlit(source, sourceRect, destination, &at);
+    return padkit_BlitPicture(source, sourceRect, destination, &at);
 }
 
 void DrawFillRect(SDL_Surface *surface, SDL_Rect *rect, Uint32 colour) {
@@ -437,7 +438,7 @@ void DrawClippedStr(SDL_Surface *surface, nSDL_Font *font, int x, int y, const c
     // The scratch starts at most one glyph left of and above the clip, so
     // its position fits the rectangle's 16 bits.
     SDL_Rect at = MakeRect(static_cast<int>(originX), static_cast<int>(originY), 0, 0);
-    SDL_UpperBlit(scratch, nullptr, surface, &at);
+    padkit_BlitPicture(scratch, nullptr, surface, &at);
     SDL_FreeSurface(scratch);
 }
 

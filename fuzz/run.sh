@@ -16,7 +16,7 @@ case "$build" in /*) ;; *) build="$here/$build" ;; esac
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy PADKIT_KEYS= PADKIT_HW=
 CC=clang CXX=clang++ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DPADKIT_FUZZ=ON -DPADKIT_TESTS=OFF -DPADKIT_BENCH=OFF -DPADKIT_PROGRAMS=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" >/dev/null
+cmake --build "$build" -j"${PADKIT_JOBS:-$(nproc)}" >/dev/null
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 status=0
 for seeds in "$here"/fuzz/corpus/*/; do

@@ -12,7 +12,7 @@ limit=$((200 * 1024))
 
 "$here/scripts/setup.sh" device
 cmake -S "$here" -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$here/platform/device/toolchain.cmake" >/dev/null
-cmake --build "$dir" -j"$(nproc)"
+cmake --build "$dir" -j"${PADKIT_JOBS:-$(nproc)}"
 
 if cmake --build "$dir" --target padkit-link-probe >/dev/null 2>&1; then
   echo "device check: a call only the desktop provides linked; the link check sees nothing" >&2

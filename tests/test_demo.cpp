@@ -171,11 +171,12 @@ protected:
 
 // A run that ended as the demo ends: status 1, nothing on stderr (no
 // sanitizer report, no stuck keypad).
-::testing::AssertionResult EndedNormally(const ChildRun &ending) {
+// Ended with status 1, having said `said` (nothing by default) on stderr.
+::testing::AssertionResult EndedNormally(const ChildRun &ending, const std::string &said = "") {
     if (!ending.exited) return ::testing::AssertionFailure() << "the demo did not exit";
     if (ending.status != 1)
         return ::testing::AssertionFailure() << "status " << ending.status << "; stderr:\n" << ending.errors;
-    if (!ending.errors.empty()) return ::testing::AssertionFailure() << "stderr:\n" << ending.errors;
+    if (ending.errors != said) return ::testing::AssertionFailure() << "stderr:\n" << ending.errors;
     return ::testing::AssertionSuccess();
 }
 
@@ -264,15 +265,19 @@ TEST_F(DemoTest, DemoEndsWhenItsKeysRunOut) {
     Documents();
     // The keypad then taps Esc a bounded number of times: the box is
     // cancelled and the demo ends as usual, never stuck.
+    // Without keys it says why the box ends at once.
     struct Case {
         const char *what;
         const char *keys;
-    } cases[] = {{"no key script at all", nullptr},
-                 {"keys that leave the box waiting", "down"},
-                 {"keys that leave it waiting in a folder", "click"}};
+        const char *said;
+    } cases[] = {{"no key script at all", nullptr,
+                  "padkit: running headless with no key script (PADKIT_KEYS): every screen is "
+                  "cancelled with Esc\n"},
+                 {"keys that leave the box waiting", "down", ""},
+                 {"keys that leave it waiting in a folder", "click", ""}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_TRUE(EndedNormally(RunDemo(c.keys, {documents})));
+        EXPECT_TRUE(EndedNormally(RunDemo(c.keys, {documents}), c.said));
     }
 }
 

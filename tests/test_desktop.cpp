@@ -48,19 +48,48 @@ std::string DriverName() {
 
 using DesktopDeathTest = ::testing::Test;
 
+// What a headless run with no keys says on stderr, the whole of it: the
+// reason there is no window (none when the user named the driver), then
+// that the screens end at once.
+std::string HeadlessMessages(const char *why) {
+    std::string lines = "^";
+    if (why) lines += std::string("padkit: ") + why + ": running headless, without a window\n";
+    return lines + "padkit: running headless with no key script \\(PADKIT_KEYS\\): every screen is "
+                   "cancelled with Esc\n$";
+}
+
 TEST(DesktopDeathTest, WithoutDisplayOrDriverTheScreenIsHeadlessAndEscUnwindsIt) {
-    EXPECT_EXIT(OpenAndRun(nullptr, nullptr, "dummy"), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(OpenAndRun(nullptr, nullptr, "dummy"), ::testing::ExitedWithCode(0),
+                HeadlessMessages("no display \\(DISPLAY is not set\\)"));
 }
 
 TEST(DesktopDeathTest, AnUnreachableDisplayFallsBackToTheDummyDriver) {
     // Nothing listens on display 87 of the loopback address: the connection
     // is refused at once.
-    EXPECT_EXIT(OpenAndRun(nullptr, "127.0.0.1:87", "dummy"), ::testing::ExitedWithCode(0), "");
-    EXPECT_EXIT(OpenAndRun(nullptr, ":87", "dummy"), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(OpenAndRun(nullptr, "127.0.0.1:87", "dummy"), ::testing::ExitedWithCode(0),
+                HeadlessMessages("the display \"127.0.0.1:87\" cannot be reached"));
+    EXPECT_EXIT(OpenAndRun(nullptr, ":87", "dummy"), ::testing::ExitedWithCode(0),
+                HeadlessMessages("the display \":87\" cannot be reached"));
 }
 
 TEST(DesktopDeathTest, TheDriverTheUserNamesIsKept) {
-    EXPECT_EXIT(OpenAndRun("dummy", "127.0.0.1:87", "dummy"), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(OpenAndRun("dummy", "127.0.0.1:87", "dummy"), ::testing::ExitedWithCode(0),
+                HeadlessMessages(nullptr));
+}
+
+TEST(DesktopDeathTest, AHeadlessRunWithKeysSaysNothingOfThem) {
+    EXPECT_EXIT(
+        {
+            alarm(kChildAlarm);
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            setenv("PADKIT_KEYS", "enter", 1);
+            wKeys_Reset();
+            if (!wInitSDL()) _exit(10);
+            Widget *dialog = wDialog2("Headless", "OK", "Cancel");
+            wAddWidget(dialog, wButton("A button", 0));
+            _exit(wExecConstruct(dialog, nullptr) == 1 ? 0 : 13);
+        },
+        ::testing::ExitedWithCode(0), "^$");
 }
 
 TEST(DesktopDeathTest, ADriverThatCannotStartGivesNoScreen) {
@@ -93,6 +122,7 @@ constexpr int kB = padkit::host::kKeyLetterA + 1;
 constexpr int kShift = padkit::host::kKeyShift;
 constexpr int kUp = padkit::host::kKeyUp;
 constexpr int kRight = padkit::host::kKeyRight;
+constexpr int kEnter = padkit::host::kKeyEnter;
 
 struct KeyEvent {
     uint32_t at;
@@ -116,26 +146,41 @@ std::vector<int> Keys(const KeySet &set) {
     return keys;
 }
 
-TEST(DesktopKeyboard, PressesAreShownLongEnoughAndTypedCharactersOneAfterAnother) {
+TEST(DesktopKeyboard, KeyEventsAreShownInTheKeyboardsOrderOneStepAtATime) {
     const uint32_t min = KeyTimeline::kMinPressMs, gap = KeyTimeline::kGapMs;
     const TimelineCase cases[] = {
         {"nothing pressed", {}, {{0, {}}, {1000, {}}}},
         {"a 5 ms tap", {{100, kA, true}, {105, kA, false}},
-         {{101, {kA}}, {100 + min - 1, {kA}}, {100 + min, {}}}},
-        {"a key held", {{0, kA, true}, {500, kA, false}}, {{499, {kA}}, {500, {}}}},
+         {{101, {kA}}, {101 + min - 1, {kA}}, {101 + min, {}}}},
+        {"a key held", {{0, kA, true}, {500, kA, false}}, {{0, {kA}}, {499, {kA}}, {500, {}}}},
         {"two letters typed 15 ms apart",
          {{0, kA, true}, {10, kA, false}, {15, kB, true}, {25, kB, false}},
-         {{20, {kA}}, {min, {}}, {min + gap - 1, {}}, {min + gap, {kB}},
-          {2 * min + gap - 1, {kB}}, {2 * min + gap, {}}}},
-        {"the second of two overlapping letters",
+         {{20, {kA}}, {20 + min, {}}, {20 + min + gap - 1, {}}, {20 + min + gap, {kB}},
+          {20 + 2 * min + gap - 1, {kB}}, {20 + 2 * min + gap, {}}}},
+        {"the second of two overlapping letters ends the first",
          {{0, kA, true}, {5, kB, true}, {10, kA, false}, {15, kB, false}},
-         {{6, {kA}}, {min + 1, {}}, {min + gap, {kB}}, {2 * min + gap, {}}}},
+         {{6, {kA}}, {6 + min, {}}, {6 + min + gap, {kB}}, {6 + 2 * min + gap, {}}}},
+        {"Enter pressed while a letter is held comes after it",
+         {{0, kA, true}, {5, kEnter, true}, {20, kA, false}, {30, kEnter, false}},
+         {{6, {kA}}, {6 + min, {}}, {6 + min + gap, {kEnter}}, {6 + 2 * min + gap, {}}}},
         {"one letter typed twice fast",
          {{0, kA, true}, {5, kA, false}, {10, kA, true}, {15, kA, false}},
-         {{12, {kA}}, {min, {}}, {min + gap, {kA}}, {2 * min + gap, {}}}},
-        {"Shift with a letter", {{0, kShift, true}, {10, kA, true}}, {{11, {kA, kShift}}}},
-        {"two arrows make a diagonal", {{0, kUp, true}, {2, kRight, true}}, {{3, {kUp, kRight}}}},
-        {"a short arrow tap", {{0, kUp, true}, {1, kUp, false}}, {{min - 1, {kUp}}, {min, {}}}},
+         {{12, {kA}}, {12 + min, {}}, {12 + min + gap, {kA}}, {12 + 2 * min + gap, {}}}},
+        {"a loop busy between its looks still sees every step",
+         {{0, kA, true}, {5, kA, false}, {6, kB, true}, {10, kB, false}},
+         {{100, {kA}}, {200, {}}, {300, {kB}}, {400, {}}}},
+        {"Shift with a letter", {{0, kShift, true}, {10, kA, true}},
+         {{11, {kShift}}, {11 + min, {kA, kShift}}}},
+        {"letters under Shift",
+         {{0, kShift, true}, {5, kA, true}, {10, kA, false}, {12, kB, true}, {20, kB, false},
+          {25, kShift, false}},
+         {{30, {kShift}}, {30 + min, {kA, kShift}}, {30 + 2 * min, {kShift}},
+          {30 + 2 * min + gap, {kB, kShift}}, {30 + 3 * min + gap, {kShift}},
+          {30 + 3 * min + 2 * gap, {}}}},
+        {"two arrows make a diagonal", {{0, kUp, true}, {2, kRight, true}},
+         {{3, {kUp}}, {3 + min, {kUp, kRight}}}},
+        {"a short arrow tap", {{0, kUp, true}, {1, kUp, false}},
+         {{0, {kUp}}, {min - 1, {kUp}}, {min, {}}}},
     };
     for (const TimelineCase &c : cases) {
         KeyTimeline timeline;

@@ -122,6 +122,50 @@ TEST(Documents, TheScriptedExampleSwitchesTheSecondButtonOnAndConfirms) {
     EXPECT_EQ(run.output, "result 1, music on\n");
 }
 
+// The answers of docs/howto.md, each run with the keys its text gives.
+TEST(Documents, TheHowToExamplesDoWhatTheirAnswersSay) {
+    const struct {
+        const char *program;
+        const char *keys;
+        const char *printed;
+        int status;
+    } cases[] = {
+        {"window_menu", "menu down click menu down down click", "chose Save\nchose Quit\nresult 0\n", 0},
+        {"map_cursor", "right click right click esc", "clicked element 1\nclicked element 2\n", 0},
+        {"text_append", "comma space b r e a d enter", "Milk, eggs, bread\n", 0},
+        {"table_titles", "down down down enter", "", 0},
+    };
+    const std::string howto = ReadFile(kSource + "/docs/howto.md");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.program);
+        EXPECT_NE(howto.find(std::string("`") + c.keys + "`"), std::string::npos) << "the keys are not in the text";
+        ChildRun run = RunChild({kBinary + "/doc_" + c.program}, Headless(c.keys));
+        EXPECT_EQ(run.status, c.status) << run.errors;
+        EXPECT_EQ(run.output, c.printed);
+    }
+}
+
+TEST(Documents, TheTableExamplesTitlesStayInViewWhenItsRowsScroll) {
+    TempFolder folder("padkit-docs");
+    const std::string before = folder / "before.bmp", after = folder / "after.bmp";
+    ChildRun run = RunChild({kBinary + "/doc_table_titles"},
+                            Headless("shot:" + before + " down down down shot:" + after + " enter"));
+    ASSERT_EQ(run.status, 0) << run.errors;
+    SDL_Surface *first = SDL_LoadBMP(before.c_str()), *scrolled = SDL_LoadBMP(after.c_str());
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(scrolled, nullptr);
+    // The titles' line is the same; the table's rows under it are not.
+    int titles = 0, rows = 0;
+    for (int x = 40; x < 280; ++x) {
+        for (int y = 50; y < 60; ++y) titles += PixelAt(first, x, y) != PixelAt(scrolled, x, y);
+        for (int y = 64; y < 100; ++y) rows += PixelAt(first, x, y) != PixelAt(scrolled, x, y);
+    }
+    EXPECT_EQ(titles, 0);
+    EXPECT_GT(rows, 0);
+    SDL_FreeSurface(first);
+    SDL_FreeSurface(scrolled);
+}
+
 // Every line of the documents' shell blocks, run from a fresh folder (with
 // a build/ folder for the screenshots the commands name) with the demo the
 // build made in place of ./run.sh. ./test.sh is this suite itself, the

@@ -2,9 +2,11 @@
 // toolkit's 16-bit scratch surfaces, glyphs and pictures landing on it. Each
 // scene is drawn once on the 16-bit colour screen and once on the 8-bit grey
 // one; every pixel of the grey screen must show about the grey of the colour
-// pixel (SDL takes 16-bit blits to 8 bits through 3-3-2 colour cubes, hence
-// the tolerance), so a glyph drawn without its colour key, a scratch surface
-// read in the wrong format or a picture left out all show.
+// pixel, so a glyph drawn without its colour key, a scratch surface read in
+// the wrong format or a picture left out all show. Pictures take the grey
+// rule exactly; a fill keeps only 5, 6 and 5 bits of its colour on the
+// 16-bit screen, whose mean is then up to 6 below the grey of the full
+// colour on the grey one, hence the tolerance.
 #include <unistd.h>
 
 #include <cstdlib>
@@ -19,7 +21,7 @@
 namespace {
 
 // Largest difference between a grey pixel and the mean of the colour pixel.
-constexpr int kTolerance = 32;
+constexpr int kTolerance = 6;
 
 std::vector<Rgb> Pixels(SDL_Surface *surface) {
     std::vector<Rgb> out;
@@ -156,6 +158,73 @@ TEST_F(GreyScreenTest, ColoursPastThePaletteReadAsTheIndexAPixelStores) {
     EXPECT_EQ(PixelAt(screen, 50, 69), (Rgb{220, 220, 220}));
     FillVGradientRect(screen, area, 0xFFFF, 0x001F);
     GradientHalo(screen, area, 30, 0x1234, 0xFFFF);
+}
+
+// A red-to-blue gradient of 16-bit pixels: row y is (31 - y / 2, 0, y / 2)
+// in 5-6-5, whose components add up to 255 on every row, so that the grey
+// rule makes it one grey, 85.
+SDL_Surface *RedToBlue(int w, int h) {
+    SDL_Surface *picture = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 16, 0xF800, 0x07E0, 0x001F, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            static_cast<Uint16 *>(picture->pixels)[y * picture->pitch / 2 + x] =
+                static_cast<Uint16>((31 - y / 2) << 11 | (y / 2));
+    return picture;
+}
+
+// Pictures of more than 8 bits drawn on the grey screen show each pixel by
+// the toolkit's grey rule, (r + g + b) / 3, keeping the colour key and the
+// alpha; SDL's own quantisation drew the gradient in stripes of 85, 73, 89,
+// 77...
+TEST_F(GreyScreenTest, PicturesShowEachPixelByTheGreyRule) {
+    Restart(false);
+    const Uint32 grey40 = RGB(40, 40, 40);
+    struct Case {
+        const char *what;
+        void (*prepare)(SDL_Surface *picture);
+        int (*expected)(int x, int y);  // the grey at (x, y) of the picture
+    };
+    const Case cases[] = {
+        {"opaque", [](SDL_Surface *) {}, [](int, int) { return 85; }},
+        {"colour-keyed rows",
+         [](SDL_Surface *p) { SDL_SetColorKey(p, SDL_SRCCOLORKEY, static_cast<Uint16>(31 << 11)); },
+         [](int, int y) { return y < 2 ? 40 : 85; }},
+        {"at half strength", [](SDL_Surface *p) { SDL_SetAlpha(p, SDL_SRCALPHA, 128); },
+         [](int, int) { return 40 + (85 - 40) * 128 / 255; }},
+        {"at full strength", [](SDL_Surface *p) { SDL_SetAlpha(p, SDL_SRCALPHA, 255); },
+         [](int, int) { return 85; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawFillRect(screen, nullptr, grey40);
+        SDL_Surface *picture = RedToBlue(40, 64);
+        c.prepare(picture);
+        // Drawn in part, cut by the screen's edge as SDL cuts a blit.
+        SDL_Rect part = {4, 0, 36, 64};
+        SDL_Rect at = {300, 100, 0, 0};
+        EXPECT_EQ(DrawSurface(picture, &part, screen, &at), 0);
+        EXPECT_EQ(at.x, 300);
+        int wrong = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 20; ++x)
+                if (PixelAt(screen, 300 + x, 100 + y) != (Rgb{c.expected(x, y), c.expected(x, y), c.expected(x, y)}) &&
+                    wrong++ < 3)
+                    ADD_FAILURE() << "at " << x << "," << y << ": " << PixelAt(screen, 300 + x, 100 + y);
+        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(PixelAt(screen, 299, 100), (Rgb{40, 40, 40})) << "drawn left of its place";
+        EXPECT_EQ(PixelAt(screen, 300, 164), (Rgb{40, 40, 40})) << "drawn below its part";
+        SDL_FreeSurface(picture);
+    }
+}
+
+// The same gradient in a pixmap, the way a program shows a picture.
+TEST_F(GreyScreenTest, APixmapOfAGradientOfOneGreyIsOneGrey) {
+    Restart(false);
+    Widget *pixmap = wPixmapSurface(RedToBlue(64, 64));
+    wSetPosition(pixmap, 100, 80, 64, 64);
+    wDrawConstruct(pixmap, nullptr);
+    for (int y = 82; y < 142; ++y) EXPECT_EQ(PixelAt(screen, 120, y), (Rgb{85, 85, 85})) << "row " << y;
+    wCloseConstruct(pixmap);
 }
 
 TEST_F(GreyScreenTest, ColourHardwareKeepsItsSixteenBitScreen) {

@@ -73,6 +73,9 @@ TEST_F(KeyScriptTest, AScriptStartingOnAnIdleKeypadPressesItsFirstKeyAfterARelea
         {"enter@5", "enter@5", 4100, {{0, 2000}, {1, 5}, {0, 2000}, {1, 5}, {0, 90}}},
         {"~100", "enter", 4200, {{0, 2100}, {1, 2000}, {0, 100}}},
         {"+enter ~10 -enter", nullptr, 2100, {{1, 2010}, {0, 90}}},
+        // held keys alone are held through the opening gap, then let go
+        {"+enter", nullptr, 4100, {{1, 2000}, {0, 2100}}},
+        {"+enter", "~10 -enter", 4100, {{1, 2010}, {0, 2090}}},
     };
     for (const Case &c : cases) {
         Start(c.first);
@@ -418,13 +421,24 @@ TEST_F(KeyScriptTest, AnEmptyPadkitKeysMeansNoScript) {
     EXPECT_EQ(wKeys_Exhausted(), 1);
 }
 
-TEST_F(KeyScriptDeathTest, APadkitKeysNotUnderstoodStopsTheProgramWithAMessage) {
-    EXPECT_EXIT(
-        {
-            setenv("PADKIT_KEYS", "enter nosuchkey", 1);
-            wKeys_Reset();
-        },
-        ::testing::ExitedWithCode(2), "PADKIT_KEYS");
+TEST_F(KeyScriptDeathTest, APadkitKeysNotUnderstoodStopsTheProgramQuotingTheTokenAndItsPlace) {
+    const struct {
+        const char *keys;
+        const char *message;
+    } cases[] = {
+        {"enter nosuchkey down", "PADKIT_KEYS: token 2, \"nosuchkey\" \\(at character 7\\), is not understood\n$"},
+        {"  a\tb@0 c", "PADKIT_KEYS: token 2, \"b@0\" \\(at character 5\\), is not understood\n$"},
+        {"-shift", "PADKIT_KEYS: token 1, \"-shift\" \\(at character 1\\), is not understood\n$"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EXIT(
+            {
+                setenv("PADKIT_KEYS", c.keys, 1);
+                wKeys_Reset();
+            },
+            ::testing::ExitedWithCode(2), c.message)
+            << c.keys;
+    }
 }
 
 TEST_F(KeyScriptDeathTest, APadkitHwNotUnderstoodStopsTheProgramWithAMessage) {
@@ -502,6 +516,50 @@ TEST_F(KeyScriptShotTest, AShotSavesTheScreenAsABmpWhenTheScriptGetsThere) {
     EXPECT_EQ(SavedPixel(shot, 10, 10, &w, &h), blue);
     EXPECT_EQ(w, 320);
     EXPECT_EQ(h, 240);
+}
+
+using KeyScriptShotDeathTest = KeyScriptShotTest;
+
+// In the child: a program that ends on the script's last key with a shot
+// still to come after it, as a replayed recording with a shot added at its
+// end does: it shows `colour` in answer to the key, then ends, closing the
+// screen first when `quits`.
+[[noreturn]] void EndOnTheLastKey(const std::string &shot, Uint32 colour, bool quits) {
+    wKeys_Reset();
+    if (wKeys_Script(("esc shot:" + shot).c_str()) != 1) _exit(5);
+    SDL_Surface *screen = SDL_GetVideoSurface();
+    wait_key_pressed();
+    if (!K_ESC()) _exit(6);
+    SDL_FillRect(screen, nullptr, colour);
+    wPlatform_Show(screen);
+    if (quits) SDL_Quit();
+    exit(0);
+}
+
+TEST_F(KeyScriptShotDeathTest, AShotAfterTheKeyThatEndsTheProgramIsTakenAsTheProgramEnds) {
+    const Uint32 green = SDL_MapRGB(screen->format, 0, 255, 0);
+    for (bool quits : {false, true}) {
+        SCOPED_TRACE(quits ? "the program closes its screen" : "the screen is open at exit");
+        const std::string shot = File(quits ? "quit.bmp" : "open.bmp");
+        EXPECT_EXIT(EndOnTheLastKey(shot, green, quits), ::testing::ExitedWithCode(0), "");
+        ASSERT_TRUE(Exists(shot));
+        int w = 0, h = 0;
+        EXPECT_EQ(SavedPixel(shot, 160, 120, &w, &h), green);
+        EXPECT_EQ(w, 320);
+    }
+}
+
+TEST_F(KeyScriptShotDeathTest, AShotNeverReachedIsNamedOnStandardErrorAtExit) {
+    const std::string shot = File("never.bmp");
+    EXPECT_EXIT(
+        {
+            wKeys_Reset();
+            wKeys_Script(("esc shot:" + shot).c_str());
+            SDL_Quit();
+            exit(0);
+        },
+        ::testing::ExitedWithCode(0), "shot:" + shot + " was not reached");
+    EXPECT_FALSE(Exists(shot));
 }
 
 TEST_F(KeyScriptShotTest, AWaitThatSkipsPastAShotStillTakesIt) {

@@ -135,6 +135,31 @@ TEST_F(FontTest, GlyphsLeaveColumnZeroBlankSoTheyStandApart) {
     }
 }
 
+// "1.25" and "file.txt" must not read as "1+25": the full stop of every
+// face is a dot, a block of ink filled through, which sits on the line as
+// the colon's lower dot does.
+TEST_F(FontTest, TheFullStopIsADotOnTheLineLikeTheColonsLowerOne) {
+    for (int id : kFaces) {
+        FontHandle font(id);
+        SDL_Surface *stop = font->glyphs[0x2E], *colon = font->glyphs[0x3A];  // '.' and ':'
+        int left = 8, right = -1, top = 8, bottom = -1, colonBottom = -1;
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) {
+                if (Inked(colon, x, y)) colonBottom = y;
+                if (!Inked(stop, x, y)) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        ASSERT_GE(right, left) << "face " << id << ": no ink";
+        for (int y = top; y <= bottom; ++y)
+            for (int x = left; x <= right; ++x)
+                EXPECT_TRUE(Inked(stop, x, y)) << "face " << id << ": a hole at " << x << "," << y;
+        EXPECT_EQ(bottom, colonBottom) << "face " << id;
+    }
+}
+
 TEST_F(FontTest, BoxDrawingLinesJoinTheirNeighbours) {
     // ─ ═ █ ▄ drawn three times in a row: each inked row of the glyph is inked
     // without a gap across the three cells.

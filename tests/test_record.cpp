@@ -13,6 +13,7 @@
 
 #include "platform/host/key_recorder.h"
 #include "platform/host/keypad_internal.h"
+#include "live_helpers.h"
 #include "support/padkit_test.h"
 
 using padkit::host::KeyRecorder;
@@ -109,41 +110,7 @@ TEST(KeyRecorder, GivesNoScriptWhenMemoryRanOutWhileRecording) {
 
 // --- A live run and its replay -------------------------------------------------
 
-// A key event of the live run, at a time of the test clock (ms).
-struct KeyEvent {
-    uint32_t at;
-    bool down;
-    SDLKey key;
-};
-
-uint32_t clockNow = 0;
-std::vector<KeyEvent> due;
-size_t nextEvent = 0;
-
-void Push(bool down, SDLKey key) {
-    SDL_Event event;
-    memset(&event, 0, sizeof event);
-    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.sym = key;
-    SDL_PushEvent(&event);
-}
-
-uint32_t TestNow() { return clockNow; }
-
-// A nap moves the clock on and delivers the events that came meanwhile.
-// A run that outlives its events by far is stopped (it would wait for ever).
-void TestNap(uint32_t ms) {
-    clockNow += ms;
-    while (nextEvent < due.size() && due[nextEvent].at <= clockNow) {
-        Push(due[nextEvent].down, due[nextEvent].key);
-        ++nextEvent;
-    }
-    if (nextEvent == due.size() && clockNow > due.back().at + 600000) {
-        fprintf(stderr, "the live run did not end on its keys\n");
-        _exit(1);
-    }
-}
+using livetest::KeyEvent;
 
 // What a run showed: each callback event (by the widget's place in the
 // screen), the result, the request's text and the screen when the button
@@ -204,7 +171,7 @@ protected:
 TEST_F(RecordTest, ARecordedLiveRunReplaysToTheSameScreensAndEvents) {
     // Typing "hi" fast with the keys overlapping, Shift held across "a", a
     // rub-out, Down to the button, the click key twice, Enter to confirm.
-    due = {
+    const std::vector<KeyEvent> due = {
         {200, true, SDLK_h},       {215, true, SDLK_i},       {230, false, SDLK_h},
         {240, false, SDLK_i},      {600, true, SDLK_LSHIFT},  {650, true, SDLK_a},
         {700, false, SDLK_a},      {760, false, SDLK_LSHIFT}, {1200, true, SDLK_BACKSPACE},
@@ -213,24 +180,19 @@ TEST_F(RecordTest, ARecordedLiveRunReplaysToTheSameScreensAndEvents) {
         {2700, false, SDLK_F7},    {3100, true, SDLK_F7},     {3140, false, SDLK_F7},
         {4000, true, SDLK_RETURN}, {4080, false, SDLK_RETURN},
     };
-    nextEvent = 0;
-    clockNow = 1000;
-    for (KeyEvent &e : due) e.at += clockNow;
-    padkit::host::SetLiveClock(TestNow, TestNap);
-    padkit::host::ForceLiveKeyboard(true);
+    livetest::Start(due);
     TempFolder folder("padkit-record");
     padkit::host::RecordTo((folder / "run.keys").c_str());
 
     // 1. The live run, recorded.
     const Outcome live = RunDialog();
-    EXPECT_EQ(nextEvent, due.size());
+    EXPECT_EQ(livetest::nextEvent, livetest::due.size());
     char *recorded = padkit::host::RecordedScript();
     ASSERT_NE(recorded, nullptr);
     const std::string script = recorded;
     free(recorded);
     padkit::host::RecordTo(nullptr);
-    padkit::host::ForceLiveKeyboard(false);
-    padkit::host::SetLiveClock(nullptr, nullptr);
+    livetest::Stop();
     EXPECT_EQ(live.text, "hia");
     EXPECT_FALSE(live.screenAtAction.empty());
     EXPECT_NE(script.find("+shift"), std::string::npos) << script;
@@ -254,12 +216,8 @@ using RecordDeathTest = RecordTest;
 // program ends.
 [[noreturn]] void RecordedRunExits(const std::string &file) {
     setenv("PADKIT_RECORD", file.c_str(), 1);
-    due = {{1100, true, SDLK_DOWN}, {1200, false, SDLK_DOWN}, {1500, true, SDLK_ESCAPE},
-           {1600, false, SDLK_ESCAPE}};
-    nextEvent = 0;
-    clockNow = 1000;
-    padkit::host::SetLiveClock(TestNow, TestNap);
-    padkit::host::ForceLiveKeyboard(true);
+    livetest::Start({{100, true, SDLK_DOWN}, {200, false, SDLK_DOWN}, {500, true, SDLK_ESCAPE},
+                     {600, false, SDLK_ESCAPE}});
     RunDialog();
     exit(0);
 }

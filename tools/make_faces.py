@@ -231,19 +231,34 @@ def width_of(rows):
     return right + 1 if right >= 1 else CELL
 
 
-def build_face(fonts, baseline, bold=False):
+def lower_dot(cell):
+    """The lowest run of inked rows of a cell alone: the colon's lower dot."""
+    inked = [y for y, row in enumerate(cell) if row]
+    last = first = inked[-1]
+    while first > 0 and cell[first - 1]:
+        first -= 1
+    return [set(row) if first <= y <= last else set() for y, row in enumerate(cell)]
+
+
+def build_face(fonts, baseline, bold=False, dotted=False):
     """The 256 cells of a face; each character comes from the first of
-    `fonts` that has it."""
+    `fonts` that has it. With `dotted`, the full stop is the colon's lower
+    dot: the source draws it as a small cross, which reads as a plus sign
+    ("1.25", "file.txt")."""
     face = []
     for code in range(256):
         ch = cp437_character(code)
         if ch is None:
             cell = [set() for _ in range(CELL)]
         else:
+            if dotted and ch == ".":
+                ch = ":"
             glyph = next((g for g in (f.glyph(ch) for f in fonts) if g), None)
             if glyph is None:
                 raise ValueError("U+%04X (code 0x%02X) missing" % (ord(ch), code))
             cell = place(ch, glyph, baseline)
+            if dotted and code == ord("."):
+                cell = lower_dot(cell)
             if bold:
                 cell = embolden(ch, cell)
         face.append(to_bytes(cell))
@@ -263,6 +278,8 @@ def coverage(font):
 
 # (face id, C++ name, source files by preference, baseline row, bold,
 # description). All faces share the baseline, so mixed faces line up.
+# Source fonts whose full stop is replaced by the colon's lower dot.
+DOTTED_FULL_STOP = {"5x8.pcf.gz"}
 FACES = [
     (0, "regular", ["5x8.pcf.gz"], 7, False, "misc-fixed 5x8"),
     (2, "bold", ["5x8.pcf.gz"], 7, True, "misc-fixed 5x8, overstruck one column to the right where no gap closes"),
@@ -316,7 +333,8 @@ def main():
             missing = coverage(font)
             if missing:
                 print("  missing: " + ", ".join(missing), file=sys.stderr)
-        faces.append(build_face([fonts[src] for src in sources], baseline, bold))
+        faces.append(build_face([fonts[src] for src in sources], baseline, bold,
+                                dotted=sources[0] in DOTTED_FULL_STOP))
     if args.check:
         for (fid, name, *_), face in zip(FACES, faces):
             widths = [width_of(rows) for rows in face]

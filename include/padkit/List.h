@@ -19,10 +19,24 @@ typedef struct ListArgs {
     int first;           /* entry on the first visible row */
     int cursor;          /* cursor row from `first`; current entry first + cursor */
     int selectedCount;   /* selected items in the whole tree */
+    /* One slot: currentMenu for lists and box lists (the menu being
+     * browsed), path for box explorers (own copy of the folder shown). An
+     * unnamed union is C11 and C++; GCC and clang take it in C99 too (their
+     * __extension__ keeps -pedantic-errors quiet); other C99 compilers get
+     * currentMenu alone, where a box explorer's path is
+     * (char *)args->currentMenu. */
+#if defined(__GNUC__) || defined(__cplusplus) || \
+    (defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L)
+#ifdef __GNUC__
+    __extension__
+#endif
     union {
-        Menu *currentMenu;  /* lists and box lists: the menu being browsed */
-        char *path;         /* box explorers: own copy of the folder shown */
+        Menu *currentMenu;
+        char *path;
     };
+#else
+    Menu *currentMenu;
+#endif
     Uint8 state;         /* list: 1 while activated; box: 0 idle, 1 outer, 2 inner */
 } ListArgs;
 

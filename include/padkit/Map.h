@@ -34,7 +34,11 @@ typedef struct MapArgs {
     int cellHeight;
     int firstColumn;      /* grid cell shown top left */
     int firstRow;
-    int cursorColumn;     /* cursor cell, relative to the window */
+    /* The cursor's cell, relative to the window: the element under the
+     * cursor is (firstRow + cursorRow) * columns + firstColumn +
+     * cursorColumn (map->args is this record), the one a click presses
+     * with event 3. */
+    int cursorColumn;
     int cursorRow;
     int focused;          /* 1 while the cursor is shown */
 } MapArgs;

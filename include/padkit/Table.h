@@ -1,6 +1,8 @@
 /* Table: a grid of cells of integers, floating-point numbers or strings,
  * filled row by row, showing a fixed number of rows and scrolled one row at a
- * time when it holds more. Cells are neither selected nor edited. */
+ * time when it holds more. Cells are neither selected nor edited. There is no
+ * header row: the first row scrolls away with the others, so column titles
+ * that must stay in view go in a label above the table (docs/howto.md). */
 #ifndef PADKIT_TABLE_H
 #define PADKIT_TABLE_H
 

@@ -20,7 +20,9 @@ typedef struct TextArgs {
     nSDL_Font *font;       /* null: the theme's font */
     TextBody body;         /* the current layout (rows owned) */
     int length;            /* length of text at the last layout */
-    int cursor;            /* index into text, 0 ... length */
+    int cursor;            /* index into text, 0 ... length; 0 at creation,
+                            * so typing goes before the initial text: set it
+                            * to the text's length (or more) to add to it */
     int firstRow;          /* first visible row */
     int cursorRow;         /* cursor's row counted from firstRow */
     int cursorColumn;      /* cursor's column in its row */

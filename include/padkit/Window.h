@@ -45,7 +45,14 @@ void wWindow_SetTitle(Widget *window, const char *title);
  * released. Nothing for a null argument or a widget of another kind. */
 void wWindow_SetTitleBackground(Widget *window, Background *background);
 /* The list that shows the window's menu, so that the client can read its
- * selection (List.h); null without menu, for null or another kind. */
+ * selection (List.h); null without menu, for null or another kind.
+ * Acting on a menu choice: connect a callback to the window (wConnect) before
+ * it runs; the window hands it to this list, so a choice comes to it as
+ * event 3 from the list (the widget given is the list, of type WIDGET_LIST),
+ * and wList_GetSelectedStr(widget) names the item (wList_DeselectAll makes
+ * the next choice start afresh). Answer 1 to go on, 0 to end the window (a
+ * root window is entered again after an answer above 1). docs/howto.md has
+ * an example. */
 Widget *wWindow_GetList(Widget *window);
 
 /* ---- Slot functions ---- */

@@ -42,7 +42,10 @@ Uint32 Contrasted(Uint32 colour, int percent);
 SDL_Surface *NewSurface(int w, int h);
 /* Blits `source` (all of it when sourceRect is null) onto `destination` at
  * destinationRect's position (the origin when null); the caller's rectangle
- * is not altered. Returns the blit's result, -1 for a null surface. */
+ * is not altered. Onto the grey-scale hardware's 8-bit screen (a surface of
+ * 8 bits whose palette holds only greys) a picture of more bits shows each
+ * pixel as the grey ColorToGray gives, (r + g + b) / 3, keeping its colour
+ * key and alpha. Returns the blit's result, -1 for a null surface. */
 int DrawSurface(SDL_Surface *source, SDL_Rect *sourceRect, SDL_Surface *destination, SDL_Rect *destinationRect);
 /* The drawing functions take the surface first and the colour last, do
  * nothing for a null surface, and clip to the surface's clip rectangle.

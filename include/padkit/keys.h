@@ -30,7 +30,8 @@ int K_PUNC(void);
  * without touchpad the first is the key that also makes K_DOC and K_PUNC
  * true. */
 int K_SCRATCHPAD(void);
-/* The touchpad's centre zone, or the click key of the other keypad. */
+/* The touchpad's centre zone, or the click key of the other keypad. On the
+ * desktop keyboard: F7, Insert or keypad 5 (docs/keypad.md). */
 int K_CLICK(void);
 /* Arrows: a diagonal counts for both of its directions (up-right makes K_UP
  * and K_RIGHT true). Each tests the first diagonal, the arrow, then the

@@ -15,14 +15,19 @@
  *   shot:FILE   save the toolkit's screen (wPlatform_Screen: 320 x 240 at
  *               any window scale) as a BMP file at the first keypad read
  *               once the script gets here; a file that cannot be written
- *               is reported on stderr
+ *               is reported on stderr. Shots still to come when the program
+ *               ends (after the key that ends it) are taken at exit, from
+ *               the screen or else from the last one shown after the
+ *               script's last key; one never shown is named on stderr
  * Counts are decimal, at most 100000000.
  *
  * A script given while no keys are still to come starts with a release gap
  * of PADKIT_KEYS_RELEASE_TICKS before its first key or pause, so that its
  * first key is a fresh press for the screen that is starting (a key already
  * down then is ignored until released); shots before it are taken at the
- * first read, and keys held with +name before it are down through the gap. A script appended to keys still to come follows them.
+ * first read, and keys held with +name before it are down through the gap
+ * (a script of held keys alone, "+enter", holds them through it). A script
+ * appended to keys still to come follows them.
  *
  * Key names (case-insensitive): esc enter return (the paragraph key) menu tab
  * ctrl shift del var home doc punc scratchpad click up down left right
@@ -70,7 +75,8 @@
  *   PADKIT_RECORD  a file: a run on the desktop keyboard is written there at
  *                exit as a script (docs/keypad.md, "Recording a run").
  * A value not understood ends the program with a message on stderr and exit
- * status 2. */
+ * status 2; for PADKIT_KEYS the message quotes the token not understood and
+ * its place. */
 #ifndef PADKIT_KEYSCRIPT_H
 #define PADKIT_KEYSCRIPT_H
 

@@ -1,72 +1,93 @@
-// The desktop keyboard's presses in time: shortest press and one character
-// at a time.
+// The desktop keyboard's key events, shown in order one step at a time.
 #include "platform/host/key_timeline.h"
 
 namespace padkit {
 namespace host {
+namespace {
 
-bool KeyTimeline::IsCharacter(int key) { return key >= kKeyLetterA && key < kKeyCount; }
+bool Modifier(int key) { return key == kKeyShift || key == kKeyCtrl; }
+bool Direction(int key) { return key >= kKeyUp && key <= kKeyUpLeft; }
 
-void KeyTimeline::Down(int key, uint32_t now) {
+}  // namespace
+
+// Whether a key shown down stays down when `pressed` goes down.
+bool KeyTimeline::Combines(int shown, int pressed) {
+    return shown == pressed || Modifier(shown) || Modifier(pressed) ||
+           (Direction(shown) && Direction(pressed));
+}
+
+void KeyTimeline::Down(int key, uint32_t now) { Push(key, true, now); }
+void KeyTimeline::Up(int key, uint32_t now) { Push(key, false, now); }
+
+void KeyTimeline::Push(int key, bool down, uint32_t now) {
     if (key < 0 || key >= kKeyCount) return;
-    if (held_[key]++ > 0) return;
-    shownUntil_[key] = now + kMinPressMs;
-    if (!IsCharacter(key)) return;
-    Advance(now);
-    // A press while another character (or this one's last press) is shown
-    // waits for its turn; the queue holds two turns of every key.
-    if (current_ < 0 && waitingCount_ == 0 && static_cast<int32_t>(now - gapUntil_) >= 0) {
-        current_ = key;
-        currentFrom_ = now;
-        currentUp_ = false;
-    } else if (waitingCount_ < static_cast<int>(sizeof waiting_ / sizeof waiting_[0])) {
-        waiting_[waitingCount_++] = key;
+    // A full queue shows its oldest step at once rather than lose an event
+    // (a lost release would leave a key down).
+    for (int i = 0; count_ == kQueueSize && i < 2; ++i) {
+        nextStep_ = now;
+        Step(now);
     }
+    if (count_ == kQueueSize) return;
+    queue_[(first_ + count_++) % kQueueSize] = {key, down};
 }
 
-void KeyTimeline::Up(int key, uint32_t now) {
-    if (key < 0 || key >= kKeyCount || held_[key] == 0) return;
-    if (--held_[key] > 0) return;
-    if (key == current_ && !currentUp_) {
-        currentUp_ = true;
-        currentUpAt_ = now;
-    }
-    Advance(now);
+// A step waits at most kMinPressMs; counted so, a clock that wrapped round
+// meanwhile cannot hold the keys back.
+bool KeyTimeline::Waiting(uint32_t now) const {
+    const uint32_t left = nextStep_ - now;
+    return left != 0 && left <= kMinPressMs;
 }
 
-void KeyTimeline::Advance(uint32_t now) {
-    for (;;) {
-        // 1. The character shown ends once it was shown long enough and its
-        //    key is up; a gap follows.
-        if (current_ >= 0) {
-            if (!currentUp_) return;
-            uint32_t end = currentFrom_ + kMinPressMs;
-            if (static_cast<int32_t>(currentUpAt_ - end) > 0) end = currentUpAt_;
-            if (static_cast<int32_t>(now - end) < 0) return;
-            gapUntil_ = end + kGapMs;
-            current_ = -1;
+bool KeyTimeline::Step(uint32_t now) {
+    while (count_ > 0) {
+        const Event e = queue_[first_];
+        if (e.down) {
+            // A second desktop key of a key shown adds nothing to see.
+            if (!shown_.Has(e.key)) {
+                if (Waiting(now)) return false;
+                // The presses this one ends are let go first, for a step.
+                KeySet ended;
+                for (int key = 0; key < kKeyCount; ++key)
+                    if (shown_.Has(key) && !Combines(key, e.key)) ended.Add(key);
+                if (ended.Any()) {
+                    for (int key = 0; key < kKeyCount; ++key)
+                        if (ended.Has(key)) shown_.Remove(key);
+                    nextStep_ = now + kGapMs;
+                    return true;
+                }
+                shown_.Add(e.key);
+                nextStep_ = now + kMinPressMs;
+                ++held_[e.key];
+                first_ = (first_ + 1) % kQueueSize;
+                --count_;
+                return true;
+            }
+            ++held_[e.key];
+        } else if (held_[e.key] > 0) {
+            // The last desktop key of a key shown down lets it go, for a
+            // step; a key another press ended is up already.
+            if (held_[e.key] == 1 && shown_.Has(e.key)) {
+                if (Waiting(now)) return false;
+                shown_.Remove(e.key);
+                held_[e.key] = 0;
+                nextStep_ = now + kGapMs;
+                first_ = (first_ + 1) % kQueueSize;
+                --count_;
+                return true;
+            }
+            --held_[e.key];
         }
-        // 2. After the gap, the next waiting press has its turn. It is shown
-        //    from now on, the moment the keypad is looked at, so a loop that
-        //    was busy meanwhile still sees all of it.
-        if (waitingCount_ == 0 || static_cast<int32_t>(now - gapUntil_) < 0) return;
-        current_ = waiting_[0];
-        for (int i = 1; i < waitingCount_; ++i) waiting_[i - 1] = waiting_[i];
-        --waitingCount_;
-        currentFrom_ = now;
-        // A key let go while it waited is shown for the shortest press.
-        currentUp_ = held_[current_] == 0;
-        currentUpAt_ = currentFrom_;
+        first_ = (first_ + 1) % kQueueSize;
+        --count_;
     }
+    return false;
 }
 
 KeySet KeyTimeline::Shown(uint32_t now) {
-    Advance(now);
-    KeySet shown;
-    for (int key = 0; key < kKeyLetterA; ++key)
-        if (held_[key] > 0 || static_cast<int32_t>(shownUntil_[key] - now) > 0) shown.Add(key);
-    if (current_ >= 0) shown.Add(current_);
-    return shown;
+    // One step at a time: the keys it shows stay for the step's time from
+    // this look on.
+    Step(now);
+    return shown_;
 }
 
 }  // namespace host

@@ -9,6 +9,8 @@
 
 #include "platform/keymatrix.h"
 
+struct SDL_Surface;
+
 namespace padkit {
 namespace host {
 
@@ -68,7 +70,8 @@ bool HardwareTouchpad();
 // True while a video mode is set on a driver other than "dummy".
 bool LiveKeyboardOpen();
 // The handheld keys held on the desktop keyboard now. Pumps SDL's events now
-// and then (closing the window ends the program) and naps after a run of
+// and then (once the window is closed, Esc taps cancel the screens, and a
+// program still reading keys two seconds later is ended) and naps after a run of
 // reads that saw no change (1 ms, 20 ms once nothing changed for a quarter
 // of a second), so polling loops leave the CPU alone.
 KeySet LiveRead();
@@ -105,6 +108,10 @@ void ScriptReleaseWait(bool inside);
 bool ScriptDrives();
 // Counts one raw read of the live keyboard in the tick total.
 void CountLiveRead();
+// The program shows `screen` (the toolkit's, at a flip). Once only shots are
+// left in the script, the script keeps a copy: shots still left when the
+// program ends (a shot after the key that ends it) are taken from it.
+void ScriptShowing(SDL_Surface *screen);
 
 }  // namespace host
 }  // namespace padkit

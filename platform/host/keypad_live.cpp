@@ -20,17 +20,18 @@ constexpr unsigned kReadsPerPump = 8;
 // Reads without change after which a polling loop naps.
 constexpr unsigned kReadsPerNap = 64;
 // The naps: short while the keys changed lately (a user typing), long once
-// nothing changed for kSettleMs. The long nap is under half the shortest
-// press the keyboard shows (key_timeline.h), so a loop still sees every
-// press at least twice, and the first press after it turns the naps short
-// again; waking fifty times a second keeps an idle screen well under 1 % of
-// a core (bench/idle.sh).
+// nothing changed for kSettleMs. No nap can hide a press: the keys shown
+// change only at a look (key_timeline.h), and each change then stays for
+// its step's time, which the short naps divide many times over; the first
+// change turns the naps short again. Waking fifty times a second keeps an
+// idle screen well under 1 % of a core (bench/idle.sh).
 constexpr Uint32 kBusyNapMs = 1;
 constexpr Uint32 kIdleNapMs = 20;
 constexpr Uint32 kSettleMs = 250;
 // Sleep between looks while waiting for a key or for none, while busy.
-constexpr Uint32 kWaitNapMs = 5;
-static_assert(kIdleNapMs * 2 < KeyTimeline::kMinPressMs, "a nap must not hide a press");
+constexpr Uint32 kWaitNapMs = 2;
+static_assert(kBusyNapMs * 4 <= KeyTimeline::kGapMs && kWaitNapMs * 2 <= KeyTimeline::kGapMs,
+              "a loop must look several times a step");
 
 struct DesktopKey {
     SDLKey desktop;
@@ -161,18 +162,31 @@ void Saw(const KeySet &held) {
     lastChange = now();
 }
 
+// Closing the window: the screens running are cancelled as Esc cancels
+// them, each in turn, so that the program's code after them runs (it may
+// save what was typed); a program still reading the keypad kCloseGraceMs
+// after the close (it keeps opening screens) is ended.
+constexpr Uint32 kCloseGraceMs = 2000;
+bool closing = false;
+Uint32 closedAt = 0;
+
+[[noreturn]] void EndProgram() {
+    SDL_Quit();
+    exit(0);
+}
+
 // Lets SDL update the keyboard state and drains its queue (a full queue
-// would drop the window's close request). Closing the window ends the
-// program.
+// would drop the window's close request). After a close, keys pressed no
+// longer reach the program; keys let go still do, so none stays down.
 void Pump() {
     SDL_PumpEvents();
     SDL_Event event;
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_ALLEVENTS) > 0) {
-        if (event.type == SDL_QUIT) {
-            SDL_Quit();
-            exit(0);
+        if (event.type == SDL_QUIT && !closing) {
+            closing = true;
+            closedAt = now();
         }
-        if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) continue;
+        if (event.type != SDL_KEYUP && (closing || event.type != SDL_KEYDOWN)) continue;
         int key = HandheldKey(event.key.keysym.sym);
         if (event.type == SDL_KEYDOWN)
             timeline.Down(key, now());
@@ -181,9 +195,20 @@ void Pump() {
     }
 }
 
-// The keys as the loops must see them: each press down for a shortest time,
-// typed characters one after another (key_timeline.h).
-KeySet FromKeyboard() { return timeline.Shown(now()); }
+// The keys as the loops must see them: every key event in the keyboard's
+// order, one step at a time (key_timeline.h). Once the window is closed,
+// the keys typed before the close, then Esc taps (a press and a release)
+// for as long as the program reads the keypad, up to the grace time.
+KeySet FromKeyboard() {
+    if (closing) {
+        if (now() - closedAt > kCloseGraceMs) EndProgram();
+        if (!timeline.Pending()) {
+            timeline.Down(kKeyEsc, now());
+            timeline.Up(kKeyEsc, now());
+        }
+    }
+    return timeline.Shown(now());
+}
 
 }  // namespace
 
@@ -236,6 +261,7 @@ void SetLiveClock(uint32_t (*clock)(), void (*nap)(uint32_t)) {
     now = clock ? clock : SdlNow;
     napFor = nap ? nap : SdlSleep;
     timeline = KeyTimeline();
+    closing = false;
     lastSeen = KeySet();
     lastChange = now();
     readsSincePump = readsUnchanged = 0;

@@ -183,11 +183,19 @@ bool ParseToken(const char *token, size_t length, Queue *out, KeySet *held) {
     return PushTime(out, held->With(chord), press) && PushTime(out, *held, kReleaseTicks);
 }
 
+// The token a script was refused for: where it starts in the script and
+// how long it is.
+struct BadToken {
+    const char *start = nullptr;
+    size_t length = 0;
+};
+
 // Parses the whole script into `out`, false when a token is not understood or
-// memory runs out. `firstTimed` receives the index of the first stretch that
-// takes time (out->count when none does) and `firstHeld` the keys held when
-// it begins.
-bool Parse(const char *script, Queue *out, KeySet *held, size_t *firstTimed, KeySet *firstHeld) {
+// memory runs out (`bad` then holds the token). `firstTimed` receives the
+// index of the first stretch that takes time (out->count when none does) and
+// `firstHeld` the keys held when it begins.
+bool Parse(const char *script, Queue *out, KeySet *held, size_t *firstTimed, KeySet *firstHeld,
+           BadToken *bad) {
     *firstTimed = SIZE_MAX;
     const char *p = script;
     for (;;) {
@@ -200,7 +208,11 @@ bool Parse(const char *script, Queue *out, KeySet *held, size_t *firstTimed, Key
         while (*p && !isspace(static_cast<unsigned char>(*p))) ++p;
         KeySet before = *held;
         size_t from = out->count;
-        if (!ParseToken(start, static_cast<size_t>(p - start), out, held)) return false;
+        if (!ParseToken(start, static_cast<size_t>(p - start), out, held)) {
+            bad->start = start;
+            bad->length = static_cast<size_t>(p - start);
+            return false;
+        }
         for (size_t i = from; i < out->count && *firstTimed == SIZE_MAX; ++i) {
             if (out->items[out->first + i].shot) continue;
             *firstTimed = i;
@@ -209,14 +221,16 @@ bool Parse(const char *script, Queue *out, KeySet *held, size_t *firstTimed, Key
     }
 }
 
+void TakeShotsLeftAtExit();
+
 // Appends a whole script to the queue, or nothing of it (false) when a token
-// is not understood or memory runs out.
-bool Append(const char *script) {
+// is not understood (`bad` then holds it) or memory runs out.
+bool Append(const char *script, BadToken *bad) {
     Queue parsed;
     KeySet held = state.heldAtEnd;
     KeySet firstHeld;
     size_t firstTimed = 0;
-    if (!Parse(script, &parsed, &held, &firstTimed, &firstHeld)) {
+    if (!Parse(script, &parsed, &held, &firstTimed, &firstHeld, bad)) {
         Clear(&parsed);
         return false;
     }
@@ -238,18 +252,25 @@ bool Append(const char *script) {
     // gap every key leaves after it: its first key is a fresh press. Shots
     // before its first key or pause still see the screen as it first reads
     // the keypad; keys held with +name before that key or pause are down
-    // through the gap, so a script can still start with a key held.
-    bool gap = Empty(queue) && firstTimed < parsed.count;
-    for (size_t i = 0; i < parsed.count; ++i) {
+    // through the gap, so a script can still start with a key held. A script
+    // of held keys alone ("+enter") holds them through that gap.
+    if (firstTimed == parsed.count) firstHeld = held;
+    const bool gap = Empty(queue) && (firstTimed < parsed.count || firstHeld.Any());
+    bool shots = false;
+    for (size_t i = 0; i <= parsed.count; ++i) {
         if (gap && i == firstTimed) {
             Stretch opening;
             opening.keys = firstHeld;
             opening.length = kReleaseTicks;
             Push(&queue, opening);
         }
+        if (i == parsed.count) break;
+        shots = shots || parsed.items[parsed.first + i].shot;
         Push(&queue, parsed.items[parsed.first + i]);
     }
     free(parsed.items);
+    static bool atExit = false;
+    if (shots && !atExit) atExit = atexit(TakeShotsLeftAtExit) == 0;
     state.heldAtEnd = held;
     state.given = true;
     state.exhausted = false;
@@ -301,9 +322,22 @@ void ReadEnvironment() {
         exit(kBadEnvironmentStatus);
     }
     const char *keys = getenv("PADKIT_KEYS");
-    if (keys && *keys && !Append(keys)) {
-        fprintf(stderr, "padkit: PADKIT_KEYS holds a token that is not understood: \"%s\"\n",
-                keys);
+    BadToken bad;
+    if (keys && *keys && !Append(keys, &bad)) {
+        if (!bad.start) {
+            fprintf(stderr, "padkit: PADKIT_KEYS could not be taken: out of memory\n");
+        } else {
+            int number = 1;  // the bad token's place among the tokens
+            for (const char *p = keys; p < bad.start; ++p)
+                if (!isspace(static_cast<unsigned char>(*p)) &&
+                    (p == keys || isspace(static_cast<unsigned char>(p[-1]))))
+                    ++number;
+            fprintf(stderr,
+                    "padkit: PADKIT_KEYS: token %d, \"%.*s\" (at character %d), is not "
+                    "understood\n",
+                    number, static_cast<int>(bad.length), bad.start,
+                    static_cast<int>(bad.start - keys) + 1);
+        }
         exit(kBadEnvironmentStatus);
     }
 }
@@ -336,6 +370,43 @@ void TakeShots() {
         SaveShot(file);
         free(file);
     }
+}
+
+// The last screen the program showed once the script's last key had come
+// and only shots and time without keys were left after it: a shot after the
+// key that ends the program is taken from it at exit, when the program may
+// have closed the screen.
+SDL_Surface *lastShown = nullptr;
+
+void ForgetLastShown() {
+    if (lastShown) SDL_FreeSurface(lastShown);
+    lastShown = nullptr;
+}
+
+bool OnlyShotsLeft() {
+    bool shot = false;
+    for (size_t i = 1; i < state.queue.count; ++i) {
+        const Stretch &s = state.queue.items[state.queue.first + i];
+        if (s.keys.Any()) return false;
+        shot = shot || s.shot;
+    }
+    return shot;
+}
+
+void TakeShotsLeftAtExit() {
+    SDL_Surface *screen = SDL_GetVideoSurface() ? wPlatform_Screen() : lastShown;
+    while (!Empty(state.queue)) {
+        char *file = PopFront();
+        if (file && screen) {
+            if (SDL_SaveBMP(screen, file) != 0)
+                fprintf(stderr, "padkit: the key script could not save the screen as %s\n", file);
+        } else if (file) {
+            fprintf(stderr, "padkit: the key script's shot:%s was not reached: the program ended "
+                            "without showing a screen after the keys before it\n", file);
+        }
+        free(file);
+    }
+    ForgetLastShown();
 }
 
 [[noreturn]] void Stop() {
@@ -406,10 +477,27 @@ bool HardwareTouchpad() {
 
 bool ScriptDrives() {
     EnsureReady();
-    return state.given || !LiveKeyboardOpen();
+    if (state.given) return true;
+    if (LiveKeyboardOpen()) return false;
+    // A screen without window or script: the user sees nothing and types
+    // nothing, so say why the screens end at once.
+    static bool told = false;
+    if (!told && SDL_GetVideoSurface()) {
+        told = true;
+        fprintf(stderr,
+                "padkit: running headless with no key script (PADKIT_KEYS): every screen is "
+                "cancelled with Esc\n");
+    }
+    return true;
 }
 
 void CountLiveRead() { ++state.ticks; }
+
+void ScriptShowing(SDL_Surface *screen) {
+    if (!state.given || !screen || !OnlyShotsLeft()) return;
+    ForgetLastShown();
+    lastShown = SDL_ConvertSurface(screen, screen->format, SDL_SWSURFACE);
+}
 
 void ScriptReleaseWait(bool inside) { state.releaseWait = inside; }
 
@@ -481,7 +569,8 @@ void wKeys_SetHardware(int colour, int touchpad) {
 int wKeys_Script(const char *script) {
     if (!script) return 0;
     EnsureReady();
-    return Append(script) ? 1 : 0;
+    BadToken bad;
+    return Append(script, &bad) ? 1 : 0;
 }
 
 int wKeys_Exhausted(void) {
@@ -491,6 +580,7 @@ int wKeys_Exhausted(void) {
 
 void wKeys_Reset(void) {
     Clear(&state.queue);
+    ForgetLastShown();
     state = ScriptState();
     ReadEnvironment();
 }

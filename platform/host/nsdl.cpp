@@ -9,6 +9,7 @@
 #include <string.h>
 
 #include "base/alloc.h"
+#include "core/grey_blit.h"
 #include "padkit/platform.h"
 #include "platform/glyph_format.h"
 #include "platform/host/faces.h"
@@ -381,7 +382,7 @@ int DrawText(SDL_Surface *surface, const nSDL_Font *font, int x, int y, const ch
                 SDL_Rect to = {static_cast<Sint16>(penX), static_cast<Sint16>(penY), 0, 0};
                 if (plain)
                     CopyKeyed(glyph, from, surface, to);
-                else if (SDL_UpperBlit(glyph, &from, surface, &to) < 0)
+                else if (padkit_BlitPicture(glyph, &from, surface, &to) < 0)
                     return -1;
             }
         }

@@ -7,10 +7,12 @@
 // toolkit draws on a screen surface of its own, of the handheld's size; each
 // show copies it into the window by whole pixels.
 #include <errno.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
 #include "padkit/platform.h"
+#include "platform/host/keypad_internal.h"
 #include "platform/video.h"
 
 namespace {
@@ -106,11 +108,16 @@ extern "C" SDL_Surface *padkit_PlatformOpenScreen(int w, int h, int bpp) {
     // 1. The user's choice of driver.
     const char *asked = getenv("SDL_VIDEODRIVER");
     if (asked && *asked) return OpenOn(nullptr, w, h, bpp);
-    // 2. A window where a display is named, else headless.
+    // 2. A window where a display is named, else headless, which the user
+    // is told about: no window comes.
     const char *display = getenv("DISPLAY");
     if (display && *display) {
         SDL_Surface *screen = OpenOn("x11", w, h, bpp);
         if (screen) return screen;
+        fprintf(stderr, "padkit: the display \"%s\" cannot be reached: running headless, without a window\n",
+                display);
+    } else {
+        fprintf(stderr, "padkit: no display (DISPLAY is not set): running headless, without a window\n");
     }
     return OpenOn("dummy", w, h, bpp);
 }
@@ -122,6 +129,7 @@ extern "C" SDL_Surface *wPlatform_Screen(void) {
 
 extern "C" int wPlatform_Show(SDL_Surface *screen) {
     if (!screen) return 0;
+    padkit::host::ScriptShowing(wPlatform_Screen());
     SDL_Surface *video = SDL_GetVideoSurface();
     if (screen == own && Scaled(video)) {
         CopyScaled(video);
