@@ -11,6 +11,7 @@
 #include <string.h>
 
 #include "padkit/platform.h"
+#include "platform/host/keypad_internal.h"
 #include "platform/video.h"
 
 namespace {
@@ -128,4 +129,9 @@ extern "C" int wPlatform_Show(SDL_Surface *screen) {
         screen = video;
     }
     return SDL_Flip(screen) == 0 ? 1 : 0;
+}
+
+bool padkit::host::SaveShot(const char *file) {
+    SDL_Surface *screen = wPlatform_Screen();
+    return screen && SDL_SaveBMP(screen, file) == 0;
 }
