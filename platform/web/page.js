@@ -9,8 +9,8 @@
 //   ?args=A+B      the program's arguments, instead of the page's own
 //
 // window.padkitExit is the program's status once it ends, padkitOutput what
-// it printed, padkitFirstFrame the time from the page's start to the first
-// picture shown (ms).
+// it printed on its standard output, padkitFirstFrame the time from the
+// page's start to the first picture shown (ms).
 (function () {
   var params = new URLSearchParams(window.location.search);
   var canvas = document.getElementById('screen');
@@ -36,7 +36,10 @@
   });
   Module.onRuntimeInitialized = function () {
     // The files the page carries live under /padkit, the working folder.
-    if (FS.analyzePath('/padkit').exists) FS.chdir('/padkit');
+    if (typeof FS !== 'undefined' && FS.analyzePath('/padkit').exists) {
+      inNameOrder('/padkit');
+      FS.chdir('/padkit');
+    }
     callMain(Module.arguments);
     if (Asyncify.currData) {
       // main yielded: its status comes when it returns, before the runtime
@@ -48,11 +51,27 @@
     }
   };
 
+  // A folder lists its entries in the order they were made; the page's
+  // files are made again in name order, so that every folder lists in name
+  // order, the same on every browser.
+  function inNameOrder(folder) {
+    FS.readdir(folder).filter(function (name) { return name !== '.' && name !== '..'; })
+      .sort().forEach(function (name) {
+        var path = folder + '/' + name;
+        FS.rename(path, folder + '/.padkit-moving');
+        FS.rename(folder + '/.padkit-moving', path);
+        if (FS.isDir(FS.stat(path).mode)) inNameOrder(path);
+      });
+  }
+
   function show(text) {
-    window.padkitOutput += text + '\n';
     if (output) output.textContent += text + '\n';
   }
-  Module.print = function (text) { show(text); console.log(text); };
+  Module.print = function (text) {
+    window.padkitOutput += text + '\n';
+    show(text);
+    console.log(text);
+  };
   Module.printErr = function (text) { show(text); console.error(text); };
   Module.onExit = function (status) {
     window.padkitExit = status;
