@@ -55,7 +55,7 @@ run_suite "AddressSanitizer and UndefinedBehaviorSanitizer build" build-asan
 run_web() {
   echo "== web build in headless Chromium (build-web)"
   mkdir -p "$here/build-web"
-  if ! "$here/scripts/web.sh" > "$here/build-web/web.log" 2>&1; then
+  if ! "$here/scripts/web.sh" --program "$here/docs/examples/hello.c" > "$here/build-web/web.log" 2>&1; then
     tail -20 "$here/build-web/web.log"
     echo "test.sh: scripts/web.sh failed (build-web/web.log)" >&2
     failed=$((failed + 1))

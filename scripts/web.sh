@@ -20,9 +20,17 @@ while [ $# -gt 0 ]; do
     *) echo "usage: scripts/web.sh [--program FILE.c]" >&2; exit 1 ;;
   esac
 done
-if [ -n "$program" ] && [ ! -f "$program" ]; then
-  echo "web.sh: no such program: $program" >&2
-  exit 1
+if [ -n "$program" ]; then
+  [ -f "$program" ] || { echo "web.sh: no such program: $program" >&2; exit 1; }
+  # The page is named after the file; it must not replace one of the site's.
+  case "$(basename "$program" .c)" in
+    index|demo|settings|picker|notes|look|gallery)
+      echo "web.sh: $(basename "$program") would replace a page of the site; rename it" >&2; exit 1 ;;
+  esac
+  if ! [[ "$(basename "$program")" =~ ^[A-Za-z0-9_-]+\.c$ ]]; then
+    echo "web.sh: name the program NAME.c, NAME of letters, digits, - and _" >&2
+    exit 1
+  fi
 fi
 "$here/scripts/setup.sh" web
 # Debian's emscripten finds its optimiser's parser (node-acorn) only there.

@@ -9,7 +9,8 @@ error may reach the browser's console.
 
     tests/web/test_pages.py SITE DESKTOP_BUILD [--screenshot FILE] [--only TEXT]
 
-SITE is build-web/site, DESKTOP_BUILD a desktop build folder of the same
+SITE is build-web/site, built with --program docs/examples/hello.c (a
+client's program), DESKTOP_BUILD a desktop build folder of the same
 sources (its padkit-demo and examples/); --only runs the cases whose name
 holds TEXT. Prints one line per case and ends
 with "N passed, N failed"; the status is 1 when a case failed.
@@ -356,6 +357,8 @@ PROGRAMS = [
      'esc', 1, ''),
     ('no notes file', 'notes', 'examples/example_notes', ['examples/none.cfg'], '~50', 'enter', 2,
      ''),
+    ('a program of its own (scripts/web.sh --program docs/examples/hello.c)', 'hello',
+     'doc_hello', [], 'down', 'enter', 1, ''),
 ]
 
 # Looks of the gallery, live: the keys before the look's shot: are pressed on
