@@ -69,11 +69,15 @@ extern "C" int wPlatform_Show(SDL_Surface *screen) {
     return SDL_Flip(screen) == 0 ? 1 : 0;
 }
 
+// The page keeps the picture by name; a BMP file is written at `name` too
+// where one can be, as on the desktop, for programs that read their shots
+// back. Only the page's picture decides success.
 bool padkit::host::SaveShot(const char *name) {
     SDL_Surface *screen = wPlatform_Screen();
     SDL_Surface *rgba = screen ? Rgba(screen) : nullptr;
     if (!rgba) return false;
     padkit_web_paint(rgba->pixels, rgba->w, rgba->h, name);
     SDL_FreeSurface(rgba);
+    SDL_SaveBMP(screen, name);
     return true;
 }

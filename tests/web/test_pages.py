@@ -362,12 +362,14 @@ PROGRAMS = [
 ]
 
 # Looks of the gallery, live: the keys before the look's shot: are pressed on
-# the page (held keys stay held while the canvas is compared).
+# the page (held keys stay held while the canvas is compared). A look only
+# drawn, never run (label-alignments, text-grey), shows its picture again
+# once drawn.
 LOOKS = [
     'button-held', 'dialog-enter-held', 'button-toggled-on', 'check-grey', 'list-popup',
     'boxlist-chosen', 'map-cursor-selected', 'progressbar-slider-value-mode', 'request-editing',
     'request-chooser', 'window-menu-open', 'openbox-subfolder', 'horizontallayout-focused',
-    'tab-next-page',
+    'tab-next-page', 'label-alignments', 'text-grey',
 ]
 
 
