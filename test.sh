@@ -63,7 +63,7 @@ run_web() {
   fi
   local log status=0 summary
   log="$(mktemp)"
-  /usr/bin/python3 "$here/tests/web/test_pages.py" "$here/build-web/site" "$here/build" \
+  timeout 900 /usr/bin/python3 "$here/tests/web/test_pages.py" "$here/build-web/site" "$here/build" \
     --screenshot "$here/build-web/page.png" 2>&1 | tee "$log" || status=$?
   summary="$(grep -Eo '^[0-9]+ passed, [0-9]+ failed$' "$log" | tail -1 || true)"
   rm -f "$log"

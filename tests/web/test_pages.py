@@ -211,13 +211,18 @@ def browser(scratch):
     options = webdriver.ChromeOptions()
     for flag in ('--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
                  '--disable-component-update', '--disable-sync', '--window-size=700,700',
+                 '--disable-dev-shm-usage',  # containers give /dev/shm little room
                  '--user-data-dir=' + tempfile.mkdtemp(dir=scratch)):
         options.add_argument(flag)
     if os.geteuid() == 0:
         options.add_argument('--no-sandbox')  # Chromium refuses to run as root with it
     options.binary_location = '/usr/bin/chromium'
     options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
-    return webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+    driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+    # A page that hangs fails its case instead of the run.
+    driver.set_page_load_timeout(30)
+    driver.set_script_timeout(30)
+    return driver
 
 
 CANVAS_RGB = """
@@ -485,7 +490,19 @@ def main():
         return problems + page.errors()
     run.case('the page loses the focus with a key held', focus)
 
-    # 4. A key script instead of the keyboard, its shots kept by name.
+    # 4. The on-screen keypad, pressed by pointer as on a touch screen.
+    def buttons():
+        page.open('look.html', {'args': 'button-toggled-on'})
+        for key in ('down', 'click'):
+            button = driver.find_element('css selector', '#keypad button[data-key="%s"]' % key)
+            ActionChains(driver).click_and_hold(button).pause(PRESS_SECONDS).release() \
+                .pause(AFTER_SECONDS).perform()
+        page.settle()
+        return compare(read_png(os.path.join(SOURCE, 'docs/gallery/button-toggled-on.png'))[2],
+                       'gallery picture') + page.errors()
+    run.case("the on-screen keypad's buttons", buttons)
+
+    # 5. A key script instead of the keyboard, its shots kept by name.
     def scripted():
         keys = 'right down right down right'
         expected = desktop.picture('padkit-demo', ['demo/documents'], keys, 'enter esc')
