@@ -6,7 +6,7 @@
 //                  of the keyboard; each shot:NAME keeps the screen as
 //                  window.padkitShots[NAME], a PNG data URL of 320 x 240
 //   ?hw=KIND       the hardware, as PADKIT_HW (colour, grey+keys, ...)
-//   ?args=A+B      the program's arguments, instead of the page's own
+//   ?args=WORDS    the program's arguments, instead of the page's own
 //
 // window.padkitExit is the program's status once it ends, padkitOutput what
 // it printed on its standard output, padkitFirstFrame the time from the
@@ -23,17 +23,17 @@
   // The program's arguments: the page's own (data-arguments), or ?args=.
   var words = params.has('args') ? params.get('args') : (canvas.dataset.arguments || '');
   Module.arguments = words.split(/\s+/).filter(function (w) { return w.length > 0; });
-  // The program starts here rather than in the runtime's own start: main's
-  // status is lost there once main has yielded (the runtime's start has
-  // returned long before main does). The runtime's names used below
-  // (callMain, Asyncify, EXITSTATUS) are those of Debian's emscripten.
-  Module.noInitialRun = true;
   // The environment is read as the runtime starts, before main.
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
     if (scripted) ENV.PADKIT_KEYS = params.get('keys');
     if (params.get('hw')) ENV.PADKIT_HW = params.get('hw');
   });
+  // The program starts here rather than in the runtime's own start: main's
+  // status is lost there once main has yielded (the runtime's start has
+  // returned long before main does). The runtime's names used below
+  // (callMain, Asyncify, EXITSTATUS) are those of Debian's emscripten.
+  Module.noInitialRun = true;
   Module.onRuntimeInitialized = function () {
     // The files the page carries live under /padkit, the working folder.
     if (typeof FS !== 'undefined' && FS.analyzePath('/padkit').exists) {
@@ -145,14 +145,19 @@
   }
   function releaseAll() { Object.keys(held).forEach(release); }
 
+  // The program's keys are its own while it runs (F5 is Scratchpad, not a
+  // reload); once it has ended the browser has them back.
+  function taken(event) {
+    return keyOf(event.code) && !scripted && window.padkitExit === undefined;
+  }
   window.addEventListener('keydown', function (event) {
     var key = keyOf(event.code);
-    if (!key || scripted) return;
+    if (!taken(event)) return;
     event.preventDefault();
     if (!event.repeat) press(event.code, key);
   });
   window.addEventListener('keyup', function (event) {
-    if (!keyOf(event.code) || scripted) return;
+    if (!taken(event)) return;
     event.preventDefault();
     release(event.code);
   });
