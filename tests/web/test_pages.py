@@ -23,6 +23,7 @@ import base64
 import functools
 import http.server
 import os
+import shutil
 import struct
 import subprocess
 import sys
@@ -421,9 +422,19 @@ def main():
     ONLY = sys.argv[sys.argv.index('--only') + 1] if '--only' in sys.argv else None
     screenshot = sys.argv[sys.argv.index('--screenshot') + 1] if '--screenshot' in sys.argv else None
     scratch = tempfile.mkdtemp(prefix='padkit-web-')
-    desktop = Desktop(build, scratch)
     server = serve(site)
-    driver = browser(scratch)
+    driver = None
+    try:
+        driver = browser(scratch)
+        return cases(site, Desktop(build, scratch), server, driver, scratch, screenshot)
+    finally:
+        if driver:
+            driver.quit()
+        server.shutdown()
+        shutil.rmtree(scratch, ignore_errors=True)
+
+
+def cases(site, desktop, server, driver, scratch, screenshot):
     page = Page(driver, 'http://127.0.0.1:%d/' % server.server_address[1])
     run = Run()
     first_frames = {}
@@ -526,8 +537,6 @@ def main():
         return problems + page.errors()
     run.case('a key script given as ?keys= with a shot', scripted)
 
-    driver.quit()
-    server.shutdown()
     sizes = []
     for name in sorted(first_frames):
         wasm = os.path.getsize(os.path.join(site, name + '.wasm'))
