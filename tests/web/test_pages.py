@@ -170,22 +170,25 @@ class Desktop:
                         os.path.join(SOURCE, 'tools/gallery/sorted_listing.cpp'), '-ldl'],
                        check=True)
 
-    def run(self, program, arguments, keys):
-        """Runs a desktop program from the source folder with `keys`; gives
-        (status, output, the lines of its error output)."""
+    def run(self, program, arguments, keys, hardware=None):
+        """Runs a desktop program from the source folder with `keys` (on
+        `hardware`, as PADKIT_HW); gives (status, output, the lines of its
+        error output)."""
         env = dict(os.environ, SDL_VIDEODRIVER='dummy', PADKIT_KEYS=keys, LD_PRELOAD=self.sorted)
         for name in ('PADKIT_HW', 'DISPLAY', 'PADKIT_SCALE', 'PADKIT_RECORD'):
             env.pop(name, None)
+        if hardware:
+            env['PADKIT_HW'] = hardware
         done = subprocess.run([os.path.join(self.build, program)] + arguments, cwd=SOURCE,
                               env=env, capture_output=True, text=True, timeout=60)
         return done.returncode, done.stdout, done.stderr.splitlines()
 
-    def picture(self, program, arguments, keys, after):
+    def picture(self, program, arguments, keys, after, hardware=None):
         """The screen after `keys`, `after` being the keys that end the run."""
         shot = os.path.join(self.scratch, 'shot.bmp')
         if os.path.exists(shot):
             os.remove(shot)
-        self.run(program, arguments, ' '.join([keys, 'shot:' + shot, after]))
+        self.run(program, arguments, ' '.join([keys, 'shot:' + shot, after]), hardware)
         return read_bmp(shot)[2] if os.path.exists(shot) else b''
 
 
@@ -513,7 +516,17 @@ def cases(site, desktop, server, driver, scratch, screenshot):
                        'gallery picture') + page.errors()
     run.case("the on-screen keypad's buttons", buttons)
 
-    # 5. A key script instead of the keyboard, its shots kept by name.
+    # 5. The hardware chosen in the address: the grey-scale handheld with its
+    # keypad of arrow keys, as PADKIT_HW=grey on the desktop.
+    def grey():
+        keys = 'right down'
+        expected = desktop.picture('padkit-demo', ['demo/documents'], keys, 'esc', 'grey')
+        page.open('demo.html', {'args': 'demo/documents', 'hw': 'grey'})
+        page.keys(keys)
+        return compare(expected, 'picture on the grey hardware') + page.errors()
+    run.case('the grey hardware chosen by ?hw=grey', grey)
+
+    # 6. A key script instead of the keyboard, its shots kept by name.
     def scripted():
         keys = 'right down right down right'
         expected = desktop.picture('padkit-demo', ['demo/documents'], keys, 'enter esc')
