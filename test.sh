@@ -5,7 +5,9 @@
 # handheld build is cross-compiled and link-checked (scripts/device-check.sh).
 # Then the library and the tests are built with clang (warnings are errors
 # there too) and each fuzz target runs briefly (fuzz/run.sh; a target that
-# finds a failing input counts as one failed test).
+# finds a failing input counts as one failed test). Last, the web build
+# (scripts/web.sh) runs in headless Chromium (tests/web/test_pages.py); its
+# cases count like the tests.
 # Ends with one line "N passed, N failed" over both runs; the status is
 # nonzero when a test failed.
 set -euo pipefail
@@ -48,5 +50,36 @@ run_suite "AddressSanitizer and UndefinedBehaviorSanitizer build" build-asan
 "$here/scripts/build.sh" build-clang -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPADKIT_BENCH=OFF \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 "$here/fuzz/run.sh" "${PADKIT_FUZZ_SECONDS:-10}" build-fuzz || failed=$((failed + 1))
+
+# The web build: the site of scripts/web.sh in a real browser, its pages'
+# canvases compared with the plain build's pictures for the same keys.
+run_web() {
+  echo "== web build in headless Chromium (build-web)"
+  mkdir -p "$here/build-web"
+  if ! "$here/scripts/web.sh" --program "$here/docs/examples/hello.c" > "$here/build-web/web.log" 2>&1; then
+    tail -20 "$here/build-web/web.log"
+    echo "test.sh: scripts/web.sh failed (build-web/web.log)" >&2
+    failed=$((failed + 1))
+    return
+  fi
+  local log status=0 summary
+  log="$(mktemp)"
+  timeout 900 /usr/bin/python3 "$here/tests/web/test_pages.py" "$here/build-web/site" "$here/build" \
+    --screenshot "$here/build-web/page.png" 2>&1 | tee "$log" || status=$?
+  summary="$(grep -Eo '^[0-9]+ passed, [0-9]+ failed$' "$log" | tail -1 || true)"
+  rm -f "$log"
+  if [ -z "$summary" ]; then
+    echo "test.sh: the browser tests gave no summary" >&2
+    failed=$((failed + 1))
+    return
+  fi
+  local good="${summary%% passed*}" bad="${summary##*, }"
+  bad="${bad%% failed}"
+  passed=$((passed + good))
+  failed=$((failed + bad))
+  if [ "$status" -ne 0 ] && [ "$bad" -eq 0 ]; then failed=$((failed + 1)); fi
+}
+run_web
+
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -3,7 +3,9 @@
  * real window or from the key script (keyscript.h); the device build (built
  * with PADKIT_DEVICE defined) reads the real keypad and takes hwtype,
  * _is_touchpad and the key waits from the handheld's runtime, which provides
- * them under these names. Every call reads the keypad afresh: nothing is
+ * them under these names. The web build (a page, platform/web/) answers as
+ * the host build does, with the page's keyboard and on-screen keypad for the
+ * window's keyboard. Every call reads the keypad afresh: nothing is
  * queued. */
 #ifndef PADKIT_PLATFORM_H
 #define PADKIT_PLATFORM_H
@@ -51,8 +53,9 @@ struct SDL_Surface *wPlatform_Screen(void);
 
 /* Shows `screen` on the display (SDL_Flip); the toolkit's screen of a
  * scaled window is first copied into the window by whole pixels (nearest
- * neighbour). Returns 1 once flipped, 0 for a null screen or when SDL
- * refuses the flip. */
+ * neighbour). In a web page the screen is copied into the page's canvas,
+ * and the call now and then yields to the browser. Returns 1 once flipped,
+ * 0 for a null screen or when SDL refuses the flip. */
 int wPlatform_Show(struct SDL_Surface *screen);
 
 /* Readies a screen surface just made by the video mode: on the desktop an
@@ -65,8 +68,9 @@ void wPlatform_PrepareScreen(struct SDL_Surface *screen);
 /* 1 while some key is down (the touchpad counts only when pressed down). One
  * raw read. */
 int any_key_pressed(void);
-/* Returns once some key is down. On the desktop it sleeps between looks;
- * scripted, it skips ahead in virtual time. */
+/* Returns once some key is down. On the desktop it sleeps between looks, in
+ * a web page it yields to the browser between them; scripted, it skips
+ * ahead in virtual time. */
 void wait_key_pressed(void);
 /* Returns once no key is down, in the same way. */
 void wait_no_key_pressed(void);

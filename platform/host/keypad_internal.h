@@ -103,6 +103,11 @@ void ScriptWaitNoKey();
 // Marks the reads that follow as made only to see keys up (true) or as
 // ordinary reads again (false).
 void ScriptReleaseWait(bool inside);
+// Keeps the toolkit's screen for the script's `shot:NAME`: on the desktop a
+// BMP file at the path NAME; on the web the page's picture of that name,
+// and the same BMP file where it can be written. False when there is no
+// screen or it cannot be kept.
+bool SaveShot(const char *name);
 // True when the keypad is driven by a script: one was given, or no live
 // keyboard is open.
 bool ScriptDrives();

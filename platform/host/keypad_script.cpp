@@ -344,9 +344,8 @@ void ReadEnvironment() {
 
 // --- Time ------------------------------------------------------------------
 
-void SaveShot(const char *file) {
-    SDL_Surface *screen = wPlatform_Screen();
-    if (!screen || SDL_SaveBMP(screen, file) != 0)
+void TakeShot(const char *file) {
+    if (!SaveShot(file))
         fprintf(stderr, "padkit: the key script could not save the screen as %s\n", file);
 }
 
@@ -367,7 +366,7 @@ char *PopFront() {
 void TakeShots() {
     while (!Empty(state.queue) && Front(state.queue).shot) {
         char *file = PopFront();
-        SaveShot(file);
+        TakeShot(file);
         free(file);
     }
 }

@@ -137,3 +137,10 @@ extern "C" int wPlatform_Show(SDL_Surface *screen) {
     }
     return SDL_Flip(screen) == 0 ? 1 : 0;
 }
+
+// A script's shot is a BMP file of the toolkit's screen, 320 x 240 at any
+// window scale.
+bool padkit::host::SaveShot(const char *file) {
+    SDL_Surface *screen = wPlatform_Screen();
+    return screen && SDL_SaveBMP(screen, file) == 0;
+}
