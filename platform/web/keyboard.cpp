@@ -19,14 +19,17 @@ namespace {
 
 // Reads without change after which a polling loop yields, and the yields:
 // short while the keys changed lately, longer once nothing changed for
-// kSettleMs (under half the shortest press shown, so no press is missed).
+// kSettleMs. No yield can hide a press: the keys shown change only at a look
+// (key_timeline.h), and each change then stays for its step's time, which
+// the short yields divide several times over.
 constexpr unsigned kReadsPerNap = 64;
 constexpr unsigned kBusyNapMs = 1;
 constexpr unsigned kIdleNapMs = 20;
 constexpr unsigned kSettleMs = 250;
 // Yield between looks while waiting for a key or for none.
-constexpr unsigned kWaitNapMs = 5;
-static_assert(kIdleNapMs * 2 < KeyTimeline::kMinPressMs, "a nap must not hide a press");
+constexpr unsigned kWaitNapMs = 2;
+static_assert(kBusyNapMs * 4 <= KeyTimeline::kGapMs && kWaitNapMs * 2 <= KeyTimeline::kGapMs,
+              "a loop must look several times a step");
 
 KeyTimeline timeline;
 unsigned readsUnchanged = 0;
