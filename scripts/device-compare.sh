@@ -7,7 +7,7 @@
 #   scripts/device-compare.sh DESKTOP_BUILD EMULATED_BUILD
 # Both builds must be made (scripts/build.sh, scripts/device-build.sh).
 # Prints one line per difference and a last line
-# "device comparison: N runs, N pictures, N differ"; the status is nonzero
+# "device comparison: N runs, N pictures, N runs differ"; the status is nonzero
 # when something differs.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -120,9 +120,10 @@ while IFS='|' read -r name program hardware keys arguments; do
 done < <(runs)
 wait
 
-count=0 pictures=0 differ=0
+count=0 pictures=0 differ=0 failed=0
 while IFS='|' read -r name program hardware keys arguments; do
   count=$((count + 1))
+  before=$differ
   e="$work/$name/emulated" d="$work/$name/desktop"
   for what in status out err; do
     if ! cmp -s "$e/$what" "$d/$what"; then
@@ -148,6 +149,7 @@ while IFS='|' read -r name program hardware keys arguments; do
     echo "device comparison: $name: $expected shots asked, $(ls "$e"/*.bmp 2>/dev/null | wc -l) taken" >&2
     differ=$((differ + 1))
   fi
+  [ "$differ" -eq "$before" ] || failed=$((failed + 1))
 done < <(runs)
-echo "device comparison: $count runs, $pictures pictures, $differ differ"
-[ "$differ" -eq 0 ]
+echo "device comparison: $count runs, $pictures pictures, $failed runs differ"
+[ "$failed" -eq 0 ]

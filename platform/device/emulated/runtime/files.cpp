@@ -1,13 +1,16 @@
 // Files and folders on the emulated handheld. Reading and writing files is
 // newlib's, through semihosting; what semihosting cannot do goes through the
 // emulator's Linux calls: stat (semihosting's cannot tell a folder from a
-// file), folder listing, making and removing folders, removing files.
+// file), folder listing, making and removing folders, removing files, the
+// working folder, links, pipes and file times.
 #include <dirent.h>
 #include <errno.h>
+#include <reent.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utime.h>
 
 #include "platform/device/emulated/runtime/linux.h"
 
@@ -80,7 +83,76 @@ int rmdir(const char *path) { return PathCall(kRmdir, path); }
 
 int unlink(const char *path) { return PathCall(kUnlink, path); }
 
+// The C library's own inner calls (mkdtemp, remove, ...) come here too.
+int _stat_r(struct _reent *, const char *path, struct stat *out) { return stat(path, out); }
+
+int _mkdir_r(struct _reent *, const char *path, int mode) { return mkdir(path, static_cast<mode_t>(mode)); }
+
+int _unlink_r(struct _reent *, const char *path) { return unlink(path); }
+
 int access(const char *path, int mode) { return PathCall(kAccess, path, mode); }
+
+// A file, or else an empty folder.
+int remove(const char *path) {
+    if (unlink(path) == 0) return 0;
+    if (errno != EISDIR && errno != EPERM) return -1;
+    return rmdir(path);
+}
+
+int mkfifo(const char *path, mode_t mode) {
+    constexpr long kFifo = 0010000;
+    return PathCall(kMknod, path, kFifo | static_cast<long>(mode & 07777));
+}
+
+// Both times given (whole seconds), or both now.
+int utime(const char *path, const struct utimbuf *times) {
+    constexpr long kWorkingFolder = -100;
+    long spans[4] = {0, 0, 0, 0};
+    if (times) {
+        spans[0] = static_cast<long>(times->actime);
+        spans[2] = static_cast<long>(times->modtime);
+    }
+    return static_cast<int>(Checked(LinuxCall(kUtimensat, kWorkingFolder, reinterpret_cast<long>(path),
+                                              times ? reinterpret_cast<long>(spans) : 0, 0)));
+}
+
+// newlib's own stops at "not implemented": it makes no folders.
+char *mkdtemp(char *pattern) {
+    static unsigned long next = 0;
+    const size_t length = pattern ? strlen(pattern) : 0;
+    if (length < 6 || strcmp(pattern + length - 6, "XXXXXX") != 0) {
+        errno = EINVAL;
+        return nullptr;
+    }
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 10000; ++attempt) {
+        unsigned long n = ++next * 2654435761ul + static_cast<unsigned long>(attempt);
+        for (size_t i = length - 6; i < length; ++i, n /= 36) pattern[i] = kLetters[n % 36];
+        if (mkdir(pattern, 0700) == 0) return pattern;
+        if (errno != EEXIST) return nullptr;
+    }
+    return nullptr;
+}
+
+int chdir(const char *path) { return PathCall(kChdir, path); }
+
+char *getcwd(char *buffer, size_t size) {
+    if (!buffer || size == 0) {
+        errno = EINVAL;
+        return nullptr;
+    }
+    return Checked(LinuxCall(kGetcwd, reinterpret_cast<long>(buffer), static_cast<long>(size))) < 0 ? nullptr
+                                                                                                  : buffer;
+}
+
+int symlink(const char *target, const char *path) {
+    return static_cast<int>(Checked(LinuxCall(kSymlink, reinterpret_cast<long>(target), reinterpret_cast<long>(path))));
+}
+
+ssize_t readlink(const char *__restrict path, char *__restrict buffer, size_t size) {
+    return Checked(LinuxCall(kReadlink, reinterpret_cast<long>(path), reinterpret_cast<long>(buffer),
+                             static_cast<long>(size)));
+}
 
 DIR *opendir(const char *path) {
     if (!path) {

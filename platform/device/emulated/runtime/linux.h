@@ -17,10 +17,14 @@ enum LinuxNumber : long {
     kOpen = 5,
     kClose = 6,
     kUnlink = 10,
+    kChdir = 12,
+    kMknod = 14,
     kAccess = 33,
     kRename = 38,
     kMkdir = 39,
     kRmdir = 40,
+    kSymlink = 83,
+    kReadlink = 85,
     kRtSigreturn = 173,
     kRtSigaction = 174,
     kGetcwd = 183,
@@ -28,6 +32,7 @@ enum LinuxNumber : long {
     kStat64 = 195,
     kLstat64 = 196,
     kGetdents64 = 217,
+    kUtimensat = 348,
 };
 
 // Open flags and mmap values of Linux on ARM.
