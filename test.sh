@@ -51,7 +51,7 @@ run_suite "plain build" build
 # Each compared run and each test joins the counts; the time it took is shown.
 emulated_started=$SECONDS
 echo "== emulated handheld (build-emulated)"
-if "$here/scripts/device-build.sh" build-emulated; then
+if "$here/scripts/device-build.sh" build-emulated -DPADKIT_CLIENT_PROGRAM=; then
   emulated_log="$(mktemp)"
   "$here/scripts/device-compare.sh" "$here/build" "$here/build-emulated" 2>&1 | tee "$emulated_log" || true
   "$here/scripts/device-suite.sh" "$here/build-emulated" 2>&1 | tee -a "$emulated_log" || true

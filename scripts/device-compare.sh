@@ -6,7 +6,8 @@
 # the number of pixels that differ.
 #   scripts/device-compare.sh DESKTOP_BUILD EMULATED_BUILD
 # Both builds must be made (scripts/build.sh, scripts/device-build.sh).
-# Prints one line per difference and a last line
+# First checks that the emulator refuses an ARMv7 instruction. Prints one
+# line per difference and a last line
 # "device comparison: N runs, N pictures, N runs differ"; the status is nonzero
 # when something differs.
 set -euo pipefail
@@ -27,6 +28,7 @@ runs() {
 settings-saved|example_settings||shot:start.bmp del del del b o b shot:typed.bmp down del 8 down down click shot:done.bmp enter|
 settings-cancelled|example_settings||down shot:down.bmp esc|
 settings-grey|example_settings|grey|down right shot:grey.bmp esc|
+settings-no-keys|example_settings|||
 picker-picked|example_picker||right shot:open.bmp down right down right shot:pics.bmp enter shot:picture.bmp enter|$documents
 picker-none|example_picker||esc|$documents
 picker-keys|example_picker|colour+keys|right down right down right shot:keys.bmp enter enter|$documents
@@ -45,6 +47,7 @@ demo-grey|padkit-demo|grey|down shot:after.bmp esc|/documents
 demo-keys|padkit-demo|grey+keys|down down enter ~500 shot:chosen.bmp a|/documents
 demo-preview|padkit-demo||shot:preview.bmp enter|--preview
 demo-preview-grey|padkit-demo|grey|shot:preview.bmp enter|--preview
+demo-preview-no-keys|padkit-demo|||--preview
 demo-example|padkit-demo||down shot:example.bmp enter shot:compass.bmp right shot:turned.bmp enter shot:window.bmp tab shot:tab.bmp enter shot:form.bmp down down shot:scrolled.bmp enter|--example
 demo-example-no-keys|padkit-demo|||--example
 demo-example-grey|padkit-demo|grey|shot:example.bmp esc shot:compass.bmp esc shot:window.bmp enter shot:form.bmp esc|--example
@@ -111,6 +114,18 @@ unset DISPLAY PADKIT_DOCUMENTS PADKIT_RECORD PADKIT_SCALE
 work="$(mktemp -d)"
 # PADKIT_COMPARE_KEEP=1 keeps the runs' folders and prints where.
 if [ -n "${PADKIT_COMPARE_KEEP:-}" ]; then echo "device comparison: runs kept in $work"; else trap 'rm -rf "$work"' EXIT; fi
+# The emulator must be an ARM926 that refuses a newer instruction, or the
+# runs prove nothing about the handheld's CPU.
+printf 'int main(void) {\n    __asm__ volatile("movw r0, #1" ::: "r0");\n    return 0;\n}\n' > "$work/armv7.c"
+arm-none-eabi-gcc -march=armv7-a -marm --specs=rdimon.specs -Wl,--no-enum-size-warning "$work/armv7.c" \
+  -o "$work/armv7"
+# (The shell that reports the emulator's death by the signal is silenced.)
+ran=$(sh -c 'qemu-arm -cpu arm926 "$1" >/dev/null 2>&1; echo $?' sh "$work/armv7" 2>/dev/null)
+if [ "$ran" -eq 0 ]; then
+  echo "device comparison: the emulated CPU ran an ARMv7 instruction; it is no ARM926" >&2
+  exit 1
+fi
+
 # Both sides of every run, in parallel.
 while IFS='|' read -r name program hardware keys arguments; do
   for side in emulated desktop; do
