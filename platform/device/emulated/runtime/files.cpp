@@ -2,7 +2,9 @@
 // newlib's, through semihosting; what semihosting cannot do goes through the
 // emulator's Linux calls: stat (semihosting's cannot tell a folder from a
 // file), folder listing, making and removing folders, removing files, the
-// working folder, links, pipes and file times.
+// working folder, links, pipes and file times; and the process's own number
+// (semihosting's is always 1, so programs run side by side would share
+// their file names).
 #include <dirent.h>
 #include <errno.h>
 #include <reent.h>
@@ -89,6 +91,8 @@ int _stat_r(struct _reent *, const char *path, struct stat *out) { return stat(p
 int _mkdir_r(struct _reent *, const char *path, int mode) { return mkdir(path, static_cast<mode_t>(mode)); }
 
 int _unlink_r(struct _reent *, const char *path) { return unlink(path); }
+
+pid_t getpid(void) { return static_cast<pid_t>(LinuxCall(kGetpid)); }
 
 int access(const char *path, int mode) { return PathCall(kAccess, path, mode); }
 

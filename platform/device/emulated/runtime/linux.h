@@ -19,6 +19,7 @@ enum LinuxNumber : long {
     kUnlink = 10,
     kChdir = 12,
     kMknod = 14,
+    kGetpid = 20,
     kAccess = 33,
     kRename = 38,
     kMkdir = 39,
