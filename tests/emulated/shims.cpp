@@ -1,7 +1,8 @@
 // What the test suite and GoogleTest ask of the C and C++ libraries beyond
 // what newlib and the emulated runtime give: a folder walk, entropy for
 // <random>, the atomic counters of a program with one thread, and SDL's
-// own SDL_Flip and SDL_SaveBMP_RW behind the suite's watchers of them.
+// own SDL_Flip and SDL_SaveBMP_RW behind the suite's watchers of them (and
+// the folder listing behind the gallery's sorted one).
 #include <dirent.h>
 #include <dlfcn.h>
 #include <errno.h>
@@ -63,10 +64,16 @@ __attribute__((weak)) int __wrap_SDL_SaveBMP_RW(SDL_Surface *surface, SDL_RWops 
     return __real_SDL_SaveBMP_RW(surface, to, close);
 }
 
+// The gallery's sorted listing wraps these two (its program alone).
+__attribute__((weak)) struct dirent *__real_readdir(DIR *folder);
+__attribute__((weak)) int __real_closedir(DIR *folder);
+
 void *dlsym(void *handle, const char *name) {
     if (handle != RTLD_NEXT || !name) return nullptr;
     if (strcmp(name, "SDL_Flip") == 0) return reinterpret_cast<void *>(__real_SDL_Flip);
     if (strcmp(name, "SDL_SaveBMP_RW") == 0) return reinterpret_cast<void *>(__real_SDL_SaveBMP_RW);
+    if (strcmp(name, "readdir") == 0) return reinterpret_cast<void *>(__real_readdir);
+    if (strcmp(name, "closedir") == 0) return reinterpret_cast<void *>(__real_closedir);
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 /* The dynamic look-ups the suite makes: SDL's own SDL_Flip and
- * SDL_SaveBMP_RW behind the suite's watchers of them. A static program has
- * no dynamic linker; the suite links with --wrap for both and builds each
+ * SDL_SaveBMP_RW behind the suite's watchers of them, and readdir and
+ * closedir behind the gallery's sorted listing. A static program has no
+ * dynamic linker; the suite links with --wrap for those and builds each
  * watcher as __wrap_NAME, so the "next" NAME is __real_NAME. */
 #ifndef PADKIT_EMULATED_DLFCN_H
 #define PADKIT_EMULATED_DLFCN_H
@@ -11,7 +12,8 @@ extern "C" {
 
 #define RTLD_NEXT ((void *)-1)
 
-/* __real_NAME for those two names with RTLD_NEXT; null for anything else. */
+/* __real_NAME for those names with RTLD_NEXT (null when the program does
+ * not wrap it); null for anything else. */
 void *dlsym(void *handle, const char *name);
 
 #ifdef __cplusplus

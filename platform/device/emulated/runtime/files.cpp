@@ -2,7 +2,7 @@
 // newlib's, through semihosting; what semihosting cannot do goes through the
 // emulator's Linux calls: stat (semihosting's cannot tell a folder from a
 // file), folder listing, making and removing folders, removing files, the
-// working folder, links, pipes and file times; and the process's own number
+// working folder, links, pipes, file times and lengths; and the process's own number
 // (semihosting's is always 1, so programs run side by side would share
 // their file names).
 #include <dirent.h>
@@ -136,6 +136,13 @@ char *mkdtemp(char *pattern) {
         if (errno != EEXIST) return nullptr;
     }
     return nullptr;
+}
+
+// The 64-bit length goes in an even pair of registers (r2, r3).
+int truncate(const char *path, off_t length) {
+    const unsigned long long value = static_cast<unsigned long long>(length);
+    return static_cast<int>(Checked(LinuxCall(kTruncate64, reinterpret_cast<long>(path), 0,
+                                              static_cast<long>(value & 0xFFFFFFFFu), static_cast<long>(value >> 32))));
 }
 
 int chdir(const char *path) { return PathCall(kChdir, path); }

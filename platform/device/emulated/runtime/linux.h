@@ -30,6 +30,7 @@ enum LinuxNumber : long {
     kRtSigaction = 174,
     kGetcwd = 183,
     kMmap2 = 192,
+    kTruncate64 = 193,
     kStat64 = 195,
     kLstat64 = 196,
     kGetdents64 = 217,
