@@ -3,8 +3,9 @@
 # toolchain and qemu-user when missing, fetches Debian's source packages of
 # SDL 1.2 (scripts/sdl-source.sh), libpng and zlib once, and builds SDL, the
 # toolkit's handheld library, the runtime, the toolkit's programs and the
-# test suite (libpng and zlib for its golden pictures) for the ARM926. Extra
-# arguments go to CMake's configure step. Prints nothing but errors.
+# test suite (libpng and zlib for its golden pictures) for the ARM926; then
+# builds the handheld build's default targets against those real headers.
+# Extra arguments go to CMake's configure step. Prints nothing but errors.
 #   scripts/device-build.sh [BUILD_DIR] [-DNAME=VALUE ...]   (default build-emulated)
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -35,3 +36,11 @@ cmake -S "$here/platform/device/emulated" -B "$dir" \
   -DCMAKE_TOOLCHAIN_FILE="$here/platform/device/toolchain.cmake" -DPADKIT_SDL_SOURCE="$sdl" \
   -DPADKIT_PNG_SOURCE="$png" -DPADKIT_ZLIB_SOURCE="$zlib" "$@" >/dev/null
 cmake --build "$dir" -j"$(nproc)" >/dev/null
+
+# The handheld build as a project configures it against real headers (here
+# the emulated SDL's and runtime's, with the stand-in off) builds its default
+# targets too.
+cmake -S "$here" -B "$dir/real-headers" -DCMAKE_TOOLCHAIN_FILE="$here/platform/device/toolchain.cmake" \
+  -DPADKIT_DEVICE_STANDIN=OFF -DSDL_INCLUDE_DIR="$dir/sdl-include" \
+  -DPADKIT_DEVICE_INCLUDE_DIRS="$here/platform/device/emulated/include" >/dev/null
+cmake --build "$dir/real-headers" -j"$(nproc)" >/dev/null
