@@ -23,7 +23,7 @@ children='Examples.*:Documents.TheMinimalScreen*:Documents.TheScripted*:Document
 desktop='ScaleTest.*:KeyScriptTest.MarkedReleaseWaitsPastTheEndNeitherExhaustNorTapEsc'
 desktop+=':LinkedTree.*:FolderRemove.RefusesWhatIsNotAFolderAndRemovesNothing'
 desktop+=':FolderRemove.RemovesLinksThemselvesAndLeavesTheirTargetsIntact:FolderSize.CountsALinkItselfAndNeverItsTarget'
-desktop+=':FolderListing.LinksToFoldersAreShownButNeverEntered:FileRemove.RemovesALinkToAFileAndKeepsItsTarget'
+desktop+=':FolderListing.LinksToFoldersAreShownButNeverEntered'
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
