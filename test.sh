@@ -3,6 +3,9 @@
 # build with AddressSanitizer and UndefinedBehaviorSanitizer (a leak or any
 # sanitizer report fails the run). Tests need no display. First, the
 # handheld build is cross-compiled and link-checked (scripts/device-check.sh).
+# The handheld build also runs on an emulated ARM926: the toolkit's programs
+# are compared with their desktop runs, and the suite runs there too
+# (scripts/device-compare.sh, scripts/device-suite.sh).
 # Then the library and the tests are built with clang (warnings are errors
 # there too) and each fuzz target runs briefly (fuzz/run.sh; a target that
 # finds a failing input counts as one failed test). Last, the web build
@@ -44,6 +47,38 @@ run_suite() {  # LABEL FOLDER
 
 "$here/scripts/build.sh" build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run_suite "plain build" build
+
+# ---- The handheld build on an emulated ARM926 (scripts/device-build.sh):
+# the toolkit's programs run there and compared with the desktop's runs of
+# the plain build, then the test suite built for the handheld and run there.
+# Each compared run and each test joins the counts; the time it took is shown.
+emulated_started=$SECONDS
+echo "== emulated handheld (build-emulated)"
+if "$here/scripts/device-build.sh" build-emulated -DPADKIT_CLIENT_PROGRAM=; then
+  emulated_log="$(mktemp)"
+  "$here/scripts/device-compare.sh" "$here/build" "$here/build-emulated" 2>&1 | tee "$emulated_log" || true
+  "$here/scripts/device-suite.sh" "$here/build-emulated" 2>&1 | tee -a "$emulated_log" || true
+  compared="$(sed -n 's/^device comparison: \([0-9]*\) runs, [0-9]* pictures, \([0-9]*\) runs differ$/\1 \2/p' "$emulated_log")"
+  tested="$(sed -n 's/^emulated suite: \([0-9]*\) passed, \([0-9]*\) failed, .*/\1 \2/p' "$emulated_log")"
+  rm -f "$emulated_log"
+  for counts in "$compared" "$tested"; do
+    if [ -z "$counts" ]; then
+      echo "test.sh: the emulated handheld gave no summary" >&2
+      failed=$((failed + 1))
+      continue
+    fi
+    read -r first second <<<"$counts"
+    if [ "$counts" = "$compared" ]; then
+      passed=$((passed + first - second)); failed=$((failed + second))
+    else
+      passed=$((passed + first)); failed=$((failed + second))
+    fi
+  done
+else
+  echo "test.sh: the emulated handheld did not build" >&2
+  failed=$((failed + 1))
+fi
+echo "== emulated handheld: $((SECONDS - emulated_started)) s"
 "$here/scripts/build.sh" build-asan -DCMAKE_BUILD_TYPE=Debug -DPADKIT_SANITIZE=ON -DPADKIT_BENCH=OFF
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_suite "AddressSanitizer and UndefinedBehaviorSanitizer build" build-asan

@@ -579,8 +579,7 @@ protected:
     }
     void TearDown() override {
         ASSERT_EQ(chdir(previous), 0);
-        std::string command = "rm -rf '" + root + "'";
-        ASSERT_EQ(system(command.c_str()), 0);
+        ASSERT_EQ(RemoveTree(root), 0);
         BoxListTest::TearDown();
     }
     static void Touch(const char *path) {

@@ -13,7 +13,9 @@
 
 #include <algorithm>
 #include <atomic>
+#if defined(_GLIBCXX_HAS_GTHREADS)
 #include <thread>
+#endif
 #include <string>
 #include <vector>
 
@@ -565,6 +567,7 @@ TEST_F(LinkedTree, SizeOfTheTreeCountsTheLinkNotWhatItNames) {
     EXPECT_EQ(folder_GetSize((tmp / "tree/").c_str()), LinkSize(tmp / "tree/link"));
 }
 
+#if defined(_GLIBCXX_HAS_GTHREADS)  // a C++ library with threads
 // A second thread keeps swapping a folder of the tree for a link to the
 // outside folder while the tree is removed: whichever moment the removal
 // looks, it never enters the link, so the canaries survive every round.
@@ -591,10 +594,11 @@ TEST_F(LinkedTree, RemovalNeverEntersAFolderSwappedForALinkDuringTheWalk) {
         ASSERT_TRUE(OutsideIntact()) << "round " << round;
         // Whatever the race left behind goes before the next round.
         unlink(sub.c_str());
-        std::string command = "rm -rf '" + tree + "' '" + aside + "'";
-        ASSERT_EQ(system(command.c_str()), 0);
+        ASSERT_EQ(RemoveTree(tree), 0);
+        ASSERT_EQ(RemoveTree(aside), 0);
     }
 }
+#endif
 
 // ---- configuration files ----
 

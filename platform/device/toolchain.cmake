@@ -22,6 +22,13 @@ set(CMAKE_CXX_COMPILER arm-none-eabi-g++)
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 
 set(padkit_device_flags "-mcpu=arm926ej-s -marm -fno-short-enums")
+# Extra include folders for every source, such as the handheld runtime's
+# headers (-DPADKIT_DEVICE_INCLUDE_DIRS="DIR;DIR"): searched before the C
+# library's own, and without touching the flags above.
+set(PADKIT_DEVICE_INCLUDE_DIRS "${PADKIT_DEVICE_INCLUDE_DIRS}" CACHE STRING
+  "Extra include folders for the handheld build (the runtime's headers)")
+set(CMAKE_C_STANDARD_INCLUDE_DIRECTORIES ${PADKIT_DEVICE_INCLUDE_DIRS})
+set(CMAKE_CXX_STANDARD_INCLUDE_DIRECTORIES ${PADKIT_DEVICE_INCLUDE_DIRS})
 set(CMAKE_C_FLAGS_INIT "${padkit_device_flags}")
 set(CMAKE_CXX_FLAGS_INIT "${padkit_device_flags} -fno-exceptions -fno-rtti")
 set(CMAKE_C_FLAGS_MINSIZEREL_INIT "-Os")

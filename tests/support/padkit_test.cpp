@@ -258,7 +258,14 @@ TempFolder::TempFolder(const char *prefix) {
 }
 
 TempFolder::~TempFolder() {
-    if (!root_.empty()) nftw(root_.c_str(), RemoveOne, 16, FTW_DEPTH | FTW_PHYS);
+    if (!root_.empty()) RemoveTree(root_);
+}
+
+int RemoveTree(const std::string &path) {
+    struct stat info;
+    if (lstat(path.c_str(), &info) != 0) return 0;
+    nftw(path.c_str(), RemoveOne, 16, FTW_DEPTH | FTW_PHYS);
+    return lstat(path.c_str(), &info) == 0 ? -1 : 0;
 }
 
 void Touch(const std::string &path) {

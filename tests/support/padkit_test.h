@@ -123,6 +123,10 @@ private:
 };
 
 // An empty file, and a folder, made or the test fails.
+// Removes `path` and everything under it, never following a link: 0 once
+// nothing is left there (also when nothing was), else -1.
+int RemoveTree(const std::string &path);
+
 void Touch(const std::string &path);
 void MakeFolder(const std::string &path);
 

@@ -7,7 +7,7 @@
 
 #include "padkit/nsdl.h"
 #include "padkit/platform.h"
-#include "../standin/padkit_boundary.h"
+#include "padkit_boundary.h" /* the stand-in folder is the SDL include folder */
 
 /* SDL 1.2 */
 int SDL_Init(Uint32 flags) { (void)flags; return -1; }
