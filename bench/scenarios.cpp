@@ -21,6 +21,7 @@
 #include "padkit/List.h"
 #include "padkit/GridLayout.h"
 #include "padkit/TabLayout.h"
+#include "padkit/Window.h"
 
 namespace padkit_bench {
 
@@ -468,6 +469,52 @@ void GridMoveSetUp() {
     GridMoveFrames(4);
 }
 
+// ---- Menus ----
+
+// A menu of `n` (at most 10,000) items labelled "item 1" ... in the order
+// they are added; the labels are written once, outside the frames.
+Menu *MenuOf(int n) {
+    static std::string labels[10000];
+    Menu *menu = wMenu("Items");
+    for (int i = 0; i < n; ++i) {
+        if (labels[i].empty()) labels[i] = "item " + std::to_string(i + 1);
+        wMenu_AddItem(menu, labels[i].c_str());
+    }
+    return menu;
+}
+
+void MenuBuildSetUp() { wMenu_Close(MenuOf(10000)); }
+// A menu of 10,000 items built and closed; ten of 1,000.
+void MenuBuildFrames(long n) {
+    for (long i = 0; i < n; ++i) wMenu_Close(MenuOf(10000));
+}
+void TenMenusFrames(long n) {
+    for (long i = 0; i < 10 * n; ++i) wMenu_Close(MenuOf(1000));
+}
+
+// The drop-down of a window's menu opened with Menu and closed with Esc,
+// inside the window's activation. The window holds a check box, whose turn
+// Menu ends.
+int dropDownItems;
+const char *MenuThenEsc(long i) { return i % 2 ? "esc" : "menu"; }
+void DropDownFrames(long n) {
+    Presses(2 * n, MenuThenEsc);
+}
+void DropDownSetUp() {
+    Widget *window = wExWindow("Window", nullptr, MenuOf(dropDownItems));
+    wAddWidget(window, wCheck("Check", 0));
+    PressSetUp(window, window);
+    DropDownFrames(1);
+}
+void DropDown10SetUp() {
+    dropDownItems = 10;
+    DropDownSetUp();
+}
+void DropDown10000SetUp() {
+    dropDownItems = 10000;
+    DropDownSetUp();
+}
+
 // ---- Ready-made dialogs, from the call until their screen is shown ----
 
 // Set while a call is counted until its first flip: that flip turns
@@ -564,6 +611,14 @@ const Scenario kScenarios[] = {
      PressTearDown},
     {"grid-move", "the focus moved to the next button of a 3 x 3 grid (right or left)", GridMoveSetUp,
      GridMoveFrames, PressTearDown},
+    {"menu-build-10000", "a menu of 10,000 items built with wMenu_AddItem and closed", MenuBuildSetUp, MenuBuildFrames,
+     Nothing},
+    {"menu-build-1000", "ten menus of 1,000 items built with wMenu_AddItem and closed", MenuBuildSetUp,
+     TenMenusFrames, Nothing},
+    {"drop-down-10", "a window's drop-down menu of 10 items opened (Menu) and closed (Esc)", DropDown10SetUp,
+     DropDownFrames, PressTearDown},
+    {"drop-down-10000", "a window's drop-down menu of 10,000 items opened (Menu) and closed (Esc)",
+     DropDown10000SetUp, DropDownFrames, PressTearDown},
     {"show-msg", "wShowMsg of a two-line message, from the call until its screen is shown", ShowMessageSetUp,
      ShowMessageFrames, Nothing},
     {"open-box-shown", "wOpenBox over 50 entries, from the call until its screen is shown",

@@ -525,19 +525,23 @@ int nSDL_DrawString(SDL_Surface *surface, nSDL_Font *font, int x, int y, const c
 
 int nSDL_GetStringWidth(nSDL_Font *font, const char *s) {
     if (!font || !s) return 0;
-    long long widest = 0, line = 0;
-    int count = 0;
-    for (const unsigned char *c = reinterpret_cast<const unsigned char *>(s);; ++c) {
-        if (*c == '\n' || *c == '\0') {
-            if (count > 0 && line - font->charSpacing > widest) widest = line - font->charSpacing;
-            if (*c == '\0') break;
-            line = 0;
-            count = 0;
-            continue;
-        }
-        line += static_cast<long long>(font->charSpacing) +
-                (font->monospaced ? kCell : font->glyphWidths[*c]);
-        ++count;
+    // Per line: the glyphs' widths and count, the spacing added at its end
+    // (count - 1 times), in 64 bits so that no spacing overflows.
+    const Uint8 *widths = font->glyphWidths;
+    const bool monospaced = font->monospaced != 0;
+    const long long spacing = font->charSpacing;
+    long long widest = 0;
+    const unsigned char *c = reinterpret_cast<const unsigned char *>(s);
+    for (;;) {
+        const unsigned char *start = c;
+        unsigned long glyphs = 0;
+        for (unsigned ch = *c; ch != '\n' && ch != '\0'; ch = *++c) glyphs += widths[ch];
+        const long long count = c - start;
+        if (monospaced) glyphs = static_cast<unsigned long>(kCell) * static_cast<unsigned long>(count);
+        const long long line = static_cast<long long>(glyphs) + (count - 1) * spacing;
+        if (count > 0 && line > widest) widest = line;
+        if (*c == '\0') break;
+        ++c;
     }
     return ClampToInt(widest);
 }
