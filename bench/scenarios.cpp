@@ -325,8 +325,7 @@ void TextTearDown() {
 // ---- A character typed into a text, as the editor's own loop takes it ----
 
 // The length the presses are centred on, and the room left for them.
-constexpr int kTypedLength = 2000;
-constexpr int kTypedRoom = 4000;
+int typedLength = 2000;
 // Ticks a typing key is held: each keypad read is a tick, and the editor
 // reads the keys that end editing and the letters before it finds the one
 // held, so a press as short as the explorer's would be over by then.
@@ -338,13 +337,13 @@ Widget *typedText;
 // the editor's loop inside the screen's activation: each is read, inserted
 // (event 2, without a callback), laid out, drawn and flipped. The presses
 // alternate a letter and a space, so that the text stays one of words. The
-// text starts n / 2 characters short of 2,000: the presses of a run centre
-// on that length, and so does the difference of two runs of n and 2n
-// presses that callgrind.sh takes, the layout's cost being linear in the
-// length. The activation's entry and exit come once per call.
+// text starts n / 2 characters short of the length: the presses of a run
+// centre on that length, and so does the difference of two runs of n and 2n
+// presses that callgrind.sh takes. The activation's entry and exit come
+// once per call.
 void TextTypeFrames(long n) {
     TextArgs *args = static_cast<TextArgs *>(typedText->args);
-    const long start = n / 2 < kTypedLength ? kTypedLength - n / 2 : 0;
+    const long start = n / 2 < typedLength ? typedLength - n / 2 : 0;
     wText_SetText(typedText, WordsOf(static_cast<int>(start)).c_str());
     // Typing goes at the end.
     args->cursor = static_cast<int>(start);
@@ -365,12 +364,18 @@ void TextTypeFrames(long n) {
         exit(1);
     }
 }
-void TextTypeSetUp() {
-    typedText = wText("", 4, kTypedRoom);
+void TextTypeSetUp(int length) {
+    typedLength = length;
+    // Room for the presses of any run.
+    typedText = wText("", 4, 2 * length + 2000);
     Screen();
     wDrawConstruct(typedText, nullptr);
     TextTypeFrames(4);
 }
+void TextType200SetUp() { TextTypeSetUp(200); }
+void TextType2000SetUp() { TextTypeSetUp(2000); }
+void TextType20000SetUp() { TextTypeSetUp(20000); }
+void TextType200000SetUp() { TextTypeSetUp(200000); }
 void TextTypeTearDown() {
     wCloseConstruct(typedText);
     typedText = nullptr;
@@ -603,8 +608,14 @@ const Scenario kScenarios[] = {
      TextTearDown},
     {"text-20000", "a 4-row text of 20,000 characters laid out and drawn while editing", Text20000SetUp,
      TextFrames, TextTearDown},
+    {"text-type-200", "a character typed into a 200-character text by its editor (layout, drawing, flip)",
+     TextType200SetUp, TextTypeFrames, TextTypeTearDown},
     {"text-type-2000", "a character typed into a 2,000-character text by its editor (layout, drawing, flip)",
-     TextTypeSetUp, TextTypeFrames, TextTypeTearDown},
+     TextType2000SetUp, TextTypeFrames, TextTypeTearDown},
+    {"text-type-20000", "a character typed into a 20,000-character text by its editor", TextType20000SetUp,
+     TextTypeFrames, TextTypeTearDown},
+    {"text-type-200000", "a character typed into a 200,000-character text by its editor", TextType200000SetUp,
+     TextTypeFrames, TextTypeTearDown},
     {"check-toggle", "a check box toggled by its own loop (click)", CheckToggleSetUp, CheckToggleFrames,
      PressTearDown},
     {"tab-switch", "the next tab of a tab layout, by a press of Scratchpad", TabSwitchSetUp, TabSwitchFrames,

@@ -446,3 +446,61 @@ TEST_F(TextEditingTest, ALongMessageScrollsWithTheArrows) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- Laying out again after each key ----------------------------------------
+
+// The rows a whole layout of the text gives at the width of its layout.
+bool RowsAreTheWholeLayout(Widget *w) {
+    TextArgs *args = ArgsOf(w);
+    nSDL_Font *font = args->font ? args->font : w->construct->theme->font;
+    const int width = w->rect.w - (args->scrollBar ? 15 : 8);
+    TextBody whole = getTextBody(font, width, args->text);
+    bool same = whole.count == args->body.count;
+    for (int i = 0; same && i < whole.count; ++i)
+        same = whole.rows[i].start == args->body.rows[i].start && whole.rows[i].length == args->body.rows[i].length;
+    free(whole.rows);
+    return same;
+}
+
+// At every flip while typing and erasing, in texts long and short, with
+// marks and words cut between rows, the cursor at the start, inside and at
+// the end, with and without a callback that draws the text: the rows are
+// those of a layout of the whole text.
+TEST_F(TextEditingTest, AfterEveryKeyTheRowsAreThoseOfTheWholeText) {
+    std::string words;
+    for (int i = 0; words.size() < 1500; ++i) {
+        words.append(1 + (i * 7) % 11, static_cast<char>('a' + i % 26));
+        words += i % 17 == 16 ? "P" : " ";
+    }
+    words += "averyveryveryverylongwordcutbetweenrows end";
+    const struct {
+        const char *what;
+        std::string text;
+        int rows;
+    } texts[] = {{"long", P(words), 4}, {"short", P("ab cd PP ef"), 3}};
+    const char *keys = "x y space del del z space a@3 del b c d e f g h i j k l m n o p q r s t u v w";
+    for (const auto &t : texts) {
+        for (int cursor : {0, 1, 40, 333, static_cast<int>(t.text.size()) / 2, -1}) {
+            for (bool record : {false, true}) {
+                SCOPED_TRACE(std::string(t.what) + " at " + std::to_string(cursor) + (record ? ", drawn" : ""));
+                wKeys_Reset();
+                Widget *w = wText(t.text.c_str(), t.rows, 4000);
+                ArgsOf(w)->cursor = cursor >= 0 ? cursor : static_cast<int>(t.text.size());
+                int flips = 0, wrong = 0;
+                WatchFlips([&] {
+                    ++flips;
+                    if (!RowsAreTheWholeLayout(w)) ++wrong;
+                });
+                Edit(w, std::string(keys) + " enter", true, record);
+                WatchFlips(nullptr);
+                EXPECT_GT(flips, 20);
+                EXPECT_EQ(wrong, 0);
+                wCloseConstruct(w);
+            }
+        }
+    }
+}
+
+}  // namespace

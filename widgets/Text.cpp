@@ -16,6 +16,7 @@
 #include "padkit/scrollbar.h"
 #include "padkit/textinput.h"
 #include "text/measure.h"
+#include "text/relayout.h"
 #include "text/typed.h"
 
 namespace {
@@ -63,6 +64,56 @@ nSDL_Font *TextFont(Widget *widget, const TextArgs *args) {
     if (args->font) return args->font;
     Theme *theme = padkit_Theme(widget);
     return theme ? theme->font : nullptr;
+}
+
+// The last layout made, and the edit the editor made since: the next
+// layout of that text, at the same width in the same font, starts from the
+// rows it had (Relayout) instead of laying the whole text out again. The
+// rows, their count and the text's buffer must be those the layout left:
+// a setter that changes the text drops the rows, which ends that.
+struct LastLayout {
+    const TextArgs *args = nullptr;
+    const TextRow *rows = nullptr;
+    int count = 0;
+    const char *text = nullptr;
+    const nSDL_Font *font = nullptr;
+    int width = 0;
+    // The edit since: `removed` characters at `at` replaced by `inserted`.
+    bool edited = false;
+    int at = 0, removed = 0, inserted = 0;
+} lastLayout;
+
+void Edited(const TextArgs *args, int at, int removed, int inserted) {
+    LastLayout &last = lastLayout;
+    if (last.args != args || last.edited) {
+        // Two edits without a layout between them: lay out whole.
+        last.args = nullptr;
+        return;
+    }
+    last.edited = true;
+    last.at = at;
+    last.removed = removed;
+    last.inserted = inserted;
+}
+
+// Lays the text out at `width` into args->body: from the rows of the last
+// layout when the editor's last edit allows it, else whole.
+void LayOut(TextArgs *args, nSDL_Font *font, int width) {
+    LastLayout &last = lastLayout;
+    const bool again = last.args == args && last.edited && args->body.rows == last.rows &&
+                       args->body.count == last.count && args->text == last.text && font == last.font &&
+                       width == last.width;
+    if (!again || !padkit::Relayout(font, width, args->text, &args->body, last.at, last.removed, last.inserted)) {
+        DropRows(args);
+        args->body = getTextBody(font, width, args->text);
+    }
+    last.args = args;
+    last.rows = args->body.rows;
+    last.count = args->body.count;
+    last.text = args->text;
+    last.font = font;
+    last.width = width;
+    last.edited = false;
 }
 
 // Index of a row's first character in the text.
@@ -346,6 +397,7 @@ private:
         args_->cursor += 1;
         args_->length += 1;
         text[args_->length] = '\0';
+        Edited(args_, at, 0, 1);
         if (Refused(EVENT_CHANGE)) return false;
         TextingProcess(widget_);
         return true;
@@ -368,8 +420,10 @@ private:
         // No double space and no space after a paragraph mark remains.
         const char *text = args_->text;
         const int at = args_->cursor;
+        int removed = 1;
         if (at != 0 && (text[at - 1] == ' ' || text[at - 1] == PADKIT_PARAGRAPH_MARK))
-            while (at < args_->length && text[at] == ' ') RemoveAt(at);
+            for (; at < args_->length && text[at] == ' '; ++removed) RemoveAt(at);
+        Edited(args_, at, removed, 0);
         if (Refused(EVENT_CHANGE)) return false;
         TextingProcess(widget_);
         return true;
@@ -617,21 +671,19 @@ void TextingProcess(Widget *widget) {
     }
     // Step 3: without the bar when the rows are estimated to hold the text
     // and really do.
-    DropRows(args);
     nSDL_Font *font = TextFont(widget, args);
     const int W = widget->rect.w;
     const long long capacity = static_cast<long long>(V) * (W / kPixelsPerChar + 1);
     if (capacity >= args->length) {
         args->scrollBar = 0;
-        args->body = getTextBody(font, W - kPlainMargin, args->text);
+        LayOut(args, font, W - kPlainMargin);
         if (args->body.count > V) {
-            DropRows(args);
             args->scrollBar = 1;
-            args->body = getTextBody(font, W - kBarMargin, args->text);
+            LayOut(args, font, W - kBarMargin);
         }
     } else {
         args->scrollBar = 1;
-        args->body = getTextBody(font, W - kBarMargin, args->text);
+        LayOut(args, font, W - kBarMargin);
     }
     // Steps 4 and 5.
     if (args->body.count == 0) {
