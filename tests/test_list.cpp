@@ -183,8 +183,8 @@ TEST_F(ListTest, ThePopupTakesTheWiderOfTheItemFontsForEachLabel) {
         void (*change)(Theme *);
     } cases[] = {
         {"alike", [](Theme *) {}},
-        {"a wider marked glyph", [](Theme *t) { t->markedItemFont->glyphWidths['p'] = 30; }},
-        {"a wider plain glyph", [](Theme *t) { t->itemFont->glyphWidths['r'] = 25; }},
+        {"a wider marked glyph", [](Theme *t) { t->markedItemFont->glyphWidths[Uint8('p')] = 30; }},
+        {"a wider plain glyph", [](Theme *t) { t->itemFont->glyphWidths[Uint8('r')] = 25; }},
         {"marked spacing", [](Theme *t) { t->markedItemFont->charSpacing = 4; }},
         {"plain monospaced", [](Theme *t) { t->itemFont->monospaced = 1; }},
     };

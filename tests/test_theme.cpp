@@ -350,7 +350,7 @@ TEST_F(ThemeTest, ThemesShareTheirGlyphsAndPicturesAndEachRecordStaysItsOwn) {
     // The glyph cells and pictures are made once; the records are not.
     for (const FontDefault &c : kFontDefaults) {
         EXPECT_NE(other->*c.field, theme->*c.field) << c.name;
-        EXPECT_EQ((other->*c.field)->glyphs['A'], (theme->*c.field)->glyphs['A']) << c.name;
+        EXPECT_EQ((other->*c.field)->glyphs[Uint8('A')], (theme->*c.field)->glyphs[Uint8('A')]) << c.name;
     }
     for (const ImageDefault &c : kImageDefaults) EXPECT_EQ(other->*c.field, theme->*c.field) << c.name;
     EXPECT_NE(other->background, theme->background);
@@ -366,9 +366,9 @@ TEST_F(ThemeTest, ThemesShareTheirGlyphsAndPicturesAndEachRecordStaysItsOwn) {
         nSDL_Font *font = other->*c.field;
         nSDL_SetFontSpacing(font, 3, 2);
         nSDL_EnableFontMonospaced(font, 1);
-        font->glyphWidths['g'] = 2;
+        font->glyphWidths[Uint8('g')] = 2;
     }
-    other->font->glyphs['A'] = ownGlyph;
+    other->font->glyphs[Uint8('A')] = ownGlyph;
     SDL_FreeSurface(other->checkedImage);
     other->checkedImage = ownPicture;
     wBG_SetColor(other->background, RGB(1, 2, 3), RGB(4, 5, 6), 0);
@@ -440,7 +440,7 @@ TEST_F(ThemeTest, AScreenWhoseThemeIsChangedLeavesTheNextScreensAlone) {
     const std::vector<Rgb> first = drawScreen(nullptr);
     const std::vector<Rgb> changed = drawScreen([](Theme *t) {
         nSDL_SetFontSpacing(t->font, 4, 0);
-        t->font->glyphWidths['A'] = 1;
+        t->font->glyphWidths[Uint8('A')] = 1;
         SDL_FreeSurface(t->checkedImage);
         t->checkedImage = NewSurface(11, 11);
         wBG_SetColor(t->background, RGB(1, 2, 3), RGB(4, 5, 6), 0);
