@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "padkit/Dialog.h"
 #include "padkit/TabLayout.h"
 #include "screen_helpers.h"
 #include "support/padkit_test.h"
@@ -46,6 +47,12 @@ Widget *TabScreen() {
     return layout;
 }
 
+Widget *DialogScreen() {
+    Widget *dialog = wDialog2("Title", "OK", "Cancel");
+    wAddWidget(dialog, wLabel("Nothing to choose", 1));
+    return dialog;
+}
+
 TEST_F(KeyLoopTest, TheKindsSeeEveryKeyAtTheTickTheyAlwaysDid) {
     const LoopCase cases[] = {
         {"check box",
@@ -83,6 +90,7 @@ TEST_F(KeyLoopTest, TheKindsSeeEveryKeyAtTheTickTheyAlwaysDid) {
                    "+var del@4 -var click enter",
          {{1, 0}, {1, 13}, {5, 4189}, {1, 10535}, {3, 18536}, {5, 22557}},
          24531},
+        {"dialog with nothing to focus", DialogScreen, SCREEN_UP "a@30 ~500 b@7 enter", {{1, 0}, {5, 8589}}, 8596},
     };
     for (const LoopCase &c : cases) {
         trace.clear();
