@@ -59,6 +59,11 @@ __attribute__((noinline)) void Show(const KeySet &keys) {
     shown.colour = colour;
     shown.rowsMade = 0;
     shown.zone = ZoneFor(keys);
+    if (!keys.Any()) {
+        // Nothing held (every gap between presses): every row is at rest.
+        for (unsigned short &row : shown.rows) row = colour ? 0 : 0xFFFF;
+        shown.rowsMade = ~0u;
+    }
     shown.made = true;
 }
 
