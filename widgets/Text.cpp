@@ -77,6 +77,8 @@ struct LastLayout {
     int count = 0;
     const char *text = nullptr;
     const nSDL_Font *font = nullptr;
+    int charSpacing = 0;
+    Uint8 monospaced = 0;
     int width = 0;
     // The edit since: `removed` characters at `at` replaced by `inserted`.
     bool edited = false;
@@ -102,6 +104,7 @@ void LayOut(TextArgs *args, nSDL_Font *font, int width) {
     LastLayout &last = lastLayout;
     const bool again = last.args == args && last.edited && args->body.rows == last.rows &&
                        args->body.count == last.count && args->text == last.text && font == last.font &&
+                       font && font->charSpacing == last.charSpacing && font->monospaced == last.monospaced &&
                        width == last.width;
     if (!again || !padkit::Relayout(font, width, args->text, &args->body, last.at, last.removed, last.inserted)) {
         DropRows(args);
@@ -112,6 +115,8 @@ void LayOut(TextArgs *args, nSDL_Font *font, int width) {
     last.count = args->body.count;
     last.text = args->text;
     last.font = font;
+    last.charSpacing = font ? font->charSpacing : 0;
+    last.monospaced = font ? font->monospaced : 0;
     last.width = width;
     last.edited = false;
 }
@@ -135,9 +140,9 @@ struct Shown {
     const nSDL_Font *font;
     const SDL_Surface *screen;
     Uint32 fill, cursorColour;
-    int firstRow, total, cursorRow;
+    int firstRow, total, cursorRow, visibleRows, charSpacing;
     long long cursorX;
-    Uint8 scrollBar;
+    Uint8 scrollBar, monospaced;
     unsigned long presents;  // padkit_PresentCount() once it was shown
     ShownRow rows[kShownRows];
 } shown;
@@ -836,6 +841,8 @@ bool RowsSuffice(Widget *widget, const TextArgs *args, const Theme *theme, const
     if (!SameRect(last.rect, widget->rect) || !SameRect(last.clip, clip) || last.theme != theme ||
         last.font != font || last.screen != screen || last.fill != EditingFill(theme) ||
         last.cursorColour != CursorColour(theme) || last.firstRow != args->firstRow ||
+        last.visibleRows != args->visibleRows || last.charSpacing != font->charSpacing ||
+        last.monospaced != font->monospaced ||
         last.scrollBar != args->scrollBar || (args->scrollBar && last.total != BarTotal(args)))
         return false;
     const int V = args->visibleRows, W = widget->rect.w;
@@ -877,6 +884,9 @@ void Remember(Widget *widget, const TextArgs *args, const Theme *theme, const nS
     last.cursorRow = args->cursorRow;
     last.cursorX = CursorX(args, font);
     last.scrollBar = args->scrollBar;
+    last.visibleRows = V;
+    last.charSpacing = font->charSpacing;
+    last.monospaced = font->monospaced;
 }
 
 // Draws visible row i of an editing text again over its band, the cursor
