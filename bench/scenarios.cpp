@@ -6,12 +6,22 @@
 #include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <dlfcn.h>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 #include "core/internal.h"
 #include "core/present.h"
 #include "dialogs/boxes.h"
 #include "widgets/ListShared.h"
 #include "padkit/List.h"
+#include "padkit/GridLayout.h"
+#include "padkit/TabLayout.h"
+#include "padkit/Window.h"
 
 namespace padkit_bench {
 
@@ -315,8 +325,7 @@ void TextTearDown() {
 // ---- A character typed into a text, as the editor's own loop takes it ----
 
 // The length the presses are centred on, and the room left for them.
-constexpr int kTypedLength = 2000;
-constexpr int kTypedRoom = 4000;
+int typedLength = 2000;
 // Ticks a typing key is held: each keypad read is a tick, and the editor
 // reads the keys that end editing and the letters before it finds the one
 // held, so a press as short as the explorer's would be over by then.
@@ -328,13 +337,13 @@ Widget *typedText;
 // the editor's loop inside the screen's activation: each is read, inserted
 // (event 2, without a callback), laid out, drawn and flipped. The presses
 // alternate a letter and a space, so that the text stays one of words. The
-// text starts n / 2 characters short of 2,000: the presses of a run centre
-// on that length, and so does the difference of two runs of n and 2n
-// presses that callgrind.sh takes, the layout's cost being linear in the
-// length. The activation's entry and exit come once per call.
+// text starts n / 2 characters short of the length: the presses of a run
+// centre on that length, and so does the difference of two runs of n and 2n
+// presses that callgrind.sh takes. The activation's entry and exit come
+// once per call.
 void TextTypeFrames(long n) {
     TextArgs *args = static_cast<TextArgs *>(typedText->args);
-    const long start = n / 2 < kTypedLength ? kTypedLength - n / 2 : 0;
+    const long start = n / 2 < typedLength ? typedLength - n / 2 : 0;
     wText_SetText(typedText, WordsOf(static_cast<int>(start)).c_str());
     // Typing goes at the end.
     args->cursor = static_cast<int>(start);
@@ -355,15 +364,223 @@ void TextTypeFrames(long n) {
         exit(1);
     }
 }
-void TextTypeSetUp() {
-    typedText = wText("", 4, kTypedRoom);
+void TextTypeSetUp(int length) {
+    typedLength = length;
+    // Room for the presses of any run.
+    typedText = wText("", 4, 2 * length + 2000);
     Screen();
     wDrawConstruct(typedText, nullptr);
     TextTypeFrames(4);
 }
+void TextType200SetUp() { TextTypeSetUp(200); }
+void TextType2000SetUp() { TextTypeSetUp(2000); }
+void TextType20000SetUp() { TextTypeSetUp(20000); }
+void TextType200000SetUp() { TextTypeSetUp(200000); }
 void TextTypeTearDown() {
     wCloseConstruct(typedText);
     typedText = nullptr;
+}
+
+// ---- Presses read by the kinds' own loops ----
+
+// Ticks a press is held: a pass of these loops reads up to twenty keys, and
+// the key that ended a widget's turn is read again by the loops above it.
+constexpr int kLoopPressTicks = 60;
+
+// The screen a press scenario runs, built and drawn by its set-up.
+Widget *pressRoot;
+Widget *pressWidget;  // the widget whose state every press changes
+long pressTurn;
+
+// n presses of `token(i)` (i counting on from the earlier calls), read by
+// the loops of `pressRoot`'s screen inside its activation, which ends with
+// Esc. The activation's entry and exit come once per call.
+void Presses(long n, const char *(*token)(long)) {
+    std::string script = "~50 ";
+    char one[32];
+    for (long i = 0; i < n; ++i, ++pressTurn) {
+        snprintf(one, sizeof one, "%s@%d ", token(pressTurn), kLoopPressTicks);
+        script += one;
+    }
+    script += "esc";
+    wKeys_Reset();
+    wKeys_Script(script.c_str());
+    wActivateConstruct(pressRoot, nullptr);
+}
+void PressTearDown() {
+    wCloseConstruct(pressRoot);
+    pressRoot = pressWidget = nullptr;
+}
+void PressSetUp(Widget *root, Widget *widget) {
+    Screen();
+    pressRoot = root;
+    pressWidget = widget;
+    pressTurn = 0;
+    wConstruct_DontSaveImage(wNewConstruct(root));
+    wDrawConstruct(root, nullptr);
+}
+void Expect(bool held, const char *what) {
+    if (held) return;
+    fprintf(stderr, "padkit-bench: after %ld presses %s\n", pressTurn, what);
+    exit(1);
+}
+
+// A check box toggled by the click key, in a layout with a button.
+const char *Click(long) { return "click"; }
+void CheckToggleFrames(long n) {
+    Presses(n, Click);
+    Expect(wCheck_IsChecked(pressWidget) == (pressTurn % 2 == 0 ? 1 : 0), "the check box is not as toggled");
+}
+void CheckToggleSetUp() {
+    Widget *layout = wBasicLayout(0);
+    Widget *check = wCheck("Show hidden files", 1);
+    wAddWidget(layout, check);
+    wAddWidget(layout, wButton("OK", 0));
+    PressSetUp(layout, check);
+    CheckToggleFrames(2);
+}
+
+// The next tab of a layout of three check box pages, by a plain press of
+// Scratchpad.
+const char *Scratchpad(long) { return "scratchpad"; }
+void TabSwitchFrames(long n) {
+    Presses(n, Scratchpad);
+    Expect(static_cast<TabArgs *>(pressWidget->args)->current == pressTurn % 3, "the tab is not the next");
+}
+void TabSwitchSetUp() {
+    Widget *layout = wBasicLayout(0);
+    Widget *tab = wTab();
+    wAddWidget(layout, tab);
+    const char *titles[] = {"Files", "Pictures", "Settings"};
+    for (const char *title : titles) wTab_AddTab(tab, title, wCheck(title, 0));
+    PressSetUp(layout, tab);
+    TabSwitchFrames(3);
+}
+
+// The focus moved between the buttons of a 3 x 3 grid: right twice, left
+// twice, in turn.
+const char *Sideways(long i) { return i % 4 < 2 ? "right" : "left"; }
+void GridMoveFrames(long n) {
+    Presses(n, Sideways);
+    const long phase = pressTurn % 4;
+    Expect(static_cast<GridArgs *>(pressWidget->args)->current == (phase <= 2 ? phase : 1),
+           "the focus is not where the moves took it");
+}
+void GridMoveSetUp() {
+    Widget *grid = wGridLayout(3, 3, 0);
+    const char *labels[] = {"Open", "Save", "Close", "Copy", "Move", "Delete", "Find", "Sort", "Quit"};
+    for (const char *label : labels) wAddWidget(grid, wButton(label, 0));
+    PressSetUp(grid, grid);
+    GridMoveFrames(4);
+}
+
+// ---- Menus ----
+
+// A menu of `n` (at most 10,000) items labelled "item 1" ... in the order
+// they are added; the labels are written once, outside the frames.
+Menu *MenuOf(int n) {
+    static std::string labels[10000];
+    Menu *menu = wMenu("Items");
+    for (int i = 0; i < n; ++i) {
+        if (labels[i].empty()) labels[i] = "item " + std::to_string(i + 1);
+        wMenu_AddItem(menu, labels[i].c_str());
+    }
+    return menu;
+}
+
+void MenuBuildSetUp() { wMenu_Close(MenuOf(10000)); }
+// A menu of 10,000 items built and closed; ten of 1,000.
+void MenuBuildFrames(long n) {
+    for (long i = 0; i < n; ++i) wMenu_Close(MenuOf(10000));
+}
+void TenMenusFrames(long n) {
+    for (long i = 0; i < 10 * n; ++i) wMenu_Close(MenuOf(1000));
+}
+
+// The drop-down of a window's menu opened with Menu and closed with Esc,
+// inside the window's activation. The window holds a check box, whose turn
+// Menu ends.
+int dropDownItems;
+const char *MenuThenEsc(long i) { return i % 2 ? "esc" : "menu"; }
+void DropDownFrames(long n) {
+    Presses(2 * n, MenuThenEsc);
+}
+void DropDownSetUp() {
+    Widget *window = wExWindow("Window", nullptr, MenuOf(dropDownItems));
+    wAddWidget(window, wCheck("Check", 0));
+    PressSetUp(window, window);
+    DropDownFrames(1);
+}
+void DropDown10SetUp() {
+    dropDownItems = 10;
+    DropDownSetUp();
+}
+void DropDown10000SetUp() {
+    dropDownItems = 10000;
+    DropDownSetUp();
+}
+
+// ---- Ready-made dialogs, from the call until their screen is shown ----
+
+// Set while a call is counted until its first flip: that flip turns
+// callgrind's counting off, and UntilShown turns it on again once the call
+// has returned, so that the dialog's key loop and its closing stay out of
+// the count. Outside callgrind the toggles do nothing.
+bool countUntilFlip = false;
+
+// A call of `dialog`, counted until it first shows its screen when
+// `counted` (the frames, run where callgrind counts); the keypad then
+// closes it with `keys`.
+void UntilShown(void (*dialog)(), const char *keys, bool counted = true) {
+    wKeys_Reset();
+    wKeys_Script(keys);
+    const unsigned long before = padkit_PresentCount();
+    countUntilFlip = counted;
+    dialog();
+    if (countUntilFlip || padkit_PresentCount() == before) {
+        fprintf(stderr, "padkit-bench: the dialog showed nothing\n");
+        exit(1);
+    }
+    if (counted) CALLGRIND_TOGGLE_COLLECT;
+}
+
+void ShowMessage() {
+    wShowMsg("Saving", "The picture could not be saved: the folder documents/pictures is full.");
+}
+void ShowMessageFrames(long n) {
+    for (long i = 0; i < n; ++i) UntilShown(ShowMessage, "~50 enter@20");
+}
+void ShowMessageSetUp() {
+    Screen();
+    UntilShown(ShowMessage, "~50 enter@20", false);
+}
+
+std::string openFolder;
+std::string openPrevious;
+void OpenTheBox() {
+    char result[PADKIT_BOX_RESULT_SIZE];
+    wOpenBox("documents", "*.bmp*", result);
+}
+void OpenBoxShownFrames(long n) {
+    for (long i = 0; i < n; ++i) UntilShown(OpenTheBox, "~50 esc@20");
+}
+void OpenBoxShownSetUp() {
+    Screen();
+    openFolder = FolderOf(50);
+    char previous[4096];
+    openPrevious = getcwd(previous, sizeof previous) ? previous : "/";
+    // As in OpenBoxSetUp: "documents" from its parent, whatever the
+    // temporary folder's name.
+    if (chdir(openFolder.substr(0, openFolder.rfind('/')).c_str()) != 0) {
+        perror("padkit-bench: chdir");
+        exit(1);
+    }
+    UntilShown(OpenTheBox, "~50 esc@20", false);
+}
+void OpenBoxShownTearDown() {
+    RemoveFolder(openFolder);
+    RemoveFolder(openFolder.substr(0, openFolder.rfind('/')));
+    if (chdir(openPrevious.c_str()) != 0) perror("padkit-bench: chdir");
 }
 
 const Scenario kScenarios[] = {
@@ -391,8 +608,32 @@ const Scenario kScenarios[] = {
      TextTearDown},
     {"text-20000", "a 4-row text of 20,000 characters laid out and drawn while editing", Text20000SetUp,
      TextFrames, TextTearDown},
+    {"text-type-200", "a character typed into a 200-character text by its editor (layout, drawing, flip)",
+     TextType200SetUp, TextTypeFrames, TextTypeTearDown},
     {"text-type-2000", "a character typed into a 2,000-character text by its editor (layout, drawing, flip)",
-     TextTypeSetUp, TextTypeFrames, TextTypeTearDown},
+     TextType2000SetUp, TextTypeFrames, TextTypeTearDown},
+    {"text-type-20000", "a character typed into a 20,000-character text by its editor", TextType20000SetUp,
+     TextTypeFrames, TextTypeTearDown},
+    {"text-type-200000", "a character typed into a 200,000-character text by its editor", TextType200000SetUp,
+     TextTypeFrames, TextTypeTearDown},
+    {"check-toggle", "a check box toggled by its own loop (click)", CheckToggleSetUp, CheckToggleFrames,
+     PressTearDown},
+    {"tab-switch", "the next tab of a tab layout, by a press of Scratchpad", TabSwitchSetUp, TabSwitchFrames,
+     PressTearDown},
+    {"grid-move", "the focus moved to the next button of a 3 x 3 grid (right or left)", GridMoveSetUp,
+     GridMoveFrames, PressTearDown},
+    {"menu-build-10000", "a menu of 10,000 items built with wMenu_AddItem and closed", MenuBuildSetUp, MenuBuildFrames,
+     Nothing},
+    {"menu-build-1000", "ten menus of 1,000 items built with wMenu_AddItem and closed", MenuBuildSetUp,
+     TenMenusFrames, Nothing},
+    {"drop-down-10", "a window's drop-down menu of 10 items opened (Menu) and closed (Esc)", DropDown10SetUp,
+     DropDownFrames, PressTearDown},
+    {"drop-down-10000", "a window's drop-down menu of 10,000 items opened (Menu) and closed (Esc)",
+     DropDown10000SetUp, DropDownFrames, PressTearDown},
+    {"show-msg", "wShowMsg of a two-line message, from the call until its screen is shown", ShowMessageSetUp,
+     ShowMessageFrames, Nothing},
+    {"open-box-shown", "wOpenBox over 50 entries, from the call until its screen is shown",
+     OpenBoxShownSetUp, OpenBoxShownFrames, OpenBoxShownTearDown},
     {nullptr, nullptr, nullptr, nullptr, nullptr},
 };
 
@@ -407,3 +648,16 @@ const Scenario *FindScenario(const char *name) {
 }
 
 }  // namespace padkit_bench
+
+// Every flip of the toolkit reaches this definition on its way to SDL (a
+// program's own symbol comes before the shared library's).
+extern "C" int SDL_Flip(SDL_Surface *surface) {
+    using FlipFunction = int (*)(SDL_Surface *);
+    static FlipFunction real = reinterpret_cast<FlipFunction>(dlsym(RTLD_NEXT, "SDL_Flip"));
+    const int result = real ? real(surface) : -1;
+    if (padkit_bench::countUntilFlip) {
+        padkit_bench::countUntilFlip = false;
+        CALLGRIND_TOGGLE_COLLECT;
+    }
+    return result;
+}

@@ -7,6 +7,7 @@
 
 #include <SDL/SDL.h>
 
+#include "padkit/platform.h"
 #include "padkit/widgets.h"
 
 namespace padkit {
@@ -97,9 +98,14 @@ private:
 
 // Busy-waits while `held()` answers nonzero (a key poll of the platform
 // layer, or a test of several), so that a key pressed once acts once.
+// `held` reads keys and nothing else, so the passes that would only read
+// the same answers again are left to the keypad (wPlatform_RepeatPass).
 template <typename Held>
 inline void WaitWhile(Held held) {
-    while (held()) {
+    for (;;) {
+        const unsigned long pass = wPlatform_KeypadClock();
+        if (!held()) return;
+        wPlatform_RepeatPass(pass);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "core/theme_images.h"
 #include "padkit/general.h"
 #include "padkit/platform.h"
+#include "platform/shared_fonts.h"
 
 namespace {
 
@@ -101,8 +102,7 @@ constexpr ImageField kImages[] = {
     {&Theme::tabCloseImage, padkit_theme_images::kTabClose},
     {&Theme::rightTriangleImage, padkit_theme_images::kRightTriangle},
     {&Theme::leftTriangleImage, padkit_theme_images::kLeftTriangle},
-    // The list marker is the field's right triangle, loaded as its own
-    // surface so that closing the theme frees each surface once.
+    // The list marker is the field's right triangle, its own surface.
     {&Theme::itemArrowImage, padkit_theme_images::kRightTriangle},
     {&Theme::progressCursorImage, padkit_theme_images::kProgressCursor},
     {&Theme::progressCursorVImage, padkit_theme_images::kProgressCursorV},
@@ -110,6 +110,39 @@ constexpr ImageField kImages[] = {
 };
 
 Uint32 Make(const Colour &c) { return RGB(c.r, c.g, c.b); }
+
+constexpr int kImageCount = sizeof kImages / sizeof kImages[0];
+
+// The pictures, loaded and keyed once per program. Every theme's field holds
+// a reference of its own (SDL's refcount), which wCloseTheme gives back with
+// SDL_FreeSurface as it frees any picture; the program's reference is given
+// back at exit.
+SDL_Surface *sharedImages[kImageCount];
+
+void ReleaseSharedImages() {
+    for (SDL_Surface *&image : sharedImages) {
+        SDL_FreeSurface(image);
+        image = nullptr;
+    }
+}
+
+// A reference to picture `i`, loaded at the first call; null when memory
+// runs out.
+SDL_Surface *SharedImage(int i) {
+    SDL_Surface *&image = sharedImages[i];
+    if (!image) {
+        image = nSDL_LoadImage(padkit_theme_images::Data(kImages[i].picture));
+        if (!image) return nullptr;
+        static bool released = false;
+        if (!released) released = atexit(ReleaseSharedImages) == 0;
+    }
+    // Keyed again at every hand-out: SDL keeps the blit it chose last in the
+    // picture's map, found by the target's address, and a screen made since
+    // may stand where an older one of another format stood.
+    SetColorKey(image);
+    ++image->refcount;
+    return image;
+}
 
 // Fills the resource fields of `theme` (only those of the fast theme when
 // `fastOnly`); false as soon as one cannot be made (the fields made so far
@@ -122,14 +155,13 @@ bool FillResources(Theme *theme, bool fastOnly) {
     }
     for (const FontField &f : kFonts) {
         if (fastOnly && !f.fast) continue;
-        theme->*f.field = nSDL_LoadFont(f.face, f.colour.r, f.colour.g, f.colour.b);
+        theme->*f.field = padkit_LoadSharedFont(f.face, f.colour.r, f.colour.g, f.colour.b);
         if (!(theme->*f.field)) return false;
     }
     if (fastOnly) return true;
-    for (const ImageField &f : kImages) {
-        theme->*f.field = nSDL_LoadImage(padkit_theme_images::Data(f.picture));
-        if (!(theme->*f.field)) return false;
-        SetColorKey(theme->*f.field);
+    for (int i = 0; i < kImageCount; ++i) {
+        theme->*kImages[i].field = SharedImage(i);
+        if (!(theme->*kImages[i].field)) return false;
     }
     return true;
 }
@@ -153,6 +185,11 @@ Theme *NewTheme(bool fastOnly) {
 }  // namespace
 
 extern "C" {
+
+void padkit_ReleaseSharedTheme(void) {
+    ReleaseSharedImages();
+    padkit_ReleaseSharedFonts();
+}
 
 Theme *wDefaultTheme(void) { return NewTheme(false); }
 

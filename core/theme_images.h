@@ -30,4 +30,14 @@ Uint16 *Data(Picture picture);
 
 }  // namespace padkit_theme_images
 
+// The default theme's pictures and glyphs are made once per program, at
+// the first theme that needs them, and released at exit. This releases them
+// now; every theme made with them must be closed before. For tests that
+// walk the first making.
+extern "C" void padkit_ReleaseSharedTheme(void);
+
+namespace padkit_theme_images {
+
+}  // namespace padkit_theme_images
+
 #endif

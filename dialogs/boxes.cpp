@@ -9,6 +9,7 @@
 #include "dialogs/boxes.h"
 #include "dialogs/folderlabel.h"
 #include "files/EasyFiles_internal.h"
+#include "platform/shared_fonts.h"
 #include "padkit/capacity.h"
 #include "padkit/BasicLayout.h"
 #include "padkit/BoxList.h"
@@ -111,7 +112,7 @@ bool FolderFits(const char *folder) { return !folder || strlen(folder) < PADKIT_
 // an append short of memory) everything made is freed and false returned.
 bool BuildFileBox(FileBox *box, Widget **dialogOut, const char *title, const char *confirm,
                   Widget *explorer, Widget *extra, bool wantExtra) {
-    box->font = nSDL_LoadFont(2, 10, 32, 70);
+    box->font = padkit_LoadSharedFont(2, 10, 32, 70);
     Widget *dialog = wDialog2(title, confirm, "Cancel");
     Widget *layout = wBasicLayout(0);
     box->label = box->font ? wExLabel("", 0, box->font) : nullptr;

@@ -197,10 +197,14 @@ int ActivateDialog(Widget *dialog) {
     // 2. The child's turns, until Esc or Enter or a result of 1 or less.
     int result = 2;
     for (;;) {
+        const unsigned long pass = wPlatform_KeypadClock();
         if (K_ESC() || K_ENTER()) break;
         if (args->child && args->child->dynamism) {
             result = wActivateWidget(args->child);
             if (result <= 1) break;
+        } else {
+            // Nothing to take the focus: the pass only read keys.
+            wPlatform_RepeatPass(pass);
         }
     }
 

@@ -267,7 +267,8 @@ bool RunChooser(Widget *tab, TabArgs *args, SDL_Surface *screen) {
     // 4. Left, Right and Del while the key is held.
     bool untouched = true;
     if (args->cursor < 0 || args->cursor >= args->visibleCount) args->cursor = args->current;
-    while (K_SCRATCHPAD() || K_VAR()) {
+    for (unsigned long pass = wPlatform_KeypadClock(); K_SCRATCHPAD() || K_VAR();
+         pass = wPlatform_KeypadClock()) {
         // Without a visible tab there is nothing to choose.
         if (args->visibleCount <= 0) continue;
         if (K_LEFT()) {
@@ -290,6 +291,9 @@ bool RunChooser(Widget *tab, TabArgs *args, SDL_Surface *screen) {
             }
             WaitWhile(K_DEL);
             untouched = false;
+        } else {
+            // The pass only read keys.
+            wPlatform_RepeatPass(pass);
         }
     }
 

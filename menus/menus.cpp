@@ -4,6 +4,9 @@
 
 #include <stdlib.h>
 #include <string.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "base/alloc.h"
 #include "core/internal.h"
@@ -35,14 +38,36 @@ constexpr char kExplorerNeitherMessage[] =
 
 MenuItem *EntryItem(Menu *menu, int index) { return AsItem(EntryAt(menu, index)); }
 
-// Grows `items` by one slot and appends `entry`; false (menu unchanged) when
-// the array cannot grow.
+// The bytes the allocator's block `items` holds, at least what was asked
+// for it; 0 where the allocator does not tell.
+size_t RoomOf(void **items) {
+#ifdef __GLIBC__
+    return items ? malloc_usable_size(items) : 0;
+#else
+    (void)items;
+    return 0;
+#endif
+}
+
+// Appends `entry` to `items`; false (menu unchanged) when the array cannot
+// grow. The array is any block of the allocator (a client may have made
+// it): an entry goes in the room the block already has, else the block
+// grows by half again, so that appending n entries one by one costs time in
+// proportion to n. Where the allocator does not tell its blocks' room, the
+// array grows by one slot at a time.
 bool Append(Menu *menu, void *entry) {
-    void **grown = static_cast<void **>(
-        padkit_realloc(menu->items, sizeof(void *) * static_cast<size_t>(menu->count + 1)));
-    if (!grown) return false;
-    grown[menu->count++] = entry;
-    menu->items = grown;
+    const size_t count = static_cast<size_t>(menu->count);
+    if (RoomOf(menu->items) < sizeof(void *) * (count + 1)) {
+#ifdef __GLIBC__
+        const size_t slots = count + 1 + (count < 8 ? 7 : count / 2);
+#else
+        const size_t slots = count + 1;
+#endif
+        void **grown = static_cast<void **>(padkit_realloc(menu->items, sizeof(void *) * slots));
+        if (!grown) return false;
+        menu->items = grown;
+    }
+    menu->items[menu->count++] = entry;
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/theme_images.h"
 #include "screen_helpers.h"
 #include "support/padkit_test.h"
 
@@ -261,9 +262,14 @@ protected:
     // Every allocation of a whole box run fails in turn, the font, the
     // screen's saved image, the theme and the listings included: the box
     // gives 0 or its result, and the sanitizer build reports anything kept.
-    // A run walks over a hundred allocations (the theme's among them).
+    // A run walks over a hundred allocations (the theme's among them). The
+    // theme's glyphs and pictures are made afresh for every run, so that
+    // their first making is walked too.
     void WalkRun(Box box, const char *pattern, const std::string &keys) {
+        wCloseTheme(theme);
+        theme = nullptr;
         const long made = WalkAllocationFailures([&](long failing) {
+            padkit_ReleaseSharedTheme();
             Outcome run = RunBox(box, tree, pattern, keys, "draft");
             EXPECT_TRUE(run.result == 0 || run.result == 1) << failing;
             if (run.result == 1) {

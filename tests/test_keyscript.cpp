@@ -577,3 +577,87 @@ TEST_F(KeyScriptShotTest, AWaitThatSkipsPastAShotStillTakesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A key loop's pass: the predicates in turn, stopping at the first that
+// answers 1 (as `a() || b() || ...`); 0 ... 3 are K_ESC, K_ENTER, K_CLICK and
+// K_UP (three reads on the touchpad).
+int (*const kPass[])(void) = {K_ESC, K_ENTER, K_CLICK, K_UP};
+
+// What the loop saw: at each pass that found a key, the tick and which one.
+using Seen = std::vector<std::pair<unsigned long, int>>;
+
+// Runs the loop until it sees Esc: each key found is waited out (a pass of
+// one predicate while it holds), every pass that found nothing is followed
+// by wPlatform_RepeatPass when `repeat`.
+Seen RunLoop(bool repeat) {
+    Seen seen;
+    for (;;) {
+        const unsigned long pass = wPlatform_KeypadClock();
+        int found = -1;
+        for (int i = 0; i < 4 && found < 0; ++i)
+            if (kPass[i]()) found = i;
+        if (found < 0) {
+            if (repeat) wPlatform_RepeatPass(pass);
+            continue;
+        }
+        seen.push_back({wKeys_Ticks(), found});
+        if (found == 0) return seen;
+        for (;;) {
+            const unsigned long wait = wPlatform_KeypadClock();
+            if (!kPass[found]()) break;
+            if (repeat) wPlatform_RepeatPass(wait);
+        }
+    }
+}
+
+}  // namespace
+
+// A loop that leaves the passes that would only read the same answers to
+// the keypad sees every key at the very tick it sees it when it makes them
+// all, and ends at the same tick, whatever the script: presses shorter and
+// longer than a pass, keys the loop does not look for, held keys, chords,
+// the end of the script and the Esc taps after it, on every hardware.
+TEST_F(KeyScriptTest, RepeatedPassesSeeTheSameKeysAtTheSameTicksAsPassesMade) {
+    const char *const scripts[] = {
+        "enter click up esc",
+        "enter@1 click@2 up@3 a@5 click@7 ~13 up@200 enter@19",
+        "+shift a@30 ~100 enter@7 -shift click@41 b+click@3 up+right@50",
+        "~0 up@9 ~1 up@9 enter@20000 click",
+        "",
+    };
+    const int hardware[][2] = {{1, 1}, {1, 0}, {0, 0}, {0, 1}};
+    for (const char *script : scripts) {
+        for (const auto &hw : hardware) {
+            Start(script);
+            wKeys_SetHardware(hw[0], hw[1]);
+            const Seen made = RunLoop(false);
+            const unsigned long end = wKeys_Ticks();
+            Start(script);
+            wKeys_SetHardware(hw[0], hw[1]);
+            EXPECT_EQ(RunLoop(true), made) << script << " on " << hw[0] << hw[1];
+            EXPECT_EQ(wKeys_Ticks(), end) << script << " on " << hw[0] << hw[1];
+            EXPECT_GT(made.size(), 0u);
+        }
+    }
+}
+
+// The passes are left out: a loop waiting through a release gap makes two
+// of them, whatever the gap's length.
+TEST_F(KeyScriptTest, ARepeatedPassSkipsTheWholePassesLeftInAStretch) {
+    Start("~1000000 esc");
+    unsigned long passes = 0;
+    for (;;) {
+        const unsigned long pass = wPlatform_KeypadClock();
+        ++passes;
+        if (K_ESC() || K_ENTER()) break;
+        wPlatform_RepeatPass(pass);
+    }
+    // The opening gap and the pause: a pass and a skip each, then the pass
+    // that straddles into the press, if the lengths leave one.
+    EXPECT_LE(passes, 5u);
+    // Passes of two reads from tick 0: the press's first tick is a pass's
+    // first read, its Esc.
+    EXPECT_EQ(wKeys_Ticks(), PADKIT_KEYS_RELEASE_TICKS + 1000000ul + 1);
+}

@@ -175,6 +175,37 @@ TEST_F(ListTest, ClickOpensThePopupOverTheValueBox) {
     SDL_FreeSurface(shot);
 }
 
+// The popup is as wide as the widest label in the wider of the two item
+// fonts, whichever of them it is and whatever makes it wider.
+TEST_F(ListTest, ThePopupTakesTheWiderOfTheItemFontsForEachLabel) {
+    struct Case {
+        const char *what;
+        void (*change)(Theme *);
+    } cases[] = {
+        {"alike", [](Theme *) {}},
+        {"a wider marked glyph", [](Theme *t) { t->markedItemFont->glyphWidths[Uint8('p')] = 30; }},
+        {"a wider plain glyph", [](Theme *t) { t->itemFont->glyphWidths[Uint8('r')] = 25; }},
+        {"marked spacing", [](Theme *t) { t->markedItemFont->charSpacing = 4; }},
+        {"plain monospaced", [](Theme *t) { t->itemFont->monospaced = 1; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        KeptTheme kept;
+        c.change(kept.theme);
+        Widget *list = wList(Items(nullptr, {"Apple", "Pear"}));
+        wSetFreedArgs(list, FREED_THEME);
+        std::string script = "click " + Shot("open") + " esc enter";
+        EXPECT_EQ(Drive(list, script, kept.theme), 1);
+        SDL_Surface *shot = LoadShot("open");
+        ASSERT_NE(shot, nullptr);
+        Rgb frame = ColourRgb(Darker(kept.theme->fillColor, 60));
+        int width = std::max(WidestLabel(kept.theme, {"Apple", "Pear"}) + 10, kMinWidth);
+        EXPECT_EQ(PixelAt(shot, kPopupX + width - 1, kPopupY + 21), frame);
+        EXPECT_NE(PixelAt(shot, kPopupX + width, kPopupY + 10), frame);
+        SDL_FreeSurface(shot);
+    }
+}
+
 TEST_F(ListTest, ClickOnAListWithAnEmptyMenuIsAnUnhandledKey) {
     Widget *list = wList(wMenu("Nothing"));
     wConnect(list, Track);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <malloc.h>
 #include <ftw.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -435,12 +436,26 @@ TEST(MenuMemory, ItemListThatRunsOutAddsNothingOfTheList) {
                 }
             }
         });
-        EXPECT_EQ(made, 9);  // three texts, three records, three array growths
+        // Three texts, three records, and the array made (8 entries, which
+        // then hold the three that follow "a" without growing).
+        EXPECT_EQ(made, *start ? 6 : 7);
         std::vector<std::string> after = before;
         after.insert(after.end(), {"x", "y", "z"});
         EXPECT_EQ(Labels(menu), after);
         wMenu_Close(menu);
     }
+}
+
+// Items added one by one: two blocks each (text and record) and an entries
+// array that grows by half again when full, not at every item.
+TEST(MenuMemory, AddingItemsOneByOneGrowsTheArrayNowAndThen) {
+    Menu *menu = wMenu("m");
+    padkit_FailAllocation(0);  // counts from here
+    for (int i = 0; i < 1000; ++i) wMenu_AddItem(menu, "item");
+    const long made = padkit_AllocationCount();
+    EXPECT_EQ(menu->count, 1000);
+    EXPECT_LE(made, 2 * 1000 + 20);
+    wMenu_Close(menu);
 }
 
 TEST(MenuMemory, ConstructorsGiveNullAndKeepNothing) {
@@ -478,6 +493,9 @@ TEST(MenuMemory, EditorsThatRunOutKeepTheOldState) {
         EXPECT_EQ(LabelAt(menu, 2), padkit_AllocationFailed() ? "sub" : "SUB") << failing;
     });
 
+    // The entries array is filled up, so that the next entry must grow it.
+    while (malloc_usable_size(menu->items) >= sizeof(void *) * static_cast<size_t>(menu->count + 1))
+        wMenu_AddItem(menu, "filler");
     const int count = menu->count;
     padkit_FailAllocation(1);
     wMenu_AddMenu(menu, sub);

@@ -9,6 +9,7 @@
 
 #include "screen_helpers.h"
 #include "support/padkit_test.h"
+#include "text/relayout.h"
 
 namespace {
 
@@ -120,6 +121,66 @@ TEST_F(TextBodyTest, EveryLayoutKeepsItsInvariantsWithRealAndOddFonts) {
         for (const std::string &text : texts)
             for (int width : {20, 33, 64, 145, 300}) ExpectInvariants(font, width, text);
     nSDL_FreeFont(regular);
+}
+
+// Laid out again after an edit from the rows before, a text has the rows a
+// layout of the whole text gives, after every one of many random edits:
+// characters and spaces typed, marks and line feeds, words too long for a
+// row, runs removed, at the start, inside and at the end, in real and odd
+// fonts and at several widths. Edits in the first row, or that change too
+// many rows, are laid out whole by the caller; most are not.
+TEST_F(TextBodyTest, LayingOutAgainAfterAnEditGivesTheRowsOfTheWholeLayout) {
+    nSDL_Font *regular = nSDL_LoadFont(NSDL_FONT_THIN, 0, 0, 0);
+    ASSERT_NE(regular, nullptr);
+    nSDL_Font wide = FixedFont(32);
+    nSDL_Font tight = FixedFont(6, -7);
+    nSDL_Font spaced = FixedFont(3, 5);
+    const char pieces[] = "aaaaabcdefgh      \x15\n";
+    unsigned seed = 12345;
+    auto random = [&](unsigned n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    long relaid = 0, edits = 0;
+    for (nSDL_Font *font : {regular, &wide, &tight, &spaced}) {
+        for (int width : {20, 33, 64, 145}) {
+            std::vector<char> buffer(4096, '\0');
+            std::string text;
+            for (int i = 0; i < 600; ++i) text += pieces[random(sizeof pieces - 1)];
+            memcpy(buffer.data(), text.c_str(), text.size() + 1);
+            TextBody body = getTextBody(font, width, buffer.data());
+            for (int step = 0; step < 300; ++step) {
+                // An edit: up to 3 characters removed, up to 3 typed.
+                const int length = static_cast<int>(strlen(buffer.data()));
+                const int at = static_cast<int>(random(static_cast<unsigned>(length) + 1));
+                int removed = static_cast<int>(random(4));
+                if (at + removed > length) removed = length - at;
+                const int inserted = static_cast<int>(random(4));
+                std::string typed;
+                for (int i = 0; i < inserted; ++i) typed += pieces[random(sizeof pieces - 1)];
+                if (length - removed + inserted >= 4000 || length - removed + inserted == 0) continue;
+                memmove(buffer.data() + at + inserted, buffer.data() + at + removed,
+                        static_cast<size_t>(length - at - removed + 1));
+                memcpy(buffer.data() + at, typed.data(), static_cast<size_t>(inserted));
+                ++edits;
+                if (padkit::Relayout(font, width, buffer.data(), &body, at, removed, inserted)) {
+                    ++relaid;
+                } else {
+                    free(body.rows);
+                    body = getTextBody(font, width, buffer.data());
+                }
+                const std::string now = buffer.data();
+                Rows rows;
+                for (int i = 0; i < body.count; ++i)
+                    rows.push_back({static_cast<int>(body.rows[i].start - buffer.data()), body.rows[i].length});
+                ASSERT_EQ(rows, Layout(font, width, now)) << "width " << width << ", step " << step << ": "
+                                                          << at << " -" << removed << " +" << inserted;
+            }
+            free(body.rows);
+        }
+    }
+    nSDL_FreeFont(regular);
+    EXPECT_GT(relaid, edits / 2);
 }
 
 TEST_F(TextBodyTest, AFontWiderThanTheRowStillPutsOneCharacterOnEachRow) {

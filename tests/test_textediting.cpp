@@ -479,3 +479,83 @@ TEST_F(TextEditingTest, ALongMessageScrollsWithTheArrows) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- Laying out again after each key ----------------------------------------
+
+// The rows a whole layout of the text gives at the width of its layout.
+bool RowsAreTheWholeLayout(Widget *w) {
+    TextArgs *args = ArgsOf(w);
+    nSDL_Font *font = args->font ? args->font : w->construct->theme->font;
+    const int width = w->rect.w - (args->scrollBar ? 15 : 8);
+    TextBody whole = getTextBody(font, width, args->text);
+    bool same = whole.count == args->body.count;
+    for (int i = 0; same && i < whole.count; ++i)
+        same = whole.rows[i].start == args->body.rows[i].start && whole.rows[i].length == args->body.rows[i].length;
+    free(whole.rows);
+    return same;
+}
+
+// Pixels of the screen that a full drawing of the text changes (the
+// screen is put back as it was, so that the next showing builds on it).
+int ChangedByAFullDrawing(Widget *w) {
+    SDL_Surface *screen = SDL_GetVideoSurface();
+    SDL_Surface *before = SDL_ConvertSurface(screen, screen->format, SDL_SWSURFACE);
+    EXPECT_NE(before, nullptr);
+    if (!before) return -1;
+    DrawingProcess(w);
+    int changed = 0;
+    for (int y = 0; y < screen->h; ++y)
+        changed += memcmp(static_cast<Uint8 *>(before->pixels) + y * before->pitch,
+                          static_cast<Uint8 *>(screen->pixels) + y * screen->pitch, 2 * screen->w) != 0;
+    SDL_BlitSurface(before, nullptr, screen, nullptr);
+    SDL_FreeSurface(before);
+    return changed;
+}
+
+// At every flip while typing, erasing and moving the cursor, in texts long
+// and short, with marks and words cut between rows, the cursor at the
+// start, inside and at the end, with and without a callback that draws the
+// text: the rows are those of a layout of the whole text, and the screen is
+// what a full drawing of the text gives.
+TEST_F(TextEditingTest, AfterEveryKeyTheRowsAreThoseOfTheWholeText) {
+    std::string words;
+    for (int i = 0; words.size() < 1500; ++i) {
+        words.append(1 + (i * 7) % 11, static_cast<char>('a' + i % 26));
+        words += i % 17 == 16 ? "P" : " ";
+    }
+    words += "averyveryveryverylongwordcutbetweenrows end";
+    const struct {
+        const char *what;
+        std::string text;
+        int rows;
+    } texts[] = {{"long", P(words), 4}, {"short", P("ab cd PP ef"), 3}, {"one row", "abc def", 1}};
+    const char *keys =
+        "x y space del del z space a@3 del b c d e f g h i j k l m n o p q r s t u v w "
+        "up x down y left z right del right right space up up del down down down q";
+    for (const auto &t : texts) {
+        for (int cursor : {0, 1, 40, 333, static_cast<int>(t.text.size()) / 2, -1}) {
+            for (bool record : {false, true}) {
+                SCOPED_TRACE(std::string(t.what) + " at " + std::to_string(cursor) + (record ? ", drawn" : ""));
+                wKeys_Reset();
+                Widget *w = wText(t.text.c_str(), t.rows, 4000);
+                ArgsOf(w)->cursor = cursor >= 0 ? cursor : static_cast<int>(t.text.size());
+                int flips = 0, wrong = 0, drawnWrong = 0;
+                WatchFlips([&] {
+                    ++flips;
+                    if (!RowsAreTheWholeLayout(w)) ++wrong;
+                    if (ArgsOf(w)->state == 2 && ChangedByAFullDrawing(w) != 0) ++drawnWrong;
+                });
+                Edit(w, std::string(keys) + " enter", true, record);
+                WatchFlips(nullptr);
+                EXPECT_GT(flips, 20);
+                EXPECT_EQ(wrong, 0);
+                EXPECT_EQ(drawnWrong, 0);
+                wCloseConstruct(w);
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+#include "core/theme_images.h"
+
 namespace {
 
 constexpr Rgb kGround = {255, 0, 255};  // no theme colour is magenta
@@ -298,7 +300,12 @@ TEST(ThemeWithoutVideo, IsNotMade) {
 }
 
 TEST_F(ThemeTest, RunningOutOfMemoryAnywhereGivesNullAndKeepsNothing) {
+    // The glyphs and pictures are made afresh for every attempt, so that
+    // their first making is walked too.
+    wCloseTheme(theme);
+    theme = nullptr;
     const long made = WalkAllocationFailures([](long failing) {
+        padkit_ReleaseSharedTheme();
         Theme *attempt = wDefaultTheme();
         if (padkit_AllocationFailed()) {
             EXPECT_EQ(attempt, nullptr) << "allocation " << failing << " failed";
@@ -309,6 +316,137 @@ TEST_F(ThemeTest, RunningOutOfMemoryAnywhereGivesNullAndKeepsNothing) {
     });
     // The record, six backgrounds, eleven fonts and thirteen pictures at least.
     EXPECT_GE(made, 1 + 6 + 11 + 13);
+}
+
+/* ---- Themes made one after another ---- */
+
+// What the theme draws of each of its fonts, pictures and backgrounds, side
+// by side on the screen.
+std::vector<Rgb> DrawnWith(Theme *theme) {
+    DrawFillRect(wPlatform_Screen(), nullptr, RGB(255, 0, 255));
+    int y = 0;
+    for (const FontDefault &c : kFontDefaults) {
+        nSDL_DrawString(wPlatform_Screen(), theme->*c.field, 0, y, "%s", "Agm#1");
+        y += 9;
+    }
+    int x = 100;
+    for (const ImageDefault &c : kImageDefaults) {
+        SDL_Rect at = {static_cast<Sint16>(x), 0, 0, 0};
+        DrawSurface(theme->*c.field, nullptr, wPlatform_Screen(), &at);
+        x += 12;
+    }
+    SDL_Rect ground = {100, 20, 60, 30};
+    wBG_Draw(theme->background, &ground);
+    std::vector<Rgb> out;
+    for (int py = 0; py < 110; ++py)
+        for (int px = 0; px < 260; ++px) out.push_back(ScreenPixel(px, py));
+    return out;
+}
+
+TEST_F(ThemeTest, ThemesShareTheirGlyphsAndPicturesAndEachRecordStaysItsOwn) {
+    const std::vector<Rgb> before = DrawnWith(theme);
+    Theme *other = wDefaultTheme();
+    ASSERT_NE(other, nullptr);
+    // The glyph cells and pictures are made once; the records are not.
+    for (const FontDefault &c : kFontDefaults) {
+        EXPECT_NE(other->*c.field, theme->*c.field) << c.name;
+        EXPECT_EQ((other->*c.field)->glyphs[Uint8('A')], (theme->*c.field)->glyphs[Uint8('A')]) << c.name;
+    }
+    for (const ImageDefault &c : kImageDefaults) EXPECT_EQ(other->*c.field, theme->*c.field) << c.name;
+    EXPECT_NE(other->background, theme->background);
+    EXPECT_EQ(DrawnWith(other), before);
+
+    // A client changes everything of its own theme's that is its to change.
+    SDL_Surface *ownGlyph = NewSurface(8, 8);
+    SDL_Surface *ownPicture = NewSurface(11, 11);
+    ASSERT_TRUE(ownGlyph && ownPicture);
+    SDL_FillRect(ownGlyph, nullptr, SDL_MapRGB(ownGlyph->format, 0, 255, 0));
+    SDL_FillRect(ownPicture, nullptr, SDL_MapRGB(ownPicture->format, 0, 0, 255));
+    for (const FontDefault &c : kFontDefaults) {
+        nSDL_Font *font = other->*c.field;
+        nSDL_SetFontSpacing(font, 3, 2);
+        nSDL_EnableFontMonospaced(font, 1);
+        font->glyphWidths[Uint8('g')] = 2;
+    }
+    other->font->glyphs[Uint8('A')] = ownGlyph;
+    SDL_FreeSurface(other->checkedImage);
+    other->checkedImage = ownPicture;
+    wBG_SetColor(other->background, RGB(1, 2, 3), RGB(4, 5, 6), 0);
+    EXPECT_NE(DrawnWith(other), before);
+    // The first theme draws as it did, and still does once the other is
+    // closed (its glyph and picture of its own with it).
+    EXPECT_EQ(DrawnWith(theme), before);
+    wCloseTheme(other);
+    EXPECT_EQ(DrawnWith(theme), before);
+}
+
+// Glyphs and pictures made in one video mode serve the themes of the next:
+// each theme draws them as fonts and pictures made afresh in that mode do.
+TEST_F(ThemeTest, SharedGlyphsAndPicturesDrawRightAfterTheVideoModeChanges) {
+    for (int bits : {32, 16, 32}) {
+        (void)DrawnWith(theme);  // SDL keeps its blits for the mode going
+        wCloseTheme(theme);
+        theme = nullptr;
+        SDL_Quit();
+        screen = SDL_SetVideoMode(320, 240, bits, SDL_SWSURFACE);
+        ASSERT_NE(screen, nullptr);
+        theme = wDefaultTheme();
+        ASSERT_NE(theme, nullptr);
+        Theme *fresh = static_cast<Theme *>(calloc(1, sizeof(Theme)));
+        ASSERT_NE(fresh, nullptr);
+        *fresh = *theme;
+        for (const FontDefault &c : kFontDefaults)
+            fresh->*c.field = nSDL_LoadFont(c.face, Uint8(c.ink.r), Uint8(c.ink.g), Uint8(c.ink.b));
+        for (const ImageDefault &c : kImageDefaults) {
+            SDL_Surface *shared = theme->*c.field;
+            SDL_Surface *copy = SDL_ConvertSurface(shared, shared->format, SDL_SWSURFACE);
+            ASSERT_NE(copy, nullptr);
+            SetColorKey(copy);
+            fresh->*c.field = copy;
+        }
+        fresh->background = wBackgroundColor(theme->background->colourA, theme->background->colourB,
+                                             theme->background->kind);
+        for (Background *Theme::*field : {&Theme::buttonBackground, &Theme::buttonPressedBackground,
+                                          &Theme::titleBackground, &Theme::confirmButtonBackground,
+                                          &Theme::cancelButtonBackground})
+            fresh->*field = nullptr;
+        EXPECT_EQ(DrawnWith(theme), DrawnWith(fresh)) << bits << " bits";
+        wCloseTheme(fresh);
+    }
+}
+
+// The same through screens: a client that changes its screen's theme
+// changes that screen only.
+TEST_F(ThemeTest, AScreenWhoseThemeIsChangedLeavesTheNextScreensAlone) {
+    auto drawScreen = [](void (*change)(Theme *)) {
+        Widget *layout = wBasicLayout(0);
+        Widget *label = wLabel("Agm#1", 1);
+        Widget *check = wCheck("Check", 1);
+        EXPECT_TRUE(layout && label && check && wAddWidget(layout, label) && wAddWidget(layout, check));
+        Construct *construct = wNewConstruct(layout);
+        EXPECT_NE(construct, nullptr);
+        wConstruct_DontSaveImage(construct);
+        wDrawConstruct(layout, nullptr);
+        if (change) {
+            change(construct->theme);
+            wDrawConstruct(layout, nullptr);
+        }
+        std::vector<Rgb> out;
+        for (int py = 0; py < 240; ++py)
+            for (int px = 0; px < 320; ++px) out.push_back(ScreenPixel(px, py));
+        wCloseConstruct(layout);
+        return out;
+    };
+    const std::vector<Rgb> first = drawScreen(nullptr);
+    const std::vector<Rgb> changed = drawScreen([](Theme *t) {
+        nSDL_SetFontSpacing(t->font, 4, 0);
+        t->font->glyphWidths[Uint8('A')] = 1;
+        SDL_FreeSurface(t->checkedImage);
+        t->checkedImage = NewSurface(11, 11);
+        wBG_SetColor(t->background, RGB(1, 2, 3), RGB(4, 5, 6), 0);
+    });
+    EXPECT_NE(changed, first);
+    EXPECT_EQ(drawScreen(nullptr), first);
 }
 
 /* ---- The fast theme ---- */
@@ -346,7 +484,10 @@ TEST_F(ThemeTest, FastThemeSetsOnlyWhatADialogDrawsAsTheDefaultDoes) {
 }
 
 TEST_F(ThemeTest, FastThemeOutOfMemoryGivesNullAndKeepsNothing) {
+    wCloseTheme(theme);
+    theme = nullptr;
     const long made = WalkAllocationFailures([](long failing) {
+        padkit_ReleaseSharedTheme();
         Theme *attempt = FastTheme();
         if (padkit_AllocationFailed()) {
             EXPECT_EQ(attempt, nullptr) << "allocation " << failing << " failed";

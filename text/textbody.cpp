@@ -4,11 +4,13 @@
 
 #include <limits.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include "base/alloc.h"
 #include "padkit/general.h"
 #include "padkit/textinput.h"
 #include "text/measure.h"
+#include "text/relayout.h"
 
 namespace {
 
@@ -50,13 +52,32 @@ private:
     int capacity_ = 0;
 };
 
+// Rows kept in a fixed array of the caller's: the layout stops when it is
+// full.
+class FixedRows {
+public:
+    FixedRows(TextRow *rows, int room) : rows_(rows), room_(room) {}
+    bool Add(const char *start, long length) {
+        if (count_ == room_) return false;
+        rows_[count_++] = TextRow{const_cast<char *>(start), static_cast<int>(length)};
+        return true;
+    }
+    int count() const { return count_; }
+
+private:
+    TextRow *rows_;
+    int room_;
+    int count_ = 0;
+};
+
 // What follows a laid-out row.
 enum class Next { kRow, kAfterMark, kStop };
 
+template <class Sink>
 class Layout {
 public:
-    Layout(nSDL_Font *font, int width, TextBody *body)
-        : font_(font), width_(width), monotone_(font->charSpacing >= 0), rows_(body) {}
+    Layout(nSDL_Font *font, int width, Sink *rows)
+        : font_(font), width_(width), monotone_(font->charSpacing >= 0), rows_(*rows) {}
 
     // Steps 2 and 3 of the wrap: rows from the start of `text` to its end.
     void Run(const char *text) {
@@ -67,18 +88,25 @@ public:
             next = Next::kAfterMark;
             ++p;
         }
-        while (next != Next::kStop) {
-            if (next == Next::kAfterMark) {
-                // Marks in a row give empty rows standing at them.
-                for (; IsMark(*p); ++p)
-                    if (!rows_.Add(p, 0)) return;
-                if (!*p) {
-                    rows_.Add(p, 0);
-                    return;
-                }
+        while (next != Next::kStop)
+            if (!Step(&p, &next)) return;
+    }
+
+    // The rows from `*p` in state `*next` (kRow: right after a wrap, or
+    // kAfterMark: right after a mark) up to the next state the layout goes
+    // through, which replaces them. The rows from a state on depend on the
+    // text from there on alone. False when the rows cannot be kept.
+    bool Step(const char **p, Next *next) {
+        if (*next == Next::kAfterMark) {
+            // Marks in a row give empty rows standing at them.
+            for (; IsMark(**p); ++*p)
+                if (!rows_.Add(*p, 0)) return false;
+            if (!**p) {
+                *next = Next::kStop;
+                return rows_.Add(*p, 0);
             }
-            if (!Row(p, &p, &next)) return;
         }
+        return Row(*p, p, next);
     }
 
 private:
@@ -160,12 +188,90 @@ private:
     nSDL_Font *font_;
     int width_;
     bool monotone_;
-    Rows rows_;
+    Sink &rows_;
 };
+
+// Rows a layout again after an edit may change before it falls back into
+// step with the layout before (more: the text is laid out whole).
+constexpr int kChangedRows = 64;
 
 }  // namespace
 
 namespace padkit {
+
+bool Relayout(nSDL_Font *font, int width, char *text, TextBody *body, int at, int removed, int inserted) {
+    if (!font || !text || !*text || width < kMinWidth || !body || !body->rows || body->count <= 0 || at < 0 ||
+        removed < 0 || inserted < 0)
+        return false;
+    TextRow *rows = body->rows;
+    const int n = body->count;
+    const long delta = static_cast<long>(inserted) - removed;
+    auto offset = [&](int i) { return static_cast<long>(rows[i].start - text); };
+
+    // 1. The last row the layout resumes at having read nothing at or past
+    //    `at`: right after a mark before `at`, or right after a wrap when
+    //    the word it read past the row's end ends before `at`.
+    int low = 0, high = n - 1;
+    while (low < high) {
+        const int mid = (low + high + 1) / 2;
+        if (offset(mid) <= at) low = mid; else high = mid - 1;
+    }
+    int j = low;
+    Next state = Next::kRow;
+    for (; j >= 1; --j) {
+        const long start = offset(j), end = offset(j - 1) + rows[j - 1].length;
+        if (start > at || start != end + 1) continue;
+        if (IsMark(text[end])) {
+            state = Next::kAfterMark;
+            break;
+        }
+        if (text[end] != ' ') continue;
+        long q = start;
+        while (q < at && !IsSeparator(text[q])) ++q;
+        if (q < at) {
+            state = Next::kRow;
+            break;
+        }
+    }
+    if (j < 1) return false;
+
+    // 2. Rows again from there until the layout reaches, in the text after
+    //    the edit, a state the layout before went through: the rows from
+    //    there on are the old ones, moved.
+    TextRow changed[kChangedRows];
+    FixedRows fresh(changed, kChangedRows);
+    Layout<FixedRows> layout(font, width, &fresh);
+    const char *p = rows[j].start;
+    Next next = state;
+    int k = j, inStep = -1;
+    while (next != Next::kStop) {
+        if (!layout.Step(&p, &next)) return false;
+        const long now = p - text;
+        if (next == Next::kStop || now < at + inserted + 1) continue;
+        const long before = now - delta;
+        while (k < n && offset(k) < before) ++k;
+        if (k < n && offset(k) == before && offset(k - 1) + rows[k - 1].length == before - 1) {
+            inStep = k;
+            break;
+        }
+    }
+
+    // 3. The rows kept, the rows made again, the rows moved.
+    const int moved = inStep < 0 ? 0 : n - inStep;
+    const int total = j + fresh.count() + moved;
+    if (total > n) {
+        void *grown = padkit_realloc(rows, sizeof(TextRow) * static_cast<size_t>(total));
+        if (!grown) return false;
+        rows = body->rows = static_cast<TextRow *>(grown);
+    }
+    if (moved > 0) {
+        memmove(rows + j + fresh.count(), rows + inStep, sizeof(TextRow) * static_cast<size_t>(moved));
+        for (int i = j + fresh.count(); i < total; ++i) rows[i].start += delta;
+    }
+    memcpy(rows + j, changed, sizeof(TextRow) * static_cast<size_t>(fresh.count()));
+    body->count = total;
+    return true;
+}
 
 long long PartWidth(const nSDL_Font *font, const char *s, int n) {
     if (!font || !s || n <= 0) return 0;
@@ -181,7 +287,8 @@ extern "C" {
 TextBody getTextBody(nSDL_Font *font, int width, const char *text) {
     TextBody body = {nullptr, 0};
     if (!font || !text || !*text || width < kMinWidth) return body;
-    Layout(font, width, &body).Run(text);
+    Rows rows(&body);
+    Layout<Rows>(font, width, &rows).Run(text);
     return body;
 }
 

@@ -144,6 +144,7 @@ int ActivateButton(Widget *button) {
     SDL_Surface *screen = padkit_Screen(button);
     padkit_Present(screen);
     for (;;) {
+        const unsigned long pass = wPlatform_KeypadClock();
         // Enter, Esc and the focus keys end the turn: the generic loop reads
         // them again and makes 1, 0 or 2. Doc is not one of them: it is an
         // unhandled key, and the button keeps the focus.
@@ -182,6 +183,9 @@ int ActivateButton(Widget *button) {
             int result = wExecCallback(button, EVENT_KEY);
             if (result != 1) return result;
             padkit_Present(screen);
+        } else {
+            // Nothing held: the pass only read keys.
+            wPlatform_RepeatPass(pass);
         }
     }
 }

@@ -122,6 +122,7 @@ int ActivateCheck(Widget *check) {
     // 1. Show the focus frame the generic loop drew.
     padkit_Present(screen);
     for (;;) {
+        const unsigned long pass = wPlatform_KeypadClock();
         // 2. The generic loop reads these keys again and makes 1, 0 or 2.
         if (EndsTurn()) return 1;
         // 3. Toggle once per press; the callback already sees the new state.
@@ -133,8 +134,10 @@ int ActivateCheck(Widget *check) {
             padkit_Present(screen);
             padkit::WaitWhile(K_CLICK);
             if (K_ESC()) return 1;
+        } else {
+            // 4. Any other key is ignored: the pass only read keys.
+            wPlatform_RepeatPass(pass);
         }
-        // 4. Any other key is ignored.
     }
 }
 

@@ -73,12 +73,18 @@ void PlacePopup(Popup &p, int x, int xAlt, int y) {
     if (y + height > screenH) y = screenH - height;
     p.scrolls = rows < count;
 
+    // Two fonts whose widths and spacing are the same measure every text
+    // alike (the default theme's item fonts differ in colour alone).
+    nSDL_Font *plainFont = p.theme->itemFont, *markedFont = p.theme->markedItemFont;
+    const bool alike = plainFont && markedFont && plainFont->charSpacing == markedFont->charSpacing &&
+                       plainFont->monospaced == markedFont->monospaced &&
+                       memcmp(plainFont->glyphWidths, markedFont->glyphWidths, sizeof plainFont->glyphWidths) == 0;
     int widest = 0;
     for (int i = 0; i < count; ++i) {
         const char *label = EntryLabel(p.menu->items[i]);
         if (!label) continue;
-        int plain = nSDL_GetStringWidth(p.theme->itemFont, label);
-        int marked = nSDL_GetStringWidth(p.theme->markedItemFont, label);
+        int plain = nSDL_GetStringWidth(plainFont, label);
+        int marked = alike ? plain : nSDL_GetStringWidth(markedFont, label);
         int w = plain > marked ? plain : marked;
         if (w > widest) widest = w;
     }

@@ -16,6 +16,7 @@
 #include "padkit/scrollbar.h"
 #include "padkit/textinput.h"
 #include "text/measure.h"
+#include "text/relayout.h"
 #include "text/typed.h"
 
 namespace {
@@ -64,6 +65,87 @@ nSDL_Font *TextFont(Widget *widget, const TextArgs *args) {
     Theme *theme = padkit_Theme(widget);
     return theme ? theme->font : nullptr;
 }
+
+// The last layout made, and the edit the editor made since: the next
+// layout of that text, at the same width in the same font, starts from the
+// rows it had (Relayout) instead of laying the whole text out again. The
+// rows, their count and the text's buffer must be those the layout left:
+// a setter that changes the text drops the rows, which ends that.
+struct LastLayout {
+    const TextArgs *args = nullptr;
+    const TextRow *rows = nullptr;
+    int count = 0;
+    const char *text = nullptr;
+    const nSDL_Font *font = nullptr;
+    int charSpacing = 0;
+    Uint8 monospaced = 0;
+    int width = 0;
+    // The edit since: `removed` characters at `at` replaced by `inserted`.
+    bool edited = false;
+    int at = 0, removed = 0, inserted = 0;
+} lastLayout;
+
+void Edited(const TextArgs *args, int at, int removed, int inserted) {
+    LastLayout &last = lastLayout;
+    if (last.args != args || last.edited) {
+        // Two edits without a layout between them: lay out whole.
+        last.args = nullptr;
+        return;
+    }
+    last.edited = true;
+    last.at = at;
+    last.removed = removed;
+    last.inserted = inserted;
+}
+
+// Lays the text out at `width` into args->body: from the rows of the last
+// layout when the editor's last edit allows it, else whole.
+void LayOut(TextArgs *args, nSDL_Font *font, int width) {
+    LastLayout &last = lastLayout;
+    const bool again = last.args == args && last.edited && args->body.rows == last.rows &&
+                       args->body.count == last.count && args->text == last.text && font == last.font &&
+                       font && font->charSpacing == last.charSpacing && font->monospaced == last.monospaced &&
+                       width == last.width;
+    if (!again || !padkit::Relayout(font, width, args->text, &args->body, last.at, last.removed, last.inserted)) {
+        DropRows(args);
+        args->body = getTextBody(font, width, args->text);
+    }
+    last.args = args;
+    last.rows = args->body.rows;
+    last.count = args->body.count;
+    last.text = args->text;
+    last.font = font;
+    last.charSpacing = font ? font->charSpacing : 0;
+    last.monospaced = font ? font->monospaced : 0;
+    last.width = width;
+    last.edited = false;
+}
+
+// What the editor showed last of the text it edits, for its next showing
+// to draw again only the rows that changed: the rows shown, the cursor and
+// everything else the drawing was made from.
+constexpr int kShownRows = 16;
+constexpr int kShownChars = 160;
+
+struct ShownRow {
+    bool present;
+    int length;
+    char chars[kShownChars];
+};
+
+struct Shown {
+    const Widget *widget = nullptr;
+    SDL_Rect rect, clip;
+    const Theme *theme;
+    const nSDL_Font *font;
+    const SDL_Surface *screen;
+    Uint32 fill, cursorColour;
+    int firstRow, total, cursorRow, visibleRows, charSpacing;
+    long long cursorX;
+    Uint8 scrollBar, monospaced;
+    unsigned long presents;  // padkit_PresentCount() once it was shown
+    ShownRow rows[kShownRows];
+} shown;
 
 // Index of a row's first character in the text.
 int StartOf(const TextArgs *args, int row) {
@@ -193,6 +275,11 @@ void DrawVeil(SDL_Surface *screen, const SDL_Rect &rect, Uint32 fill) {
 // checked against the row count first, so that a layout cut short (its rows
 // array could not grow) or one left stale by a client's callback is never
 // read beyond its end.
+void DrawEditedText(Widget *widget);
+void NoteTextShown();
+void Remember(Widget *widget, const TextArgs *args, const Theme *theme, const nSDL_Font *font,
+              SDL_Surface *screen, const SDL_Rect &clip);
+
 class Editor {
 public:
     // What a level ended with: give `result` back, go on editing, or leave
@@ -229,8 +316,9 @@ public:
 
 private:
     void Show() {
-        DrawingProcess(widget_);
+        DrawEditedText(widget_);
         padkit_Present(screen_);
+        NoteTextShown();
     }
 
     // Ends a level with `result`; `state` stays as it is.
@@ -364,6 +452,7 @@ private:
         args_->cursor += 1;
         args_->length += 1;
         text[args_->length] = '\0';
+        Edited(args_, at, 0, 1);
         if (Refused(EVENT_CHANGE)) return false;
         TextingProcess(widget_);
         return true;
@@ -386,8 +475,10 @@ private:
         // No double space and no space after a paragraph mark remains.
         const char *text = args_->text;
         const int at = args_->cursor;
+        int removed = 1;
         if (at != 0 && (text[at - 1] == ' ' || text[at - 1] == PADKIT_PARAGRAPH_MARK))
-            while (at < args_->length && text[at] == ' ') RemoveAt(at);
+            for (; at < args_->length && text[at] == ' '; ++removed) RemoveAt(at);
+        Edited(args_, at, removed, 0);
         if (Refused(EVENT_CHANGE)) return false;
         TextingProcess(widget_);
         return true;
@@ -635,21 +726,19 @@ void TextingProcess(Widget *widget) {
     }
     // Step 3: without the bar when the rows are estimated to hold the text
     // and really do.
-    DropRows(args);
     nSDL_Font *font = TextFont(widget, args);
     const int W = widget->rect.w;
     const long long capacity = static_cast<long long>(V) * (W / kPixelsPerChar + 1);
     if (capacity >= args->length) {
         args->scrollBar = 0;
-        args->body = getTextBody(font, W - kPlainMargin, args->text);
+        LayOut(args, font, W - kPlainMargin);
         if (args->body.count > V) {
-            DropRows(args);
             args->scrollBar = 1;
-            args->body = getTextBody(font, W - kBarMargin, args->text);
+            LayOut(args, font, W - kBarMargin);
         }
     } else {
         args->scrollBar = 1;
-        args->body = getTextBody(font, W - kBarMargin, args->text);
+        LayOut(args, font, W - kBarMargin);
     }
     // Steps 4 and 5.
     if (args->body.count == 0) {
@@ -662,12 +751,16 @@ void TextingProcess(Widget *widget) {
 }
 
 void DrawingProcess(Widget *widget) {
+    // What is drawn here is what the text shows from now on.
+    shown.widget = nullptr;
     TextArgs *args = ArgsOf(widget);
     Theme *theme = padkit_Theme(widget);
     if (!args || !theme) return;
     SDL_Surface *screen = padkit_Screen(widget);
     const SDL_Rect rect = widget->rect;
     const int X = rect.x, Y = rect.y, W = rect.w, H = rect.h;
+    SDL_Rect outside;
+    SDL_GetClipRect(screen, &outside);
     padkit::ClipScope clip(screen, rect);
     if (clip.empty()) return;
     const Uint32 idle = Or(theme->idleFillColor, theme->fillColor);
@@ -711,12 +804,159 @@ void DrawingProcess(Widget *widget) {
         DrawFillRectXY(screen, static_cast<int>(X + p + kTextX), Y + 3 + kRowPitch * args->cursorRow,
                        1, kCursorH, Or(theme->cursorColor, theme->lineColor));
     }
+    Remember(widget, args, theme, font, screen, outside);
 }
 
 void DrawText(Widget *widget) {
     TextingProcess(widget);
     DrawingProcess(widget);
 }
+
+}  // extern "C"
+
+namespace {
+
+bool SameRect(const SDL_Rect &a, const SDL_Rect &b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+// The fills and the cursor's place, as DrawingProcess makes them.
+Uint32 EditingFill(const Theme *theme) { return Or(theme->activeFillColor, theme->fillColor); }
+Uint32 CursorColour(const Theme *theme) { return Or(theme->cursorColor, theme->lineColor); }
+long long CursorX(const TextArgs *args, const nSDL_Font *font) {
+    const int row = args->firstRow + args->cursorRow;
+    const bool onRow = row >= 0 && row < args->body.count;
+    const char *chars = onRow ? args->body.rows[row].start : args->text;
+    const int available = onRow ? args->body.rows[row].length : static_cast<int>(strlen(args->text));
+    return padkit::PartWidth(font, chars, Clamp(args->cursorColumn, 0, available));
+}
+int BarTotal(const TextArgs *args) {
+    const int V = args->visibleRows;
+    return args->firstRow + V > args->body.count ? args->firstRow + V : args->body.count;
+}
+
+// Whether visible row i of the text shows what `row` recorded.
+bool ShowsAsBefore(const TextArgs *args, int i, const ShownRow &row) {
+    const int k = args->firstRow + i;
+    const bool present = k < args->body.count;
+    if (present != row.present) return false;
+    if (!present) return true;
+    const TextRow &now = args->body.rows[k];
+    return now.length == row.length && memcmp(now.start, row.chars, static_cast<size_t>(now.length)) == 0;
+}
+
+// Whether the editing drawing of the text can be made by drawing again
+// only some of its rows over the last one the editor showed: the same
+// widget, place, theme, font, screen and clip, the same view and scroll
+// bar, no flip since (no client code drew), every visible row short enough
+// to be recorded and inside the row's width.
+bool RowsSuffice(Widget *widget, const TextArgs *args, const Theme *theme, const nSDL_Font *font,
+                 SDL_Surface *screen) {
+    const Shown &last = shown;
+    if (last.widget != widget || args->state != 2 || !args->editable || !args->text[0] || !font ||
+        widget->callback || last.presents != padkit_PresentCount())
+        return false;
+    SDL_Rect clip;
+    SDL_GetClipRect(screen, &clip);
+    if (!SameRect(last.rect, widget->rect) || !SameRect(last.clip, clip) || last.theme != theme ||
+        last.font != font || last.screen != screen || last.fill != EditingFill(theme) ||
+        last.cursorColour != CursorColour(theme) || last.firstRow != args->firstRow ||
+        last.visibleRows != args->visibleRows || last.charSpacing != font->charSpacing ||
+        last.monospaced != font->monospaced ||
+        last.scrollBar != args->scrollBar || (args->scrollBar && last.total != BarTotal(args)))
+        return false;
+    const int V = args->visibleRows, W = widget->rect.w;
+    if (V > kShownRows) return false;
+    const int width = W - (args->scrollBar ? kBarMargin : kPlainMargin);
+    for (int i = 0; i < V && args->firstRow + i < args->body.count; ++i) {
+        const TextRow &row = args->body.rows[args->firstRow + i];
+        if (row.length > kShownChars || padkit::PartWidth(font, row.start, row.length) >= width) return false;
+    }
+    return true;
+}
+
+// Records what the text shows now (after a drawing in the editing state
+// under the clip `clip`).
+void Remember(Widget *widget, const TextArgs *args, const Theme *theme, const nSDL_Font *font,
+              SDL_Surface *screen, const SDL_Rect &clip) {
+    Shown &last = shown;
+    last.widget = nullptr;
+    const int V = args->visibleRows;
+    if (args->state != 2 || !font || V > kShownRows) return;
+    for (int i = 0; i < V; ++i) {
+        const int k = args->firstRow + i;
+        ShownRow &row = last.rows[i];
+        row.present = k < args->body.count;
+        row.length = row.present ? args->body.rows[k].length : 0;
+        if (row.length > kShownChars) return;
+        if (row.present) memcpy(row.chars, args->body.rows[k].start, static_cast<size_t>(row.length));
+    }
+    last.widget = widget;
+    last.rect = widget->rect;
+    last.clip = clip;
+    last.theme = theme;
+    last.font = font;
+    last.screen = screen;
+    last.fill = EditingFill(theme);
+    last.cursorColour = CursorColour(theme);
+    last.firstRow = args->firstRow;
+    last.total = BarTotal(args);
+    last.cursorRow = args->cursorRow;
+    last.cursorX = CursorX(args, font);
+    last.scrollBar = args->scrollBar;
+    last.visibleRows = V;
+    last.charSpacing = font->charSpacing;
+    last.monospaced = font->monospaced;
+}
+
+// Draws visible row i of an editing text again over its band, the cursor
+// too when it stands there: what DrawingProcess draws there, the fill, the
+// row and the cursor, and nothing else (the scroll bar lies to the right of
+// the band).
+void DrawRowBand(Widget *widget, const TextArgs *args, const Theme *theme, nSDL_Font *font, SDL_Surface *screen,
+                 int i) {
+    const int X = widget->rect.x, Y = widget->rect.y, W = widget->rect.w, H = widget->rect.h;
+    const int right = args->scrollBar ? X + W - 10 : X + W - 2;
+    int top = Y + 3 + kRowPitch * i, bottom = top + kRowPitch;
+    if (top < Y + 2) top = Y + 2;
+    if (bottom > Y + H - 2) bottom = Y + H - 2;
+    if (bottom <= top || right <= X + 2) return;
+    padkit::ClipScope clip(screen, padkit::MakeRect(X + 2, top, right - X - 2, bottom - top));
+    if (clip.empty()) return;
+    DrawFillRectXY(screen, X + 2, top, right - X - 2, bottom - top, EditingFill(theme));
+    const int k = args->firstRow + i;
+    if (k < args->body.count) DrawTextRow(screen, font, X + kTextX, Y + kTextY + kRowPitch * i, &args->body.rows[k]);
+    if (i == args->cursorRow)
+        DrawFillRectXY(screen, static_cast<int>(X + CursorX(args, font) + kTextX), Y + 3 + kRowPitch * i, 1,
+                       kCursorH, CursorColour(theme));
+}
+
+// The editor's drawing of its text: the rows that changed since it last
+// showed it when that suffices, else the whole drawing.
+void DrawEditedText(Widget *widget) {
+    TextArgs *args = ArgsOf(widget);
+    Theme *theme = args ? padkit_Theme(widget) : nullptr;
+    if (!args || !theme) return;
+    SDL_Surface *screen = padkit_Screen(widget);
+    nSDL_Font *font = TextFont(widget, args);
+    if (!screen || !RowsSuffice(widget, args, theme, font, screen)) {
+        DrawingProcess(widget);
+        return;
+    }
+    const long long cursorX = CursorX(args, font);
+    for (int i = 0; i < args->visibleRows; ++i) {
+        const bool cursorHere = i == args->cursorRow || i == shown.cursorRow;
+        const bool cursorMoved = args->cursorRow != shown.cursorRow || cursorX != shown.cursorX;
+        if (!ShowsAsBefore(args, i, shown.rows[i]) || (cursorHere && cursorMoved))
+            DrawRowBand(widget, args, theme, font, screen, i);
+    }
+    Remember(widget, args, theme, font, screen, shown.clip);
+}
+
+// Notes that the editor showed its text: no flip came since.
+void NoteTextShown() { shown.presents = padkit_PresentCount(); }
+
+}  // namespace
+
+extern "C" {
 
 int ActivateText(Widget *widget) {
     TextArgs *args = ArgsOf(widget);

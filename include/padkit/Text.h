@@ -95,14 +95,20 @@ int wText_SetMaxChars(Widget *widget, int max);
  * it was scrolled to (cut to the rows there are): its cursor goes to that
  * row's start when the cursor's row is out of view.
  * A read-only text that is empty or fits its rows stops taking the focus
- * (dynamism 0). Without a font (no theme yet) the text has no rows. */
+ * (dynamism 0). Without a font (no theme yet) the text has no rows. After a
+ * character typed or erased by the editor, the rows are made from those of
+ * the layout before, from the edited row until they fall back into step
+ * with them; they are the rows a layout of the whole text gives. */
 void TextingProcess(Widget *widget);
 /* The drawing of the current layout: the fill of the state (idle: the whole
  * rectangle; focused and editing: inside a 2-pixel margin), the scroll bar
  * (veiled at half alpha while not editing), the idle frame, the visible rows
  * from (X + 3, Y + 4) 10 pixels apart or, for an empty text, the hint in the
  * theme's hintFont, and in editing the 1 x 9 cursor. Drawn inside the
- * widget's rectangle. Nothing without a theme. */
+ * widget's rectangle. Nothing without a theme. (The editor shows a press by
+ * drawing again only the rows that changed and the cursor's, when the text
+ * has no callback and nothing else was drawn or flipped since it last
+ * showed it: the screen is the same as this drawing gives.) */
 void DrawingProcess(Widget *widget);
 
 /* Slots: draw is the layout step and then the drawing; close frees the

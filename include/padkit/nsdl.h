@@ -36,7 +36,8 @@ extern "C" {
  * nSDL_FreeFont does, is always right. The glyphs of a built-in face are
  * 8 x 8 views into one surface of the font (they read, lock and blit as any
  * surface); SDL_FreeSurface of a view does nothing, and nSDL_FreeFont frees
- * the views with their font. */
+ * the views with their font. The fonts of the default theme share views the
+ * program made once (theme.h); nSDL_FreeFont frees their records alone. */
 typedef struct nSDL_Font {
     SDL_Surface *glyphs[256];
     Uint8 glyphWidths[256];

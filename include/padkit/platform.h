@@ -81,6 +81,20 @@ void wait_no_key_pressed(void);
  * fails. */
 void wPlatform_ReleaseWait(int inside);
 
+/* The keypad's clock, for wPlatform_RepeatPass: the raw reads made so far,
+ * the ticks the waits skipped included, on the desktop's scripted keypad; 0
+ * elsewhere. */
+unsigned long wPlatform_KeypadClock(void);
+/* Called by a key loop at the end of a pass that only read keys, acted on
+ * none and whose reads and answers depend on the keys held alone, with the
+ * clock read at the pass's start. Scripted, when every read of that pass
+ * fell inside one stretch of the script, the passes that stretch still holds
+ * whole would read the very same answers: the clock moves on by them at
+ * once, as if the loop had made them, so that the loop sees the same ticks
+ * and the same keys from then on. Nothing happens on the handheld and on the
+ * desktop keyboard. Never fails. */
+void wPlatform_RepeatPass(unsigned long start);
+
 #ifdef __cplusplus
 }
 #endif

@@ -1,6 +1,7 @@
 /* The text engine: a text laid out in rows for a pixel width and a font, and
  * the drawing of a range of those rows. The multi-line text widget lays its
- * text out again after every change. */
+ * text out again after every change (after its editor's edits, from the rows
+ * it had). */
 #ifndef PADKIT_TEXTBODY_H
 #define PADKIT_TEXTBODY_H
 

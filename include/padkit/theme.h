@@ -66,11 +66,22 @@ typedef struct Theme {
  * embedded images and keyed on pure red, backgrounds as plain blocks. The
  * record is a plain block too; close it with wCloseTheme. Null without a
  * video mode, or when memory runs out for the record or any background, font
- * or picture; nothing that was made for it is then kept. */
+ * or picture; nothing that was made for it is then kept.
+ *
+ * The glyph cells and the pictures are made once per program, at the first
+ * theme that needs them, and shared read-only by every default theme; the
+ * program releases them at exit. Each theme's record, backgrounds and font
+ * records are its own: a client may change its fields, its fonts' glyph
+ * pointers, widths and spacing, and replace or free (SDL_FreeSurface) its
+ * pictures, and no other theme changes. Each picture field holds a
+ * reference of its own to the shared surface (SDL's refcount), which
+ * SDL_FreeSurface gives back. What must not be done is to change the pixels,
+ * colour key or alpha of a shared glyph or picture: every theme would show
+ * it. */
 Theme *wDefaultTheme(void);
 
 /* A lighter theme for the ready-made message and question dialogs: a new
- * zero-filled record in which only what a dialog with buttons and a read-only
+ * zero-filled record (its fonts share their glyphs as the default theme's do) in which only what a dialog with buttons and a read-only
  * text draws is set, each as in the default theme: background, fillColor,
  * boundsColor, boundsInnerColor, lineColor, symbolFontId, font, the button
  * backgrounds and fonts, activeFillColor, idleFillColor, cursorColor,
@@ -84,7 +95,8 @@ Theme *FastTheme(void);
 void SetColorKey(SDL_Surface *surface);
 
 /* Releases the six backgrounds (free), every font (nSDL_FreeFont) and every
- * picture (SDL_FreeSurface) of the theme, then the record itself (free): a
+ * picture (SDL_FreeSurface: a shared picture only loses the theme's
+ * reference) of the theme, then the record itself (free): a
  * closed theme cannot be used again, and a client theme must be a malloc'd
  * block. Null fields are skipped, so a partly filled theme can be closed;
  * null is ignored. */

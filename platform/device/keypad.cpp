@@ -19,6 +19,11 @@ void wPlatform_PrepareScreen(struct SDL_Surface *screen) { (void)screen; }
 // The handheld's release waits are plain reads of the keypad: nothing to mark.
 void wPlatform_ReleaseWait(int inside) { (void)inside; }
 
+// The handheld's keypad is read in real time: every pass is made.
+unsigned long wPlatform_KeypadClock(void) { return 0; }
+
+void wPlatform_RepeatPass(unsigned long start) { (void)start; }
+
 int wPlatform_TouchpadPressed(int code) {
     const tpad_arrow_t arrow = RuntimeArrow(code);
     if (arrow == TPAD_ARROW_NONE || !_is_touchpad()) return 0;

@@ -65,6 +65,9 @@ int ZoneFor(const KeySet &held);
 // The hardware chosen for the run (the key script's or PADKIT_HW's).
 bool HardwareColour();
 bool HardwareTouchpad();
+// Counts the changes of the hardware chosen, so that what depends on it can
+// tell it is still the same without asking.
+extern unsigned hardwareChanges;
 
 // The desktop keyboard of a real SDL window.
 // True while a video mode is set on a driver other than "dummy".
@@ -98,6 +101,9 @@ char *RecordedScript();
 
 // The scripted keypad: each call is one raw read (one tick).
 KeySet ScriptRead();
+// When the script drives the keypad (ScriptDrives), one raw read into
+// `keys` and true; else false, and nothing read.
+bool ScriptReadIfDriving(KeySet *keys);
 void ScriptWaitKey();
 void ScriptWaitNoKey();
 // Marks the reads that follow as made only to see keys up (true) or as
@@ -108,6 +114,8 @@ void ScriptReleaseWait(bool inside);
 // and the same BMP file where it can be written. False when there is no
 // screen or it cannot be kept.
 bool SaveShot(const char *name);
+// wPlatform_RepeatPass on the scripted keypad.
+void ScriptRepeatPass(unsigned long start);
 // True when the keypad is driven by a script: one was given, or no live
 // keyboard is open.
 bool ScriptDrives();

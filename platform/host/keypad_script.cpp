@@ -44,7 +44,10 @@ struct Stretch {
     KeySet keys;
     unsigned long length = 0;
     char *shot = nullptr;
+    unsigned long serial = 0;  // told apart from every other stretch queued
 };
+
+unsigned long lastSerial = 0;
 
 // Stretches in order, consumed from the front. Plain C memory, so that the
 // library needs no C++ runtime: C programs link it with the C compiler.
@@ -74,7 +77,8 @@ bool Push(Queue *q, const Stretch &s) {
             q->capacity = grown;
         }
     }
-    q->items[q->first + q->count++] = s;
+    q->items[q->first + q->count] = s;
+    q->items[q->first + q->count++].serial = ++lastSerial;
     return true;
 }
 
@@ -104,6 +108,10 @@ struct ScriptState {
     bool releaseWait = false;       // inside a wPlatform_ReleaseWait
     Queue queue;
     KeySet heldAtEnd;        // keys held by +name at the end of the queue
+    // The stretch the reads came from since tick runFrom (0: the last read
+    // came from none).
+    unsigned long runSerial = 0;
+    unsigned long runFrom = 0;
 };
 
 ScriptState state;
@@ -313,6 +321,7 @@ bool ParseHardware(const char *text, bool *colour, bool *touchpad) {
 
 void ReadEnvironment() {
     state.ready = true;
+    ++hardwareChanges;
     const char *hw = getenv("PADKIT_HW");
     if (hw && *hw && !ParseHardware(hw, &state.colour, &state.touchpad)) {
         fprintf(stderr,
@@ -434,6 +443,7 @@ void TapEsc() {
 // A read with nothing queued: nothing is held. A long idle stretch past the
 // end means the program waits for keys the script does not have.
 void ReadNothing() {
+    state.runSerial = 0;
     ++state.ticks;
     ++state.idle;
     if (state.idle <= kIdleLimit) return;
@@ -450,6 +460,7 @@ void ReadNothing() {
 // the program is not waiting for a key, so it neither exhausts the script nor
 // starts an Esc tap. Only an endless loop of them stops the program.
 void ReadReleased() {
+    state.runSerial = 0;
     ++state.ticks;
     if (++state.releaseIdle > kReleaseLimit) Stop();
 }
@@ -463,6 +474,8 @@ void WantMore() {
 }
 
 }  // namespace
+
+unsigned hardwareChanges = 0;
 
 bool HardwareColour() {
     EnsureReady();
@@ -500,9 +513,27 @@ void ScriptShowing(SDL_Surface *screen) {
 
 void ScriptReleaseWait(bool inside) { state.releaseWait = inside; }
 
+bool ScriptReadIfDriving(KeySet *keys) {
+    // The common case first: a script given, a stretch of time queued and
+    // read before, read one more tick.
+    if (state.ready && state.given && !Empty(state.queue)) {
+        Stretch &front = Front(state.queue);
+        if (!front.shot && front.serial == state.runSerial && front.length > 1) {
+            ++state.ticks;
+            state.releaseIdle = 0;
+            --front.length;
+            *keys = front.keys;
+            return true;
+        }
+    }
+    if (!ScriptDrives()) return false;
+    *keys = ScriptRead();
+    return true;
+}
+
 KeySet ScriptRead() {
     EnsureReady();
-    TakeShots();
+    if (!Empty(state.queue) && Front(state.queue).shot) TakeShots();
     if (Empty(state.queue) && state.releaseWait) {
         ReadReleased();
         return KeySet();
@@ -514,10 +545,27 @@ KeySet ScriptRead() {
     }
     Stretch &front = Front(state.queue);
     KeySet keys = front.keys;
+    if (front.serial != state.runSerial) {
+        state.runSerial = front.serial;
+        state.runFrom = state.ticks;
+    }
     ++state.ticks;
     state.releaseIdle = 0;
     if (--front.length == 0) free(PopFront());
     return keys;
+}
+
+void ScriptRepeatPass(unsigned long start) {
+    if (Empty(state.queue) || state.ticks <= start) return;
+    Stretch &front = Front(state.queue);
+    // Every read since `start` came from the front, which holds the same
+    // keys for `length` more reads.
+    if (front.serial != state.runSerial || state.runFrom > start) return;
+    const unsigned long pass = state.ticks - start;
+    const unsigned long skipped = front.length / pass * pass;
+    state.ticks += skipped;
+    front.length -= skipped;
+    if (front.length == 0) free(PopFront());
 }
 
 void ScriptWaitKey() {
@@ -563,6 +611,7 @@ void wKeys_SetHardware(int colour, int touchpad) {
     EnsureReady();
     state.colour = colour != 0;
     state.touchpad = touchpad != 0;
+    ++hardwareChanges;
 }
 
 int wKeys_Script(const char *script) {

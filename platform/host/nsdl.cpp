@@ -12,6 +12,7 @@
 #include "core/grey_blit.h"
 #include "padkit/platform.h"
 #include "platform/glyph_format.h"
+#include "platform/shared_fonts.h"
 #include "platform/host/faces.h"
 
 namespace {
@@ -98,13 +99,20 @@ struct GlyphViews {
     SDL_Surface view[256];
     SDL_PixelFormat format[256];
     SDL_Surface *atlas;
-    const nSDL_Font *owner;
-    GlyphViews *next;             // the next font's block, in liveViews
+    const nSDL_Font *owner;       // null for shared views
+    GlyphViews *next;             // the next block, in liveViews or sharedViews
+    // What shared views were made of, for padkit_LoadSharedFont to find them.
+    const padkit_faces::Cells *cells;
+    Uint8 r, g, b;
+    GlyphFormat made;
+    nSDL_Font record;  // what a new font over these views holds
     alignas(16) Uint8 pixels[1];  // the atlas's pixels, kAtlasHeight rows
 };
 
 // The blocks of the built-in fonts not yet freed, latest first.
 GlyphViews *liveViews = nullptr;
+// The shared blocks (padkit_LoadSharedFont), freed at exit.
+GlyphViews *sharedViews = nullptr;
 
 bool IsView(const SDL_Surface *glyph) { return glyph && (glyph->unused1 & kViewMarkMask) == kViewMark; }
 
@@ -135,9 +143,9 @@ void InkCells(SDL_Surface *atlas, const padkit_faces::Cells &cells, Uint32 ink, 
 
 // The font's views and the atlas over their pixels, inked in (r, g, b) and
 // keyed with a value that differs from the ink; null when memory runs out
-// (nothing kept).
+// (nothing kept). The block is the caller's to chain.
 GlyphViews *NewViews(const GlyphFormat &format, const padkit_faces::Cells &cells, Uint8 r, Uint8 g,
-                     Uint8 b, const nSDL_Font *font) {
+                     Uint8 b) {
     // Rows of whole 32-bit words, as SDL makes them.
     const int pitch = (kCell * ((format.bits + 7) / 8) + 3) & ~3;
     GlyphViews *views = static_cast<GlyphViews *>(
@@ -170,9 +178,16 @@ GlyphViews *NewViews(const GlyphFormat &format, const padkit_faces::Cells &cells
     }
     SDL_SetColorKey(atlas, SDL_SRCCOLORKEY, key);
     views->atlas = atlas;
-    views->owner = font;
-    views->next = liveViews;
-    liveViews = views;
+    views->owner = nullptr;
+    views->next = nullptr;
+    views->cells = &cells;
+    views->r = r;
+    views->g = g;
+    views->b = b;
+    views->made = format;
+    views->record = nSDL_Font();
+    for (int code = 0; code < 256; ++code) views->record.glyphs[code] = &views->view[code];
+    memcpy(views->record.glyphWidths, FaceWidths(&cells), sizeof views->record.glyphWidths);
     for (int code = 0; code < 256; ++code) {
         SDL_Surface &v = views->view[code];
         v = SDL_Surface();
@@ -391,6 +406,49 @@ int DrawText(SDL_Surface *surface, const nSDL_Font *font, int x, int y, const ch
     return 0;
 }
 
+// Frees a block of views with its atlas.
+void FreeViews(GlyphViews *views) {
+    // A view SDL encoded for run-length blits keeps the encoding in the
+    // blit map it shares with the atlas, which SDL frees only when undoing
+    // that view's encoding.
+    for (SDL_Surface &view : views->view)
+        if (view.flags & SDL_RLEACCEL) SDL_SetColorKey(&view, 0, 0);
+    SDL_FreeSurface(views->atlas);
+    free(views);
+}
+
+// A new record over `views`; null when memory runs out.
+nSDL_Font *FontOver(const GlyphViews *views) {
+    nSDL_Font *font = static_cast<nSDL_Font *>(padkit_malloc(sizeof(nSDL_Font)));
+    if (font) memcpy(font, &views->record, sizeof *font);
+    return font;
+}
+
+// The shared views of a face, colour and format, made at the first call;
+// null when memory runs out.
+GlyphViews *SharedViews(const padkit_faces::Cells *cells, Uint8 r, Uint8 g, Uint8 b, const GlyphFormat &format) {
+    for (GlyphViews *views = sharedViews; views; views = views->next) {
+        const GlyphFormat &made = views->made;
+        if (views->cells == cells && views->r == r && views->g == g && views->b == b &&
+            made.bits == format.bits && made.rmask == format.rmask && made.gmask == format.gmask &&
+            made.bmask == format.bmask) {
+            // SDL keeps the blit it chose last in the map, found by the
+            // target's address: a screen made since may stand where an
+            // older one of another format stood. Setting the key again
+            // makes SDL choose anew.
+            SDL_SetColorKey(views->atlas, SDL_SRCCOLORKEY, views->atlas->format->colorkey);
+            return views;
+        }
+    }
+    GlyphViews *views = NewViews(format, *cells, r, g, b);
+    if (!views) return nullptr;
+    static bool released = false;
+    if (!released) released = atexit(padkit_ReleaseSharedFonts) == 0;
+    views->next = sharedViews;
+    sharedViews = views;
+    return views;
+}
+
 int ClampToInt(long long value) {
     if (value < 0) return 0;
     return value > INT_MAX ? INT_MAX : static_cast<int>(value);
@@ -403,19 +461,34 @@ extern "C" {
 nSDL_Font *nSDL_LoadFont(int id, Uint8 r, Uint8 g, Uint8 b) {
     const padkit_faces::Cells *cells = FaceCells(id);
     if (!cells) return nullptr;
-    nSDL_Font *font = static_cast<nSDL_Font *>(padkit_calloc(1, sizeof(nSDL_Font)));
-    if (!font) return nullptr;
-    GlyphViews *views = NewViews(GlyphFormatNow(), *cells, r, g, b, font);
-    if (!views) {
-        free(font);
+    GlyphViews *views = NewViews(GlyphFormatNow(), *cells, r, g, b);
+    if (!views) return nullptr;
+    nSDL_Font *font = FontOver(views);
+    if (!font) {
+        FreeViews(views);
         return nullptr;
     }
-    for (int code = 0; code < 256; ++code) font->glyphs[code] = &views->view[code];
-    memcpy(font->glyphWidths, FaceWidths(cells), sizeof font->glyphWidths);
-    font->charSpacing = 0;
-    font->lineSpacing = 0;
-    font->monospaced = 0;
+    views->owner = font;
+    views->next = liveViews;
+    liveViews = views;
     return font;
+}
+
+nSDL_Font *padkit_LoadSharedFont(int id, Uint8 r, Uint8 g, Uint8 b) {
+    const padkit_faces::Cells *cells = FaceCells(id);
+    const GlyphFormat format = GlyphFormatNow();
+    // A palette's colours may change under the glyphs: those are the font's own.
+    if (!cells || format.palette) return nSDL_LoadFont(id, r, g, b);
+    GlyphViews *views = SharedViews(cells, r, g, b, format);
+    return views ? FontOver(views) : nullptr;
+}
+
+void padkit_ReleaseSharedFonts(void) {
+    while (sharedViews) {
+        GlyphViews *views = sharedViews;
+        sharedViews = views->next;
+        FreeViews(views);
+    }
 }
 
 void nSDL_FreeFont(nSDL_Font *font) {
@@ -423,15 +496,7 @@ void nSDL_FreeFont(nSDL_Font *font) {
     for (SDL_Surface *glyph : font->glyphs)
         if (!IsView(glyph)) SDL_FreeSurface(glyph);
     GlyphViews *own = UnchainViews(font);
-    if (own) {
-        // A view SDL encoded for run-length blits keeps the encoding in the
-        // blit map it shares with the atlas, which SDL frees only when
-        // undoing that view's encoding.
-        for (SDL_Surface &view : own->view)
-            if (view.flags & SDL_RLEACCEL) SDL_SetColorKey(&view, 0, 0);
-        SDL_FreeSurface(own->atlas);
-        free(own);
-    }
+    if (own) FreeViews(own);
     free(font);
 }
 
@@ -461,19 +526,23 @@ int nSDL_DrawString(SDL_Surface *surface, nSDL_Font *font, int x, int y, const c
 
 int nSDL_GetStringWidth(nSDL_Font *font, const char *s) {
     if (!font || !s) return 0;
-    long long widest = 0, line = 0;
-    int count = 0;
-    for (const unsigned char *c = reinterpret_cast<const unsigned char *>(s);; ++c) {
-        if (*c == '\n' || *c == '\0') {
-            if (count > 0 && line - font->charSpacing > widest) widest = line - font->charSpacing;
-            if (*c == '\0') break;
-            line = 0;
-            count = 0;
-            continue;
-        }
-        line += static_cast<long long>(font->charSpacing) +
-                (font->monospaced ? kCell : font->glyphWidths[*c]);
-        ++count;
+    // Per line: the glyphs' widths and count, the spacing added at its end
+    // (count - 1 times), in 64 bits so that no spacing overflows.
+    const Uint8 *widths = font->glyphWidths;
+    const bool monospaced = font->monospaced != 0;
+    const long long spacing = font->charSpacing;
+    long long widest = 0;
+    const unsigned char *c = reinterpret_cast<const unsigned char *>(s);
+    for (;;) {
+        const unsigned char *start = c;
+        unsigned long glyphs = 0;
+        for (unsigned ch = *c; ch != '\n' && ch != '\0'; ch = *++c) glyphs += widths[ch];
+        const long long count = c - start;
+        if (monospaced) glyphs = static_cast<unsigned long>(kCell) * static_cast<unsigned long>(count);
+        const long long line = static_cast<long long>(glyphs) + (count - 1) * spacing;
+        if (count > 0 && line > widest) widest = line;
+        if (*c == '\0') break;
+        ++c;
     }
     return ClampToInt(widest);
 }
