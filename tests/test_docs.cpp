@@ -313,6 +313,19 @@ std::vector<Link> Links(const std::string &text) {
     return links;
 }
 
+TEST(Documents, TheGuideAndTheReadmeLinkEveryKindPage) {
+    const std::vector<Link> guide = Links(ReadFile(kSource + "/docs/guide.md"));
+    const std::vector<Link> readme = Links(ReadFile(kSource + "/README.md"));
+    for (const std::string &page : FilesIn(kSource + "/docs/kinds", ".md")) {
+        const std::string name = page.substr(page.rfind('/') + 1);
+        bool inGuide = false, inReadme = false;
+        for (const Link &link : guide) inGuide = inGuide || link.target == "kinds/" + name;
+        for (const Link &link : readme) inReadme = inReadme || link.target == "docs/kinds/" + name;
+        EXPECT_TRUE(inGuide) << "docs/guide.md does not link " << name;
+        EXPECT_TRUE(inReadme) << "README.md does not link " << name;
+    }
+}
+
 // The pictures the documents may show besides the gallery's: each is made by
 // a script (scripts/screenshots.sh, scripts/gallery.sh).
 const char *const kScriptPictures[] = {"docs/demo.png", "docs/gallery.png", "docs/hello.png"};
