@@ -239,6 +239,25 @@ const ExampleRun kExampleRuns[] = {
     {"panel", false, "4 1 shot: 5 enter", "bar 4\nbar 1\nbar 5\nresult 1\n"},
     {"dialogs", true, "click esc down down enter enter shot: enter",
      "question 0\npopup Blue\nopen 1 \"FOLDER/notes\"\n"},
+    // Single rows of the key tables: Enter neither clicks nor ticks; Esc
+    // leaves an inner mode without cancelling the screen, and cancels from
+    // a field or a dialog; a lone map shows its cursor at once and Enter
+    // ends it; Enter does not end a window; a plain Scratchpad press shows
+    // the next tab, wrapping.
+    {"button", false, "shot: enter", "result 1\n"},
+    {"check", false, "shot: enter", "result 1\n"},
+    {"progressbar", false, "click shot: esc esc", "action\nresult 0\n"},
+    {"pixmap", false, "shot: esc", "scroll mode\nresult 0\n"},
+    {"map", false, "click shot: enter", "element 0 selected 1\nresult 1\n"},
+    {"list", false, "click shot: esc enter", "result 1\n"},
+    {"boxlist", true, "click shot: esc enter", "result 1\n"},
+    {"boxlist", true, "shot: click enter", "chose /Sea\nresult 1\n"},
+    {"request", false, "a shot: esc", "text \"A\"\nresult 0\n"},
+    {"text", false, "click shot: esc enter", "action\nresult 1\n"},
+    {"tablayout", false, "scratchpad scratchpad shot: click enter", "Sound: Music 1\nresult 1\n"},
+    {"window", false, "enter click shot: esc", "clicked Shopping\nresult 0\n"},
+    {"dialog", false, "shot: esc", "result 0\n"},
+    {"panel", false, "shot: esc", "result 0\n"},
 };
 
 TEST(KindExamples, EachPrintsWhatItsPageSaysAndTakesItsPicture) {
