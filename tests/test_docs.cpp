@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -262,13 +263,17 @@ const ExampleRun kExampleRuns[] = {
 
 TEST(KindExamples, EachPrintsWhatItsPageSaysAndTakesItsPicture) {
     mkdir((kBinary + "/doc-shots").c_str(), 0755);   // kept from earlier runs
+    std::map<std::string, int> runs;
     for (const ExampleRun &example : kExampleRuns) {
         SCOPED_TRACE(example.name);
+        // NAME.bmp for the run its page shows, NAME-2.bmp... for the others.
+        const int runNumber = ++runs[example.name];
+        const std::string suffix = runNumber == 1 ? "" : "-" + std::to_string(runNumber);
         TempFolder folder("padkit-example");
         Touch(folder / "picture.bmp");
         MakeFolder(folder / "notes");
         Touch(folder / "notes/a.txt");
-        const std::string shot = kBinary + "/doc-shots/" + example.name + ".bmp";
+        const std::string shot = kBinary + "/doc-shots/" + example.name + suffix + ".bmp";
         remove(shot.c_str());
         std::vector<std::string> argv = {kBinary + "/doc_" + example.name};
         if (example.folder) argv.push_back(folder.root());
