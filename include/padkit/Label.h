@@ -33,6 +33,7 @@ Widget *wLabel(const char *text, int alignment);
 void wLabel_SetText(Widget *label, const char *text);
 /* Sets the font; a null font is ignored. The replaced font is not released. */
 void wLabel_SetFont(Widget *label, nSDL_Font *font);
+/* Sets the alignment (4 x vertical + horizontal, as for wExLabel). */
 void wLabel_SetAlignment(Widget *label, int alignment);
 /* The label's own text (still owned by the label), or null for a null widget
  * or another kind. None of the setters redraws. */

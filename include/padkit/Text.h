@@ -132,6 +132,8 @@ void DrawText(Widget *widget);
  * or the first callback answer other than 1, state left as it was; 0 for a
  * null widget or another kind. */
 int ActivateText(Widget *widget);
+/* Close slot: frees the buffer and the rows and hands the font to the
+ * construct unless freedArgs has bit 1. */
 void CloseText(Widget *widget);
 
 #ifdef __cplusplus

@@ -9,17 +9,22 @@
 extern "C" {
 #endif
 
+/* Esc, the key that cancels a screen, and Enter, the key that confirms it. */
 int K_ESC(void);
 int K_ENTER(void);
 /* The Return (new line) key. */
 int K_PARAGRAPH(void);
+/* The Menu key (a window opens its menu with it). */
 int K_MENU(void);
 /* Always 0 on the grey-scale hardware (hwtype() 0), without reading. */
 int K_TAB(void);
+/* The Ctrl and Shift modifiers of the typed characters (textinput.h). */
 int K_CTRL(void);
 int K_SHIFT(void);
 /* The same key as K_SHIFT. */
 int K_CAPS(void);
+/* Del (erases in the editors, closes a closable tab), Var (a tab layout's
+ * chooser, as Scratchpad), Home and Doc. */
 int K_DEL(void);
 int K_VAR(void);
 int K_HOME(void);
