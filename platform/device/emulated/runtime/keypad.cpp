@@ -10,8 +10,10 @@
 #include <stdio.h>
 #include <stdlib.h>
 
+#include <SDL/SDL.h>
 #include <os.h>
 
+#include "padkit/platform.h"
 #include "platform/device/emulated/runtime/linux.h"
 #include "platform/host/keypad_internal.h"
 
@@ -158,3 +160,9 @@ void wait_key_pressed(void) { ScriptWaitKey(); }
 void wait_no_key_pressed(void) { ScriptWaitNoKey(); }
 
 }  // extern "C"
+
+// A script's shot is a BMP file of the toolkit's screen, as on the desktop.
+bool padkit::host::SaveShot(const char *file) {
+    SDL_Surface *screen = wPlatform_Screen();
+    return screen && SDL_SaveBMP(screen, file) == 0;
+}
