@@ -126,20 +126,22 @@ TEST(Documents, TheScriptedExampleSwitchesTheSecondButtonOnAndConfirms) {
 }
 
 // The answers of docs/howto.md, each run with the keys its text gives.
+struct HowToRun {
+    const char *program;
+    const char *keys;
+    const char *printed;
+    int status;
+};
+const HowToRun kHowToRuns[] = {
+    {"window_menu", "menu down click menu down down click", "chose Save\nchose Quit\nresult 0\n", 0},
+    {"map_cursor", "right click right click esc", "clicked element 1\nclicked element 2\n", 0},
+    {"text_append", "comma space b r e a d enter", "Milk, eggs, bread\n", 0},
+    {"table_titles", "down down down enter", "", 0},
+};
+
 TEST(Documents, TheHowToExamplesDoWhatTheirAnswersSay) {
-    const struct {
-        const char *program;
-        const char *keys;
-        const char *printed;
-        int status;
-    } cases[] = {
-        {"window_menu", "menu down click menu down down click", "chose Save\nchose Quit\nresult 0\n", 0},
-        {"map_cursor", "right click right click esc", "clicked element 1\nclicked element 2\n", 0},
-        {"text_append", "comma space b r e a d enter", "Milk, eggs, bread\n", 0},
-        {"table_titles", "down down down enter", "", 0},
-    };
     const std::string howto = ReadFile(kSource + "/docs/howto.md");
-    for (const auto &c : cases) {
+    for (const HowToRun &c : kHowToRuns) {
         SCOPED_TRACE(c.program);
         EXPECT_NE(howto.find(std::string("`") + c.keys + "`"), std::string::npos) << "the keys are not in the text";
         ChildRun run = RunChild({kBinary + "/doc_" + c.program}, Headless(c.keys));
@@ -341,6 +343,7 @@ TEST(KindExamples, EveryExampleIsRunAndEveryKindPageShowsItsOwn) {
         if (name == "hello" || name == "scripted") continue;  // run by the tests above
         bool run = false;
         for (const ExampleRun &example : kExampleRuns) run = run || name == example.name;
+        for (const HowToRun &howTo : kHowToRuns) run = run || name == howTo.program;
         EXPECT_TRUE(run) << file << " is run by no test";
     }
     for (const ExampleRun &example : kExampleRuns) {
@@ -395,8 +398,9 @@ TEST(Documents, TheGuideAndTheReadmeLinkEveryKindPage) {
 }
 
 // The pictures the documents may show besides the gallery's: each is made by
-// a script (scripts/screenshots.sh, scripts/gallery.sh).
-const char *const kScriptPictures[] = {"docs/demo.png", "docs/gallery.png", "docs/hello.png"};
+// a script (scripts/screenshots.sh, scripts/gallery.sh; docs/web.png is the
+// page the browser tests of tests/web/ take a picture of).
+const char *const kScriptPictures[] = {"docs/demo.png", "docs/gallery.png", "docs/hello.png", "docs/web.png"};
 
 TEST(Documents, EveryRelativeLinkPointsAtAFileAndEveryPictureIsMadeByTheGalleryOrAScript) {
     int checked = 0;

@@ -1,6 +1,7 @@
 // The kinds' own key loops under the scripted keypad: what they see of each
 // key and at which tick, kept as it was when every pass of their polling
-// was made one read at a time.
+// was made one read at a time. The last tick of each run is the close's:
+// its wait for Enter, Up, Down, Esc and Click to be up reads each once.
 #include <string>
 #include <vector>
 
@@ -68,7 +69,7 @@ TEST_F(KeyLoopTest, TheKindsSeeEveryKeyAtTheTickTheyAlwaysDid) {
           {5, 21134},
           {1, 21136},
           {5, 27139}},
-         29121},
+         29123},
         {"toggle button",
          ToggleScreen,
          SCREEN_UP "click@7 b@40 click@2500 +shift ~700 -shift enter",
@@ -78,19 +79,19 @@ TEST_F(KeyLoopTest, TheKindsSeeEveryKeyAtTheTickTheyAlwaysDid) {
           {4, 10929}, {4, 10929}, {4, 10968}, {4, 10968}, {4, 11007}, {4, 11007}, {4, 11046}, {4, 11046},
           {4, 11085}, {4, 11085}, {4, 11124}, {4, 11124}, {4, 11163}, {4, 11163}, {4, 11202}, {4, 11202},
           {4, 11241}, {4, 11241}, {4, 11280}, {4, 11280}, {5, 13352}},
-         15304},
+         15306},
         {"push button",
          PushScreen,
          SCREEN_UP "click@30 ~10 click c@3 enter",
          {{1, 0}, {1, 13}, {3, 2081}, {3, 6091}, {4, 8110}, {4, 8110}, {5, 10125}},
-         12100},
+         12102},
         {"tab layout",
          TabScreen,
          SCREEN_UP "scratchpad@5 ~100 +scratchpad right@5 ~50 right@300 left@2 -scratchpad var@8 "
                    "+var del@4 -var click enter",
          {{1, 0}, {1, 13}, {5, 4189}, {1, 10535}, {3, 18536}, {5, 22557}},
-         24531},
-        {"dialog with nothing to focus", DialogScreen, SCREEN_UP "a@30 ~500 b@7 enter", {{1, 0}, {5, 8589}}, 8596},
+         24533},
+        {"dialog with nothing to focus", DialogScreen, SCREEN_UP "a@30 ~500 b@7 enter", {{1, 0}, {5, 8589}}, 8598},
     };
     for (const LoopCase &c : cases) {
         trace.clear();
