@@ -65,9 +65,9 @@ void DrawButton(Widget *button);
  * redraws and fires event 3 (a result other than 1 ends the activation with
  * it); a push button is drawn pressed while the click key is held and fires
  * event 3 once after the release, then is drawn released. Enter, Esc and the
- * focus keys (Up, Down, Left, Right, Menu, Tab, Doc, Scratchpad) end its turn
- * (result 1, read again by the generic loop); other keys fire event 4 on each
- * pass while they are down. */
+ * focus keys (Up, Down, Left, Right, Menu, Tab, Scratchpad) end its turn
+ * (result 1, read again by the generic loop); other keys, Doc among them,
+ * fire event 4 on each pass while they are down. */
 int ActivateButton(Widget *button);
 /* Close slot: registers the two backgrounds with their images (unless bit 8)
  * and the two fonts (unless bit 1) with the construct. The text is the
