@@ -44,13 +44,19 @@ SavedArea::~SavedArea() {
     if (copy_) SDL_FreeSurface(copy_);
 }
 
-void SavedArea::Restore() {
+void SavedArea::Restore() { RestorePart(rect_); }
+
+void SavedArea::RestorePart(const SDL_Rect &part) {
     if (!copy_) return;
+    SDL_Rect cut;
+    IntersectRects(&cut, &part, &rect_);
+    if (cut.w == 0 || cut.h == 0) return;
     SDL_Rect clip;
     SDL_GetClipRect(screen_, &clip);
     SDL_SetClipRect(screen_, nullptr);
-    SDL_Rect to = rect_;
-    SDL_BlitSurface(copy_, nullptr, screen_, &to);
+    SDL_Rect from = MakeRect(cut.x - rect_.x, cut.y - rect_.y, cut.w, cut.h);
+    SDL_Rect to = cut;
+    SDL_BlitSurface(copy_, &from, screen_, &to);
     SDL_SetClipRect(screen_, &clip);
 }
 

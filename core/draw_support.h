@@ -66,6 +66,11 @@ public:
     void Take();
     // Puts the pixels back where they were taken, whatever the clip.
     void Restore();
+    // Puts back only those under `part` (screen coordinates; what lies
+    // outside the saved rectangle is left alone), whatever the clip. Where
+    // nothing was drawn over the rest since the copy was taken, this leaves
+    // the screen as Restore does.
+    void RestorePart(const SDL_Rect &part);
     // Puts the pixels at (x, y) instead, within the clip in force.
     void RestoreAt(int x, int y);
     // Lays the pixels back over the screen at per-surface `alpha`, within
