@@ -46,6 +46,11 @@ private:
     SDL_Rect inside_;
 };
 
+// The pixel values FillHGradientRect and FillVGradientRect give the `count`
+// lines of a gradient from `colourA` toward `colourB` on `surface`, first
+// line first, into out[0 .. count - 1]. Nothing for a null surface or `out`.
+void GradientColours(SDL_Surface *surface, Uint32 colourA, Uint32 colourB, int count, Uint32 *out);
+
 // DrawClippedStr clipped to `box` as well as to the clip in force: the text
 // of a widget never paints outside the widget (or the part of it given).
 void DrawTextIn(SDL_Surface *surface, const SDL_Rect &box, nSDL_Font *font, int x, int y,
