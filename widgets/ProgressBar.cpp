@@ -205,7 +205,6 @@ bool ShowStep(Widget *bar, const ProgressBarArgs *args, LastShowing &shown) {
     int oldFrom, oldTo, newFrom, newTo;
     LinesUnder(bar, inside, shown.cursor, &oldFrom, &oldTo);
     LinesUnder(bar, inside, cursor, &newFrom, &newTo);
-    // Both cursors lie across the same part of the lines.
     SDL_Surface *screen = padkit_Screen(bar);
     // Past both fills and both cursors every line is the empty bar's.
     int end = fill > shown.fill ? fill : shown.fill;

@@ -5,6 +5,7 @@
 
 #include <limits.h>
 #include <stdarg.h>
+#include <stddef.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -155,7 +156,12 @@ bool MoveRows(Widget *table, const TableArgs *args, bool down) {
     const SDL_Rect wanted = MakeRect(to.x, to.y - shift, to.w, to.h);
     IntersectRects(&source, &wanted, &inside);
     if (source.w != wanted.w || source.h != wanted.h) return false;
-    if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return false;
+    // Locked as SDL's own fills and blits lock it.
+    if (SDL_LockSurface(screen) != 0) return false;
+    if (!screen->pixels) {
+        SDL_UnlockSurface(screen);
+        return false;
+    }
     const int bytes = screen->format->BytesPerPixel;
     Uint8 *pixels = static_cast<Uint8 *>(screen->pixels) + static_cast<ptrdiff_t>(to.x) * bytes;
     const size_t length = static_cast<size_t>(to.w) * bytes;
@@ -165,7 +171,7 @@ bool MoveRows(Widget *table, const TableArgs *args, bool down) {
         memmove(pixels + static_cast<ptrdiff_t>(y) * screen->pitch,
                 pixels + static_cast<ptrdiff_t>(y - shift) * screen->pitch, length);
     }
-    if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
+    SDL_UnlockSurface(screen);
     return true;
 }
 
