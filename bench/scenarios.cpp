@@ -583,6 +583,137 @@ void OpenBoxShownTearDown() {
     if (chdir(openPrevious.c_str()) != 0) perror("padkit-bench: chdir");
 }
 
+// ---- A kind's own key loop, one press at a time: the map's cursor, the
+// table's scrolling, the slider's steps. Each widget is alone on its screen,
+// so that its loop starts at once; the activation's entry and exit (the
+// whole screen drawn once, the Esc taps of the spent script that end it)
+// come once per call. ----
+
+// `n` presses, each held kPressTicks: press i is of keys[which(i)], one of
+// the four `keys`. The tokens are made once, so that making the script adds
+// little to a press.
+std::string PressesOf(const char *const (&keys)[4], long n, long (*which)(long)) {
+    std::string tokens[4];
+    for (int k = 0; k < 4; ++k) tokens[k] = std::string(keys[k]) + "@" + std::to_string(kPressTicks) + " ";
+    std::string script = "~50 ";
+    for (long i = 0; i < n; ++i) script += tokens[which(i)];
+    return script;
+}
+
+void RunAlone(Widget *root, const std::string &script) {
+    wKeys_Reset();
+    wKeys_Script(script.c_str());
+    wActivateConstruct(root, nullptr);
+}
+
+// A map of 20 pictures of 40 x 40, all shown (5 columns, 4 rows), its cursor
+// walking round the window's border: four Rights, three Downs, four Lefts,
+// three Ups, from the top-left cell. No move scrolls the window.
+Widget *mapWidget;
+constexpr int kMapColumns = 5, kMapRows = 4;
+constexpr int kMapWalk = 2 * (kMapColumns - 1) + 2 * (kMapRows - 1);
+const char *const kWalkKeys[] = {"right", "down", "left", "up"};
+
+long WalkKey(long i) {
+    const long step = i % kMapWalk;
+    if (step < kMapColumns - 1) return 0;
+    if (step < kMapColumns - 1 + kMapRows - 1) return 1;
+    if (step < 2 * (kMapColumns - 1) + kMapRows - 1) return 2;
+    return 3;
+}
+
+void MapMoveFrames(long n) {
+    MapArgs *args = static_cast<MapArgs *>(mapWidget->args);
+    args->firstColumn = args->firstRow = args->cursorColumn = args->cursorRow = 0;
+    RunAlone(mapWidget, PressesOf(kWalkKeys, n, WalkKey));
+    // Every press must have moved the cursor one cell along the walk.
+    int column = 0, row = 0;
+    for (long i = 0; i < n; ++i) {
+        const long key = WalkKey(i);
+        column += key == 0 ? 1 : key == 2 ? -1 : 0;
+        row += key == 1 ? 1 : key == 3 ? -1 : 0;
+    }
+    if (args->firstColumn != 0 || args->firstRow != 0 || args->cursorColumn != column || args->cursorRow != row) {
+        fprintf(stderr, "padkit-bench: %ld presses left the cursor on column %d, row %d, not %d, %d\n", n,
+                args->cursorColumn, args->cursorRow, column, row);
+        exit(1);
+    }
+}
+void MapMoveSetUp() {
+    Screen();
+    mapWidget = wMap(kMapColumns, kMapColumns, kMapRows, kMapRows, 2, 0);
+    for (int i = 0; i < kMapColumns * kMapRows; ++i) {
+        SDL_Surface *picture = NewSurface(40, 40);
+        SDL_FillRect(picture, nullptr, SDL_MapRGB(picture->format, Uint8(i * 12), Uint8(200 - i * 9), 90));
+        wMap_AddElement(mapWidget, picture, nullptr);
+    }
+    wDrawConstruct(mapWidget, nullptr);
+    MapMoveFrames(3);
+}
+
+// A table of 4 columns and 100 rows showing 10, scrolled one row a press:
+// Down to the last rows, Up back to the first, and so on.
+Widget *tableWidget;
+constexpr int kTableRows = 100, kTableShown = 10, kTableSpan = kTableRows - kTableShown;
+const char *const kUpDown[] = {"down", "up", "down", "up"};
+
+long ScrollKey(long i) { return (i / kTableSpan) % 2; }
+
+void TableScrollFrames(long n) {
+    RunAlone(tableWidget, PressesOf(kUpDown, n, ScrollKey));
+    // The table is drawn at its first rows when the screen is entered; every
+    // press must have scrolled it one row.
+    const long phase = n % (2 * kTableSpan);
+    const long expected = phase <= kTableSpan ? phase : 2 * kTableSpan - phase;
+    const int first = static_cast<TableArgs *>(tableWidget->args)->firstRow;
+    if (first != expected) {
+        fprintf(stderr, "padkit-bench: %ld presses left row %d first, not row %ld\n", n, first, expected);
+        exit(1);
+    }
+}
+void TableScrollSetUp() {
+    Screen();
+    tableWidget = wTable(4, kTableShown, nullptr);
+    for (int i = 0; i < 4 * kTableRows; ++i) wTable_AddInt(tableWidget, i * 37 - 900);
+    wDrawConstruct(tableWidget, nullptr);
+    TableScrollFrames(3);
+}
+
+// A slider of 100 steps (the default 100 pixels wide), from 30: forty
+// Rights, forty Lefts, and so on.
+Widget *sliderWidget;
+constexpr int kSliderStart = 30, kSliderSpan = 40;
+const char *const kRightLeft[] = {"right", "left", "right", "left"};
+
+long SlideKey(long i) { return (i / kSliderSpan) % 2; }
+
+void SliderStepFrames(long n) {
+    wPBar_SetValue(sliderWidget, kSliderStart);
+    RunAlone(sliderWidget, PressesOf(kRightLeft, n, SlideKey));
+    const long phase = n % (2 * kSliderSpan);
+    const long expected = kSliderStart + (phase <= kSliderSpan ? phase : 2 * kSliderSpan - phase);
+    if (wPBar_GetValue(sliderWidget) != expected) {
+        fprintf(stderr, "padkit-bench: %ld presses left the slider at %d, not %ld\n", n,
+                wPBar_GetValue(sliderWidget), expected);
+        exit(1);
+    }
+}
+void SliderStepSetUp() {
+    Screen();
+    sliderWidget = wActiveProgressBar(100, kSliderStart, RGB(40, 200, 60), RGB(200, 240, 40));
+    wDrawConstruct(sliderWidget, nullptr);
+    SliderStepFrames(3);
+}
+
+Widget **aloneWidgets[] = {&mapWidget, &tableWidget, &sliderWidget};
+void AloneTearDown() {
+    for (Widget **widget : aloneWidgets)
+        if (*widget) {
+            wCloseConstruct(*widget);
+            *widget = nullptr;
+        }
+}
+
 const Scenario kScenarios[] = {
     {"fill", "one full-screen SDL_FillRect", FillSetUp, FillFrames, Nothing},
     {"blit", "one full-screen 16-bit blit", BlitSetUp, BlitFrames, BlitTearDown},
@@ -634,6 +765,12 @@ const Scenario kScenarios[] = {
      ShowMessageFrames, Nothing},
     {"open-box-shown", "wOpenBox over 50 entries, from the call until its screen is shown",
      OpenBoxShownSetUp, OpenBoxShownFrames, OpenBoxShownTearDown},
+    {"map-move", "a map's cursor moved one cell in its loop, without scrolling (20 pictures shown)",
+     MapMoveSetUp, MapMoveFrames, AloneTearDown},
+    {"table-scroll", "a table of 100 rows showing 10 scrolled one row in its loop (Down or Up)",
+     TableScrollSetUp, TableScrollFrames, AloneTearDown},
+    {"slider-step", "a slider of 100 steps moved one step in its loop (Right or Left)", SliderStepSetUp,
+     SliderStepFrames, AloneTearDown},
     {nullptr, nullptr, nullptr, nullptr, nullptr},
 };
 

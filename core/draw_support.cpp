@@ -148,6 +148,14 @@ void SavedArea::Restore() {
     CopyPixels(copy_, 0, 0, copy_->w, copy_->h, screen_, rect_.x, rect_.y, false);
 }
 
+void SavedArea::RestorePart(const SDL_Rect &part) {
+    if (!copy_) return;
+    SDL_Rect cut;
+    IntersectRects(&cut, &part, &rect_);
+    if (cut.w == 0 || cut.h == 0) return;
+    CopyPixels(copy_, cut.x - rect_.x, cut.y - rect_.y, cut.w, cut.h, screen_, cut.x, cut.y, false);
+}
+
 void SavedArea::RestoreAt(int x, int y) {
     if (!copy_) return;
     CopyPixels(copy_, 0, 0, copy_->w, copy_->h, screen_, x, y, true);

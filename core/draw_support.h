@@ -47,6 +47,11 @@ private:
     SDL_Rect inside_;
 };
 
+// The pixel values FillHGradientRect and FillVGradientRect give the `count`
+// lines of a gradient from `colourA` toward `colourB` on `surface`, first
+// line first, into out[0 .. count - 1]. Nothing for a null surface or `out`.
+void GradientColours(SDL_Surface *surface, Uint32 colourA, Uint32 colourB, int count, Uint32 *out);
+
 // DrawClippedStr clipped to `box` as well as to the clip in force: the text
 // of a widget never paints outside the widget (or the part of it given).
 void DrawTextIn(SDL_Surface *surface, const SDL_Rect &box, nSDL_Font *font, int x, int y,
@@ -84,6 +89,11 @@ public:
     void Take();
     // Puts the pixels back where they were taken, whatever the clip.
     void Restore();
+    // Puts back only those under `part` (screen coordinates; what lies
+    // outside the saved rectangle is left alone), whatever the clip. Where
+    // nothing was drawn over the rest since the copy was taken, this leaves
+    // the screen as Restore does.
+    void RestorePart(const SDL_Rect &part);
     // Puts the pixels at (x, y) instead, within the clip in force.
     void RestoreAt(int x, int y);
     // Lays the pixels back over the screen at per-surface `alpha`, within

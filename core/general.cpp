@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "base/alloc.h"
+#include "core/draw_support.h"
 #include "core/grey_blit.h"
 #include "padkit/capacity.h"
 #include "padkit/platform.h"
@@ -39,9 +40,16 @@ const SDL_PixelFormat *VideoFormat() {
     return video ? video->format : nullptr;
 }
 
-// Components are taken modulo 256, as an 8-bit store of them would.
+// Components are taken modulo 256, as an 8-bit store of them would. A
+// format without palette gets SDL_MapRGB's value worked out here, each
+// component cut to its bits and shifted into place with the alpha bits set,
+// which spares a library call for every line of a gradient.
 Uint32 Join(const SDL_PixelFormat *format, int r, int g, int b) {
     if (!format) return 0;
+    if (!format->palette)
+        return static_cast<Uint32>((r & 0xFF) >> format->Rloss) << format->Rshift |
+               static_cast<Uint32>((g & 0xFF) >> format->Gloss) << format->Gshift |
+               static_cast<Uint32>((b & 0xFF) >> format->Bloss) << format->Bshift | format->Amask;
     return SDL_MapRGB(const_cast<SDL_PixelFormat *>(format), static_cast<Uint8>(r & 0xFF),
                       static_cast<Uint8>(g & 0xFF), static_cast<Uint8>(b & 0xFF));
 }
@@ -465,3 +473,14 @@ unsigned int Rand(unsigned int n) {
 }
 
 }  // extern "C"
+
+namespace padkit {
+
+void GradientColours(SDL_Surface *surface, Uint32 colourA, Uint32 colourB, int count, Uint32 *out) {
+    if (!surface || !out) return;
+    const SDL_PixelFormat *format = surface->format;
+    const Components a = Split(colourA, format), b = Split(colourB, format);
+    for (int k = 0; k < count; ++k) out[k] = Blend(format, a, b, k, count);
+}
+
+}  // namespace padkit

@@ -503,9 +503,23 @@ const SDL_Rect kRects[] = {
 };
 
 TEST(GradientUnderClip, PaintsWhatEveryLineWouldShowAndNothingElse) {
-    const int bits[] = {16, 32};
-    for (int depth : bits) {
-        SDL_Surface *s = SDL_CreateRGBSurface(0, 64, 48, depth, 0, 0, 0, 0);
+    // The default 16- and 32-bit formats, and others whose components have
+    // other sizes and places, one with alpha bits: each line's colour is
+    // SDL_MapRGB's in every one.
+    const struct Format {
+        int depth;
+        Uint32 r, g, b, a;
+    } formats[] = {
+        {16, 0, 0, 0, 0},
+        {32, 0, 0, 0, 0},
+        {15, 0x7C00, 0x03E0, 0x001F, 0},
+        {24, 0x0000FF, 0x00FF00, 0xFF0000, 0},
+        {32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000},
+        {16, 0x000F, 0x00F0, 0x0F00, 0xF000},
+    };
+    for (const Format &f : formats) {
+        const int depth = f.depth;
+        SDL_Surface *s = SDL_CreateRGBSurface(0, 64, 48, depth, f.r, f.g, f.b, f.a);
         ASSERT_NE(s, nullptr);
         const Uint32 a = SDL_MapRGB(s->format, 10, 200, 30);
         const Uint32 b = SDL_MapRGB(s->format, 250, 20, 140);

@@ -3,9 +3,13 @@
 // element.
 #include <limits.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/draw_support.h"
+#include "core/internal.h"
+#include "repaint_helpers.h"
 #include "screen_helpers.h"
 
 namespace {
@@ -323,6 +327,130 @@ TEST_F(MapTest, OutOfMemoryKeepsNothing) {
     });
     // Every element shares the one picture: freed once at close.
     Dispose(map);
+}
+
+// ---- Cursor moves against a full repaint ----
+
+// The rectangle of the cursor's halo, from the picture's place in its cell
+// (false when the window does not show the cursor's element), and the part
+// of the map it is cut at: the rectangle less its scroll bars.
+bool HaloOf(Widget *map, SDL_Rect *ring, SDL_Rect *area) {
+    MapArgs *a = Args(map);
+    const int index = (a->firstRow + a->cursorRow) * a->columns + a->firstColumn + a->cursorColumn;
+    if (index < 0 || index >= a->elementCount) return false;
+    const MapElement &e = a->elements[index];
+    SDL_Surface *picture = e.selected && e.selectedImage ? e.selectedImage : e.image;
+    const int x = map->rect.x + 5 + a->cursorColumn * (a->cellWidth + a->spacing) + (a->cellWidth - picture->w) / 2;
+    const int y = map->rect.y + 5 + a->cursorRow * (a->cellHeight + a->spacing) + (a->cellHeight - picture->h) / 2;
+    *ring = padkit::MakeRect(x - 3, y - 3, picture->w + 6, picture->h + 6);
+    *area = map->rect;
+    const int n = a->elementCount;
+    if ((n - 1) / a->columns >= a->visibleRows) area->w = Uint16(area->w - 9);
+    if (n > a->visibleColumns && a->columns > a->visibleColumns) area->h = Uint16(area->h - 9);
+    return true;
+}
+
+// The whole tree drawn again, the frame a client callback's turn leaves on
+// the map, and the cursor's halo over it.
+void RepaintCursorMode(Widget *root, Widget *map) {
+    wDrawWidget(root);
+    if (map->callback) wDrawBounds(map);
+    SDL_Rect ring, area;
+    if (!HaloOf(map, &ring, &area)) return;
+    padkit::ClipScope clip(SDL_GetVideoSurface(), area);
+    GradientHalo(SDL_GetVideoSurface(), ring, 3, padkit_Theme(map)->mapCursorColor, 0);
+}
+
+// A picture of w x h in stripes, so that a pixel put back from the wrong
+// place shows.
+SDL_Surface *Striped(int w, int h, int seed) {
+    SDL_Surface *picture = Picture(w, h);
+    for (int y = 0; y < h; y += 2) {
+        SDL_Rect row = {0, Sint16(y), Uint16(w), 1};
+        SDL_FillRect(picture, &row, SDL_MapRGB(picture->format, Uint8(seed * 40), Uint8(y * 9), Uint8(255 - seed * 20)));
+    }
+    return picture;
+}
+
+TEST_F(MapTest, CursorMovesShowWhatAFullRepaintShows) {
+    const std::string walk = "right right right down down left left up right down down down left left left up up up "
+                             "right right right right right down left left";
+    const struct Case {
+        const char *what;
+        int visibleColumns, columns, visibleRows, rows, elements, spacing, toggle;
+        std::vector<std::pair<int, int>> sizes;  // picture sizes, in turn
+        int w, h;                                // 0: the map's own size
+        bool beside;                             // beside a button: a click enters
+        bool callback;
+        std::string keys;
+        int larger = 0;  // how much larger the selected pictures are
+    } cases[] = {
+        {"all shown, one size", 4, 4, 3, 3, 12, 2, 0, {{20, 20}}, 0, 0, false, false, walk},
+        {"pictures of many sizes", 4, 4, 3, 3, 12, 2, 0,
+         {{1, 1}, {20, 12}, {2, 3}, {9, 9}, {3, 20}, {17, 2}, {8, 8}, {10, 1}}, 0, 0, false, false, walk},
+        {"scroll bars both ways", 3, 6, 2, 5, 27, 2, 0, {{16, 16}, {10, 14}}, 0, 0, false, false, walk + " " + walk},
+        {"no spacing", 4, 4, 3, 3, 11, 0, 0, {{15, 15}, {12, 9}}, 0, 0, false, false, walk},
+        {"pictures overlapping their neighbours", 4, 4, 3, 3, 12, -6, 0, {{20, 20}, {14, 18}}, 0, 0, false, false,
+         walk},
+        {"a rectangle smaller than its grid", 4, 4, 3, 3, 12, 2, 0, {{20, 20}}, 55, 40, false, false, walk},
+        {"toggling between moves", 4, 4, 3, 3, 12, 2, 1, {{20, 20}, {11, 13}}, 0, 0, false, false,
+         "click right click down click left click@9000 up right click right"},
+        {"pressing between moves", 4, 4, 3, 3, 12, 2, 0, {{20, 20}, {11, 13}}, 0, 0, false, false,
+         "click right click down click@9000 left up click right down right click left up"},
+        {"pressing pictures whose pressed look is larger", 4, 4, 3, 3, 12, 4, 0, {{14, 14}}, 0, 0, false, false,
+         "right click right down click left up click right down right click left up", 10},
+        {"beside a button, in and out", 4, 4, 3, 3, 12, 2, 1, {{20, 20}}, 0, 0, true, false,
+         "click right down click esc click left up right"},
+        {"a client callback", 4, 4, 3, 3, 12, 2, 1, {{20, 20}, {9, 5}}, 0, 0, false, true, walk + " click right"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearEvents();
+        Widget *map = wMap(c.visibleColumns, c.columns, c.visibleRows, c.rows, c.spacing, c.toggle);
+        for (int i = 0; i < c.elements; ++i) {
+            const auto &size = c.sizes[size_t(i) % c.sizes.size()];
+            // Every third element has a selected picture of its own, of
+            // its size unless the case says: a selected look is drawn over
+            // the other without the cell's ground.
+            SDL_Surface *selected =
+                i % 3 == 1 ? Striped(size.first + c.larger, size.second + c.larger, i + 3) : nullptr;
+            wMap_AddElement(map, Striped(size.first, size.second, i), selected);
+            // The map frees its pictures, the selected ones too.
+        }
+        if (c.w) wSetPosition(map, 100, 90, c.w, c.h);
+        if (c.callback) wConnect(map, RecordEvent);
+        Widget *root = c.beside ? KeepSizeLayout({map, wButton("OK", 0)}) : map;
+        if (c.beside) wSetBackground(root, wBackgroundColor(RGB(200, 10, 10), RGB(10, 200, 10), 1));
+        wDrawConstruct(root, nullptr);
+        repainttest::Count count;
+        // The element last pressed: drawn over the halo's inner frame, which
+        // shows again once the cursor moves on.
+        auto pressed = std::make_shared<int>(-1);
+        repainttest::WatchRepaints(
+            count,
+            [map, pressed] {
+                MapArgs *a = Args(map);
+                const int cursor = (a->firstRow + a->cursorRow) * a->columns + a->firstColumn + a->cursorColumn;
+                for (int i = 0; i < a->elementCount; ++i)
+                    if (!a->toggleSelection && a->elements[i].selected) *pressed = i;
+                if (cursor != *pressed) *pressed = -1;
+                // While the cursor shows.
+                return a->focused && *pressed < 0;
+            },
+            [root, map] { RepaintCursorMode(root, map); },
+            [map] {
+                MapArgs *a = Args(map);
+                return "cursor " + std::to_string(a->cursorColumn) + ", " + std::to_string(a->cursorRow) +
+                       " of " + std::to_string(a->firstColumn) + ", " + std::to_string(a->firstRow);
+            });
+        wKeys_Reset();
+        wKeys_Script((SCREEN_UP + c.keys + " enter").c_str());
+        wActivateConstruct(root, nullptr);
+        repainttest::StopWatching();
+        EXPECT_GE(count.compared, 8);
+        EXPECT_EQ(count.different, 0) << count.first;
+        wCloseConstruct(root);
+    }
 }
 
 }  // namespace

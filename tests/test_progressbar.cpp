@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/draw_support.h"
+#include "core/internal.h"
+#include "repaint_helpers.h"
 #include "screen_helpers.h"
 #include "support/padkit_test.h"
 
@@ -344,6 +347,98 @@ TEST_F(ProgressBarTest, ConstructorsOutOfMemoryGiveNullAndKeepNothing) {
                 made = nullptr;
             });
         EXPECT_EQ(allocations, 2);
+    }
+}
+
+// ---- Steps against a full repaint ----
+
+// The value mode's picture drawn from scratch: the whole tree, the focus
+// frame, and the cursor at the fill's end, cut at the bar's rectangle.
+void RepaintValueMode(Widget *root, Widget *bar) {
+    wDrawWidget(root);
+    const SDL_Rect r = bar->rect;
+    const ProgressBarArgs *a = static_cast<ProgressBarArgs *>(bar->args);
+    SDL_Surface *video = SDL_GetVideoSurface();
+    DrawRect(video, &bar->rect, Darker(a->startColor, 15));
+    DrawRectXY(video, r.x + 1, r.y + 1, r.w - 2, r.h - 2, Darker(a->endColor, 25));
+    const bool vertical = bar->type == WIDGET_PROGRESS_BAR_V;
+    const SDL_Rect B = vertical ? padkit::MakeRect(r.x + 3, r.y + 6, r.w - 6, r.h - 12)
+                                : padkit::MakeRect(r.x + 6, r.y + 3, r.w - 12, r.h - 6);
+    const long long v = a->maximum <= 0 || a->value < 0 ? 0 : a->value > a->maximum ? a->maximum : a->value;
+    const int length = vertical ? B.h - 2 : B.w - 2;
+    const int f = a->maximum <= 0 || length <= 0 ? 0 : int(v * length / a->maximum);
+    SDL_Rect at = vertical ? padkit::MakeRect(B.x + 1 + (B.w - 2 - 9) / 2, B.y + B.h - 6 - f, 9, 9)
+                           : padkit::MakeRect(B.x + 1 + f - 5, B.y + 1 + (B.h - 2 - 9) / 2, 9, 9);
+    Theme *theme = padkit_Theme(bar);
+    padkit::ClipScope clip(video, bar->rect);
+    DrawSurface(vertical ? theme->progressCursorVImage : theme->progressCursorImage, nullptr, video, &at);
+}
+
+TEST_F(ProgressBarTest, StepsShowWhatAFullRepaintShows) {
+    const auto times = [](int n, const char *key) {
+        std::string keys;
+        for (int i = 0; i < n; ++i) keys += std::string(key) + " ";
+        return keys;
+    };
+    const struct Case {
+        const char *what;
+        bool vertical;
+        int maximum, value;
+        int x, y, w, h;  // a rectangle of its own when w > 0
+        Uint32 start, end;
+        bool inLayout;   // in a layout with a background, beside a label
+        bool callback;
+        std::string keys;
+    } cases[] = {
+        {"100 steps, to both ends and past them", false, 100, 30, 0, 0, 0, 0, RGB(40, 200, 60), RGB(200, 240, 40),
+         false, false, times(75, "right") + times(106, "left") + times(8, "right")},
+        {"10 steps: the cursor leaps", false, 10, 3, 0, 0, 0, 0, RGB(200, 0, 0), RGB(0, 0, 200), false, false,
+         times(9, "right") + times(11, "left")},
+        {"1,000 steps: most leave the picture as it is", false, 1000, 500, 0, 0, 0, 0, RGB(200, 0, 0),
+         RGB(0, 0, 200), false, false, times(30, "right") + times(10, "left")},
+        {"vertical", true, 50, 20, 0, 0, 0, 0, RGB(10, 90, 250), RGB(250, 250, 0), false, false,
+         times(35, "up") + times(60, "down")},
+        {"long, in a layout with a background", false, 300, 150, 8, 100, 304, 20, RGB(0, 0, 0),
+         RGB(255, 255, 255), true, false, times(40, "right") + times(20, "left") + "+ctrl left@400 -ctrl"},
+        {"partly off the screen", false, 200, 100, -60, 100, 250, 24, RGB(0, 255, 0), RGB(255, 0, 255), false,
+         false, times(30, "left") + times(10, "right")},
+        {"one colour, as the empty bar's", false, 40, 20, 0, 0, 0, 0, 0, 0, false, false,
+         times(12, "right") + times(12, "left")},
+        {"held Ctrl", false, 100, 10, 0, 0, 0, 0, RGB(200, 0, 0), RGB(0, 0, 200), false, false,
+         "+ctrl right@600 -ctrl left left"},
+        {"a client callback", false, 100, 30, 0, 0, 0, 0, RGB(200, 0, 0), RGB(0, 0, 200), false, true,
+         times(20, "right")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearEvents();
+        wKeys_Reset();
+        Widget *bar = c.vertical ? wActiveProgressBarV(c.maximum, c.value, c.start, c.end)
+                                 : wActiveProgressBar(c.maximum, c.value, c.start, c.end);
+        ASSERT_NE(bar, nullptr);
+        if (c.w) wSetPosition(bar, c.x, c.y, c.w, c.h);
+        if (c.callback) wConnect(bar, RecordEvent);
+        Widget *root = bar;
+        if (c.inLayout) {
+            bar->widthMode = 0;
+            root = wBasicLayout(0);
+            wSetPosition(root, 0, 0, 320, 240);
+            ASSERT_TRUE(wAddWidget(root, wLabel("Volume", 0)));
+            ASSERT_TRUE(wAddWidget(root, bar));
+            wSetBackground(root, wBackgroundColor(RGB(200, 10, 10), RGB(10, 200, 10), 1));
+        }
+        wDrawConstruct(root, nullptr);
+        repainttest::Count count;
+        // Alone on its screen the bar is in the value mode at every flip.
+        repainttest::WatchRepaints(
+            count, [] { return true; }, [root, bar] { RepaintValueMode(root, bar); },
+            [bar] { return "value " + std::to_string(wPBar_GetValue(bar)); });
+        wKeys_Script((SCREEN_UP + c.keys + " enter").c_str());
+        EXPECT_EQ(ActivateProgressBar(bar), 1);
+        repainttest::StopWatching();
+        EXPECT_GE(count.compared, 8);
+        EXPECT_EQ(count.different, 0) << count.first;
+        wCloseConstruct(root);
     }
 }
 

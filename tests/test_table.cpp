@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "core/internal.h"
+#include "repaint_helpers.h"
 #include "screen_helpers.h"
 
 namespace {
@@ -272,6 +274,79 @@ TEST_F(TableTest, OutOfMemoryKeepsNothing) {
         }
     });
     Dispose(table);
+}
+
+// ---- Scrolling against a full repaint ----
+
+// The table scrolled to its `firstRow` drawn from scratch: the whole tree,
+// then every cell of the shown rows (an incomplete last row's missing cells
+// as the table's fill) and the scroll bar at full strength.
+void RepaintScrolled(Widget *root, Widget *table) {
+    TableArgs *a = Args(table);
+    const int first = a->firstRow;
+    wDrawWidget(root);
+    a->firstRow = first;
+    for (int r = 0; r < a->visibleRows; ++r)
+        for (int c = 0; c < a->columns; ++c) WriteCell(table, (first + r) * a->columns + c);
+    DrawVScrollBar(SDL_GetVideoSurface(), padkit_Theme(table), table,
+                   table->rect.h + 12 * (a->rowCount - a->visibleRows), 12 * first);
+}
+
+TEST_F(TableTest, ScrollingShowsWhatAFullRepaintShows) {
+    const std::string walk = " down down down down down down down down down down down down up up up down down";
+    const struct Case {
+        const char *what;
+        int columns, shown, cells;
+        int x, y, h;        // a place and a height of its own when h > 0
+        bool inLayout;      // in a layout with a background, beside a label
+        bool dressed;       // strings, backgrounds, alignments
+        std::string keys;
+    } cases[] = {
+        {"100 rows, 10 shown", 4, 10, 400, 0, 0, 0, false, false, walk + walk + walk + walk + walk + walk},
+        {"an incomplete last row", 3, 3, 22, 0, 0, 0, false, false, walk},
+        {"one row shown", 2, 1, 13, 0, 0, 0, false, false, walk},
+        {"strings, backgrounds and alignments", 3, 4, 40, 0, 0, 0, false, true, walk},
+        {"in a layout with a background", 3, 4, 40, 0, 0, 0, true, true, walk},
+        {"a rectangle lower than its rows", 2, 4, 24, 60, 100, 30, false, false, walk},
+        {"partly below the screen", 2, 4, 24, 60, 200, 0, false, false, walk},
+        {"partly above the screen", 2, 4, 24, 60, -20, 0, false, true, walk},
+    };
+    static const char *const words[] = {"alpha", "b", "a longer string than fits", "", "x-ray"};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        wKeys_Reset();
+        Widget *table = wTable(c.columns, c.shown, nullptr);
+        ASSERT_NE(table, nullptr);
+        for (int i = 0; i < c.cells; ++i) {
+            if (!c.dressed) {
+                ASSERT_TRUE(wTable_AddInt(table, i * 37 - 300));
+            } else if (i % 3 == 0) {
+                Background *ground = i % 2 ? wBackgroundColor(RGB(Uint8(i * 20), 90, 200), RGB(250, 250, Uint8(i * 6)), 1)
+                                           : nullptr;
+                ASSERT_TRUE(wTable_AddExString(table, words[i % 5], i % 4, nullptr, ground));
+            } else {
+                ASSERT_TRUE(wTable_AddExFloat(table, i * 1.5f, i % 3, nullptr, nullptr));
+            }
+        }
+        if (c.x || c.y || c.h) wSetPosition(table, c.x, c.y, table->rect.w, c.h ? c.h : table->rect.h);
+        Widget *root = table;
+        if (c.inLayout) {
+            root = KeepSizeLayout({wLabel("Rows", 0), table});
+            wSetPosition(root, 0, 0, 320, 240);
+            wSetBackground(root, wBackgroundColor(RGB(200, 10, 10), RGB(10, 200, 10), 1));
+        }
+        wDrawConstruct(root, nullptr);
+        repainttest::Count count;
+        repainttest::WatchRepaints(
+            count, [] { return true; }, [root, table] { RepaintScrolled(root, table); },
+            [table] { return "first row " + std::to_string(Args(table)->firstRow); });
+        wKeys_Script((SCREEN_UP + c.keys + " enter").c_str());
+        EXPECT_EQ(ActivateTable(table), 1);
+        repainttest::StopWatching();
+        EXPECT_GE(count.compared, 8);
+        EXPECT_EQ(count.different, 0) << count.first;
+        wCloseConstruct(root);
+    }
 }
 
 }  // namespace

@@ -96,16 +96,45 @@ SDL_Rect CursorArea(const Widget *map, const MapArgs *args) {
     return area;
 }
 
+// The rectangle of the halo around the cursor element's picture; false when
+// the window shows no picture there.
+bool CursorRing(Widget *map, MapArgs *args, SDL_Rect *ring) {
+    SDL_Rect place;
+    if (!PicturePlace(map, args, CursorIndex(args), &place)) return false;
+    *ring = MakeRect(place.x - 3, place.y - 3, place.w + 6, place.h + 6);
+    return true;
+}
+
+// The halo's frames, from the ring's edge in: its three colours and the
+// dark outline over the picture's edge.
+constexpr int kHaloFrames = 4;
+
 // The halo around the cursor element's picture, cut at the cursor's area:
-// putting the area's copy back erases all of it.
+// putting the area's copy back erases all of it, and so does EraseCursor.
 void DrawCursor(Widget *map, MapArgs *args) {
     Theme *theme = padkit_Theme(map);
-    SDL_Rect place;
-    if (!theme || !PicturePlace(map, args, CursorIndex(args), &place)) return;
+    SDL_Rect ring;
+    if (!theme || !CursorRing(map, args, &ring)) return;
     SDL_Surface *screen = padkit_Screen(map);
     ClipScope clip(screen, CursorArea(map, args));
     if (clip.empty()) return;
-    GradientHalo(screen, MakeRect(place.x - 3, place.y - 3, place.w + 6, place.h + 6), 3, theme->mapCursorColor, 0);
+    GradientHalo(screen, ring, kHaloFrames - 1, theme->mapCursorColor, 0);
+}
+
+// Erases the halo drawn around `ring` by putting back the copy of the map
+// under its frames, when nothing else was drawn over the map since the copy
+// was taken: the four strips along the ring's edges, as wide as the frames.
+// Inside them lies the picture the halo does not touch.
+void EraseCursor(SavedArea &saved, const SDL_Rect &ring) {
+    const int x = ring.x, y = ring.y, w = ring.w, h = ring.h, t = kHaloFrames;
+    if (w <= 2 * t || h <= 2 * t) {
+        saved.RestorePart(ring);
+        return;
+    }
+    saved.RestorePart(MakeRect(x, y, w, t));
+    saved.RestorePart(MakeRect(x, y + h - t, w, t));
+    saved.RestorePart(MakeRect(x, y + t, t, h - 2 * t));
+    saved.RestorePart(MakeRect(x + w - t, y + t, t, h - 2 * t));
 }
 
 // The frame shown while the map has the focus.
@@ -218,6 +247,10 @@ bool EndsCursorMode() {
 Left RunCursor(Widget *map, MapArgs *args, SavedArea &saved, int *result) {
     bool redraw = true;
     bool entering = true;
+    // Whether the screen differs from the map's copy by the cursor's halo
+    // alone. A pressed element drawn back leaves more: it covers the halo's
+    // inner frame, and its pressed picture may reach past its own.
+    bool haloOnly = true;
     for (;;) {
         // 5. and 6. The map without cursor, its copy, then the cursor.
         if (redraw) {
@@ -225,6 +258,7 @@ Left RunCursor(Widget *map, MapArgs *args, SavedArea &saved, int *result) {
             saved.Take();
             DrawCursor(map, args);
             redraw = false;
+            haloOnly = true;
         }
 
         // 7. The key.
@@ -271,6 +305,7 @@ Left RunCursor(Widget *map, MapArgs *args, SavedArea &saved, int *result) {
                 WaitWhile(K_CLICK);
             } else {
                 element->selected = 1;
+                haloOnly = false;
                 wMap_DrawElement(map, CursorIndex(args));
                 Present(map);
                 WaitWhile(K_CLICK);
@@ -294,8 +329,18 @@ Left RunCursor(Widget *map, MapArgs *args, SavedArea &saved, int *result) {
             // 8. A move within the window only moves the halo. One press
             // moves one cell: the loop would otherwise run on while the
             // arrow is held.
+            SDL_Rect ring;
+            const bool ringShown = CursorRing(map, args, &ring);
             if (!MoveCursor(args, direction)) {
-                saved.Restore();
+                // Without client code, when nothing but the old halo has
+                // been drawn over the map since its copy was taken, erasing
+                // the halo alone leaves what putting back the whole copy
+                // leaves. A callback may have drawn anything, anywhere.
+                if (map->callback || !haloOnly)
+                    saved.Restore();
+                else if (ringShown)
+                    EraseCursor(saved, ring);
+                haloOnly = true;
                 DrawCursor(map, args);
                 wait_no_key_pressed();
                 continue;

@@ -80,25 +80,148 @@ void DrawFocusFrame(Widget *bar, const ProgressBarArgs *args) {
                Darker(args->endColor, 25));
 }
 
-void DrawCursor(Widget *bar, const ProgressBarArgs *args) {
+// Where the cursor stands: at the fill's end, across the bar's middle.
+SDL_Rect CursorRect(Widget *bar, const ProgressBarArgs *args) {
+    const SDL_Rect B = BarRect(bar);
+    if (Vertical(bar))
+        return padkit::MakeRect(B.x + 1 + (B.w - 2 - kCursor) / 2, B.y + B.h - 6 - Filled(args, B.h - 2), kCursor,
+                                kCursor);
+    return padkit::MakeRect(B.x + 1 + Filled(args, B.w - 2) - 5, B.y + 1 + (B.h - 2 - kCursor) / 2, kCursor,
+                            kCursor);
+}
+
+// The cursor's picture at `at`, within the clip in force.
+void BlitCursor(Widget *bar, SDL_Rect at) {
     Theme *theme = padkit_Theme(bar);
     if (!theme) return;
-    const SDL_Rect B = BarRect(bar);
-    int x, y;
-    if (Vertical(bar)) {
-        x = B.x + 1 + (B.w - 2 - kCursor) / 2;
-        y = B.y + B.h - 6 - Filled(args, B.h - 2);
-    } else {
-        x = B.x + 1 + Filled(args, B.w - 2) - 5;
-        y = B.y + 1 + (B.h - 2 - kCursor) / 2;
-    }
+    DrawSurface(Vertical(bar) ? theme->progressCursorVImage : theme->progressCursorImage, nullptr,
+                padkit_Screen(bar), &at);
+}
+
+void DrawCursor(Widget *bar, const ProgressBarArgs *args) {
     // A bar too low or too narrow for the 9 x 9 cursor shows the part of it
     // that fits.
+    padkit::ClipScope clip(padkit_Screen(bar), bar->rect);
+    if (!clip.empty()) BlitCursor(bar, CursorRect(bar, args));
+}
+
+// ---- A step shown by drawing what it changes ----
+
+// The longest bar whose steps are drawn so, in lines of its inside.
+constexpr int kMostLines = 320;
+
+// The inside of the bar, within its outline: the lines across it, columns
+// from the left or rows from the bottom, are each one colour in the value
+// mode's picture, but where the cursor lies over them.
+SDL_Rect Inside(Widget *bar) {
+    const SDL_Rect B = BarRect(bar);
+    return padkit::MakeRect(B.x + 1, B.y + 1, B.w - 2, B.h - 2);
+}
+
+int LineCount(Widget *bar, const SDL_Rect &inside) { return Vertical(bar) ? inside.h : inside.w; }
+
+SDL_Rect Line(Widget *bar, const SDL_Rect &inside, int i) {
+    if (Vertical(bar)) return padkit::MakeRect(inside.x, inside.y + inside.h - 1 - i, inside.w, 1);
+    return padkit::MakeRect(inside.x + i, inside.y, 1, inside.h);
+}
+
+// The lines of the inside that `rect` covers, [*from, *to).
+void LinesUnder(Widget *bar, const SDL_Rect &inside, const SDL_Rect &rect, int *from, int *to) {
+    if (Vertical(bar)) {
+        *from = inside.y + inside.h - (rect.y + rect.h);
+        *to = inside.y + inside.h - rect.y;
+    } else {
+        *from = rect.x - inside.x;
+        *to = rect.x + rect.w - inside.x;
+    }
+}
+
+bool Holds(const SDL_Rect &outer, const SDL_Rect &inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+// What the value mode showed last, while nothing else has been drawn over
+// the bar since: the fill's length, the cursor's place and the colour of
+// every line of the inside (the fill's gradient, then the empty bar's 0).
+struct LastShowing {
+    bool valid = false;
+    int fill = 0;
+    SDL_Rect cursor{};
+    Uint32 lines[kMostLines];
+};
+
+// The colours of the inside's `count` lines with a fill `fill` long, as the
+// drawing paints them: FillVGradientRect's columns from the start colour on
+// the left, FillHGradientRect's rows from the end colour at the top of the
+// fill, so from the start colour at the bottom.
+void LineColours(Widget *bar, const ProgressBarArgs *args, int count, int fill, Uint32 *lines) {
     SDL_Surface *screen = padkit_Screen(bar);
-    padkit::ClipScope clip(screen, bar->rect);
-    if (clip.empty()) return;
-    SDL_Rect at = padkit::MakeRect(x, y, kCursor, kCursor);
-    DrawSurface(Vertical(bar) ? theme->progressCursorVImage : theme->progressCursorImage, nullptr, screen, &at);
+    for (int i = fill; i < count; ++i) lines[i] = 0;
+    if (!Vertical(bar)) {
+        padkit::GradientColours(screen, args->startColor, args->endColor, fill, lines);
+        return;
+    }
+    padkit::GradientColours(screen, args->endColor, args->startColor, fill, lines);
+    for (int i = 0, j = fill - 1; i < j; ++i, --j) {
+        const Uint32 top = lines[i];
+        lines[i] = lines[j];
+        lines[j] = top;
+    }
+}
+
+// Keeps what the whole drawing of the value mode shows in `shown`, when the
+// bar can have its steps drawn alone: its inside is on the screen, no longer
+// than kMostLines and holds the 9 x 9 cursor.
+void Remember(Widget *bar, const ProgressBarArgs *args, LastShowing &shown) {
+    SDL_Surface *screen = padkit_Screen(bar);
+    const SDL_Rect inside = Inside(bar);
+    const int count = LineCount(bar, inside);
+    const SDL_Rect cursor = CursorRect(bar, args);
+    shown.valid = screen && count <= kMostLines && inside.x >= 0 && inside.y >= 0 &&
+                  inside.x + inside.w <= screen->w && inside.y + inside.h <= screen->h && Holds(inside, cursor);
+    if (!shown.valid) return;
+    shown.fill = Filled(args, count);
+    shown.cursor = cursor;
+    LineColours(bar, args, count, shown.fill, shown.lines);
+}
+
+// Shows a change of the value by drawing again only the lines of the inside
+// whose colour changed and those under the old and the new cursor, then the
+// cursor: the picture the whole drawing gives, since nothing but the fill
+// and the cursor depends on the value. False, drawing nothing, when what was
+// shown last is not known or the cursor leaves the inside.
+bool ShowStep(Widget *bar, const ProgressBarArgs *args, LastShowing &shown) {
+    if (!shown.valid) return false;
+    const SDL_Rect inside = Inside(bar);
+    const int count = LineCount(bar, inside);
+    const SDL_Rect cursor = CursorRect(bar, args);
+    if (!Holds(inside, cursor)) return false;
+    const int fill = Filled(args, count);
+    // The same fill is the same picture: the cursor stands at its end.
+    if (fill == shown.fill) return true;
+    Uint32 lines[kMostLines];
+    LineColours(bar, args, count, fill, lines);
+    int oldFrom, oldTo, newFrom, newTo;
+    LinesUnder(bar, inside, shown.cursor, &oldFrom, &oldTo);
+    LinesUnder(bar, inside, cursor, &newFrom, &newTo);
+    SDL_Surface *screen = padkit_Screen(bar);
+    // Past both fills and both cursors every line is the empty bar's.
+    int end = fill > shown.fill ? fill : shown.fill;
+    if (oldTo > end) end = oldTo;
+    if (newTo > end) end = newTo;
+    for (int i = 0; i < end; ++i) {
+        const bool under = (i >= oldFrom && i < oldTo) || (i >= newFrom && i < newTo);
+        if (lines[i] == shown.lines[i] && !under) continue;
+        SDL_Rect line = Line(bar, inside, i);
+        DrawFillRect(screen, &line, lines[i]);
+        shown.lines[i] = lines[i];
+    }
+    shown.fill = fill;
+    shown.cursor = cursor;
+    // Inside the bar's rectangle, which DrawCursor would clip it to.
+    BlitCursor(bar, cursor);
+    return true;
 }
 
 // The focus keys other than the slider's own, which end the turn from the
@@ -206,10 +329,14 @@ int ActivateProgressBar(Widget *bar) {
     enum Step { kFrame, kLeave, kValue, kShow, kWait, kKey, kChanged, kAfter };
     Step step = kFrame;
     int result = 1;
+    // The last picture of the value mode, while only the value has changed
+    // since: no client code has run, nothing else was drawn.
+    LastShowing shown;
     for (;;) {
         switch (step) {
         case kFrame:
             // 1. Frame state: the focus frame, then a key.
+            shown.valid = false;
             DrawFocusFrame(bar, args);
             if (single) {
                 step = kValue;
@@ -243,10 +370,14 @@ int ActivateProgressBar(Widget *bar) {
             step = kShow;
             break;
         case kShow:
-            // 4.
-            wDrawWidget(bar);
-            DrawFocusFrame(bar, args);
-            DrawCursor(bar, args);
+            // 4. A step of the value, with no client code run since the
+            // last showing, draws only what it changes.
+            if (bar->callback || !ShowStep(bar, args, shown)) {
+                wDrawWidget(bar);
+                DrawFocusFrame(bar, args);
+                DrawCursor(bar, args);
+                Remember(bar, args, shown);
+            }
             padkit_Present(screen);
             step = kWait;
             break;
@@ -274,7 +405,11 @@ int ActivateProgressBar(Widget *bar) {
             } else if (K_CTRL()) {
                 step = kAfter;
             } else {
-                result = wExecCallback(bar, K_CLICK() || K_ENTER() ? EVENT_ACTION : EVENT_KEY);
+                // An unhandled key is offered to the ancestors too, and the
+                // bar drawn again after them.
+                const int event = K_CLICK() || K_ENTER() ? EVENT_ACTION : EVENT_KEY;
+                if (event == EVENT_KEY) shown.valid = false;
+                result = wExecCallback(bar, event);
                 if (result != 1) return result;
                 step = kAfter;
             }

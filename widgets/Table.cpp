@@ -5,6 +5,7 @@
 
 #include <limits.h>
 #include <stdarg.h>
+#include <stddef.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -128,26 +129,72 @@ void DrawBar(Widget *table, const TableArgs *args, int position) {
     DrawVScrollBar(padkit_Screen(table), padkit_Theme(table), table, ClampToInt(content), position);
 }
 
-// Moves the picture of the shown rows but one by a row (up or down), through
-// a copy so that the overlapping rows are not read after being written.
-void MoveRows(Widget *table, const TableArgs *args, bool down) {
-    if (args->visibleRows <= 1) return;
+// Moves the picture of the shown rows but one by a row (up or down), in
+// place: line by line, in the order that reads every line before it is
+// written over. False when it cannot be moved so: the rows are lower than
+// the rectangle, or part of what would be moved into sight lies outside the
+// rectangle, the clip in force or the screen, where what shows is not the
+// table's picture; the caller then draws the rows instead.
+bool MoveRows(Widget *table, const TableArgs *args, bool down) {
+    if (args->visibleRows <= 1) return true;
+    // Rows lower than the rectangle run over the grid's frame and past the
+    // ends of its lines, whose picture would move with them.
+    if (table->rect.h < kRowPitch * args->visibleRows + 7) return false;
     SDL_Surface *screen = padkit_Screen(table);
+    if (!screen) return true;
     const int X = table->rect.x, Y = table->rect.y;
     const SDL_Rect from = MakeRect(X + 4, down ? Y + 4 : Y + 16, table->rect.w - 18,
                                    kRowPitch * (args->visibleRows - 1) - 1);
-    SavedArea rows(screen, from);
+    const int shift = down ? kRowPitch : -kRowPitch;
     // Rows past a rectangle lower than them stay off the screen.
-    ClipScope clip(screen, table->rect);
-    if (!clip.empty()) rows.RestoreAt(from.x, down ? Y + 16 : Y + 4);
+    SDL_Rect clip, inside, to, source;
+    SDL_GetClipRect(screen, &clip);
+    IntersectRects(&inside, &clip, &table->rect);
+    const SDL_Rect moved = MakeRect(from.x, from.y + shift, from.w, from.h);
+    IntersectRects(&to, &moved, &inside);
+    if (to.w == 0 || to.h == 0) return true;
+    const SDL_Rect wanted = MakeRect(to.x, to.y - shift, to.w, to.h);
+    IntersectRects(&source, &wanted, &inside);
+    if (source.w != wanted.w || source.h != wanted.h) return false;
+    // Locked as SDL's own fills and blits lock it.
+    if (SDL_LockSurface(screen) != 0) return false;
+    if (!screen->pixels) {
+        SDL_UnlockSurface(screen);
+        return false;
+    }
+    const int bytes = screen->format->BytesPerPixel;
+    Uint8 *pixels = static_cast<Uint8 *>(screen->pixels) + static_cast<ptrdiff_t>(to.x) * bytes;
+    const size_t length = static_cast<size_t>(to.w) * bytes;
+    for (int i = 0; i < to.h; ++i) {
+        // Downwards from the bottom line, upwards from the top one.
+        const int y = down ? to.y + to.h - 1 - i : to.y + i;
+        memmove(pixels + static_cast<ptrdiff_t>(y) * screen->pitch,
+                pixels + static_cast<ptrdiff_t>(y - shift) * screen->pitch, length);
+    }
+    SDL_UnlockSurface(screen);
+    return true;
 }
 
-void WriteRow(Widget *table, const TableArgs *args, int row) {
+// The cells of row `row`, up to the last cell, or with `blanks` the whole
+// row: the missing cells of an incomplete last row painted as the table's
+// fill.
+void WriteRow(Widget *table, const TableArgs *args, int row, bool blanks) {
     for (int c = 0; c < args->columns; ++c) {
         const long long index = static_cast<long long>(row) * args->columns + c;
-        if (index >= args->count) break;
+        if (index > INT_MAX || (index >= args->count && !blanks)) break;
         WriteCell(table, static_cast<int>(index));
     }
+}
+
+// The row scrolled into sight, `row`, or every shown row for -1. A row
+// scrolled in covers the picture of the row that was there, so its missing
+// cells are painted too.
+void WriteRows(Widget *table, const TableArgs *args, int row) {
+    if (row >= 0) {
+        WriteRow(table, args, row, true);
+        return;
+    }
+    for (int r = 0; r < args->visibleRows; ++r) WriteRow(table, args, args->firstRow + r, true);
 }
 
 bool EndsScrolling() {
@@ -306,7 +353,7 @@ void DrawTable(Widget *table) {
     DrawRect(screen, &area, theme->lineColor);
 
     // 3. The cells of the shown rows.
-    for (int row = 0; row < N; ++row) WriteRow(table, args, row);
+    for (int row = 0; row < N; ++row) WriteRow(table, args, row, false);
 
     // 4. The grid lines.
     const Uint32 line = Contrasted(theme->lineColor, 40);
@@ -351,13 +398,13 @@ int ActivateTable(Widget *table) {
             wait_key_pressed();
             if (EndsScrolling()) break;
             if (K_UP() && args->firstRow > 0) {
-                MoveRows(table, args, true);
+                const bool moved = MoveRows(table, args, true);
                 --args->firstRow;
-                WriteRow(table, args, args->firstRow);
+                WriteRows(table, args, moved ? args->firstRow : -1);
             } else if (K_DOWN() && args->firstRow + args->visibleRows < args->rowCount) {
-                MoveRows(table, args, false);
+                const bool moved = MoveRows(table, args, false);
                 ++args->firstRow;
-                WriteRow(table, args, args->firstRow + args->visibleRows - 1);
+                WriteRows(table, args, moved ? args->firstRow + args->visibleRows - 1 : -1);
             } else {
                 continue;
             }

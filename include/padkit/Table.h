@@ -95,8 +95,12 @@ void DrawTable(Widget *table);
 /* Activate slot. The click key (or the focus, when the table is alone on its
  * screen) starts scrolling: Up and Down move the shown rows by one; Click,
  * Enter, Esc, Tab, Menu and Scratchpad stop scrolling (or end the turn when
- * the table is alone). Sends no events; returns 1 for the generic loop to
- * read the key that ended the turn. */
+ * the table is alone). A scroll moves the picture of the rows that stay in
+ * place on the screen and draws the row that comes into sight, its missing
+ * cells as the table's fill; when that picture is not all on the screen and
+ * inside the clip in force, or the rows are lower than the rectangle, it
+ * draws every shown row instead. Sends no events; returns 1 for the generic
+ * loop to read the key that ended the turn. */
 int ActivateTable(Widget *table);
 /* Close slot: hands the cells' Background records (not their images) and
  * fonts and the table's font to the construct (unless freedArgs keeps them)
