@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Regenerates the pictures of the README from headless runs of the demo:
+# Regenerates the pictures of the documents from headless runs of the demo:
 # docs/demo.png (the open box in the sample "pics" folder), docs/preview.png
 # (the default theme), docs/example.png (a dialog with labels and buttons) and
 # docs/hello.png (the README's minimal screen).

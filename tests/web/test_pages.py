@@ -340,7 +340,7 @@ class Page:
 
 # The pages of programs: (what, page, desktop program, arguments, keys before
 # the picture, keys that end the run, status, output). The demo's runs are
-# the README's and scripts/screenshots.sh's; the examples' are the tests'
+# those of docs/demo.md and scripts/screenshots.sh; the examples' are the tests'
 # (tests/test_examples.cpp), "t e a" typed fast. A script's "~50" lets the
 # desktop's screen come up before its shot, as the gallery's looks do.
 PROGRAMS = [
