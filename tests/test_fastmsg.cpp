@@ -45,13 +45,6 @@ std::string WordOfWidth(nSDL_Font *font, int pixels, char letter) {
     return word;
 }
 
-// The process id keeps the screenshots of test runs from several build
-// folders apart when they run at the same time.
-std::string ShotPath(const char *name) {
-    return ::testing::TempDir() + "padkit_fastmsg_" + std::to_string(getpid()) + "_" + name +
-           ".bmp";
-}
-
 // A saved screenshot in the video surface's format (null when missing).
 SDL_Surface *LoadShot(const std::string &path) {
     SDL_Surface *loaded = SDL_LoadBMP(path.c_str());

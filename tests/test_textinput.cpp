@@ -319,7 +319,7 @@ TEST_F(ChooserTest, AnotherKeyPressedUnderCtrlDoesNotAdvance) {
 }
 
 TEST_F(ChooserTest, CtrlWithThePunctuationKeyShowsTwentySevenCellsFrom25To296) {
-    std::string file = testing::TempDir() + "padkit_chooser_symbols.bmp";
+    std::string file = ShotPath("chooser_symbols");
     EXPECT_EQ(Choose(255, "+ctrl punc shot:" + file + " -ctrl"), 0xE0);
     SDL_Surface *shot = LoadShot(file);
     ASSERT_NE(shot, nullptr);
@@ -358,7 +358,7 @@ TEST_F(ChooserTest, CtrlWithThePunctuationKeyShowsTwentySevenCellsFrom25To296) {
 }
 
 TEST_F(ChooserTest, TheHighlightFollowsTheSelectedCellOfTheAccentBox) {
-    std::string file = testing::TempDir() + "padkit_chooser_e.bmp";
+    std::string file = ShotPath("chooser_e");
     EXPECT_EQ(Choose('e', "+ctrl e e e shot:" + file + " -ctrl"), 0x88);
     SDL_Surface *shot = LoadShot(file);
     ASSERT_NE(shot, nullptr);
