@@ -427,6 +427,46 @@ TEST_F(PixmapTest, ClickScrollsAndClickOrEscGoBackToTheIdleTurn) {
                                         EVENT_KEY, EVENT_ACTION}));
 }
 
+// Each step of a turn is on the display before the next key: the shade and
+// its bars when the focus arrives, after a key the pixmap does not handle,
+// the scroll mode after the click and after a move, the shade once it is
+// left (a shot fails on whatever was drawn and never presented).
+TEST_F(PixmapTest, EachStepOfTheTurnIsPresentedBeforeTheNextKey) {
+    Widget *pixmap = ScrollingPixmap(300, 200, 10, 10, 100, 80);
+    ASSERT_NE(pixmap, nullptr);
+    Widget *layout = KeepSizeLayout({pixmap, wButton("OK", 0)});
+    static SDL_Rect at;
+    wConnect(pixmap, [](Widget *widget, int event) {
+        at = widget->rect;
+        return RecordEvent(widget, event);
+    });
+    const char *names[] = {"pixmap_focus", "pixmap_scroll", "pixmap_moved", "pixmap_left", "pixmap_unhandled"};
+    std::string files[5];
+    for (int i = 0; i < 5; ++i) files[i] = ShotFile(names[i]);
+    const std::string script = SCREEN_UP "shot:" + files[0] + " click ~50 shot:" + files[1] +
+                               " +right ~30 -right ~50 shot:" + files[2] + " +click ~50 shot:" +
+                               files[3] + " -click +a ~50 shot:" + files[4] + " -a ~50 enter";
+    EXPECT_EQ(RunScreen(layout, script.c_str()), 1);
+    SDL_Surface *shots[5];
+    for (int i = 0; i < 5; ++i) {
+        shots[i] = LoadShot(files[i]);
+        ASSERT_NE(shots[i], nullptr) << names[i];
+        remove(files[i].c_str());
+    }
+    // The widget: its bars at half strength when the focus arrives, at full
+    // strength in the scroll mode, the image moved after the arrow, the bars
+    // dimmed once the mode is left and at full strength again after a key
+    // the pixmap does not handle.
+    auto same = [&](int a, int b) {
+        for (int y = at.y; y < at.y + at.h; ++y)
+            for (int x = at.x; x < at.x + at.w; ++x)
+                if (PixelAt(shots[a], x, y) != PixelAt(shots[b], x, y)) return false;
+        return true;
+    };
+    for (int i = 1; i < 5; ++i) EXPECT_FALSE(same(i - 1, i)) << names[i];
+    for (SDL_Surface *shot : shots) SDL_FreeSurface(shot);
+}
+
 TEST_F(PixmapTest, ATinyWidgetOverALargeImageScrollsWithoutAShade) {
     for (int side : {1, 3, 4}) {
         wKeys_Reset();

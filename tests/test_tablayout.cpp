@@ -375,6 +375,58 @@ TEST_F(TabTest, DelClosesAClosableTabAndKeepsTheShownPageInRange) {
     }
 }
 
+// Every step of the chooser is on the display before the next key: the
+// cursor moved by Left and Right, a tab closed by Del, the switch when the
+// key is let go, and the strip put back when the cursor was let go on the
+// shown tab; a passive page is shown while the layout waits for its key (a
+// shot fails on whatever was drawn and never presented).
+TEST_F(TabTest, EveryChooserStepIsPresentedBeforeTheNextKey) {
+    struct Case {
+        bool passive;
+        const char *keys;  // each "|" takes a shot
+        const char *current;
+    } cases[] = {
+        {false, "+scratchpad ~50 left ~50 | right ~50 | right ~50 | del ~50 | -scratchpad ~50 |", "C"},
+        {false, "+scratchpad right ~50 | left ~50 | -scratchpad ~50 |", "A"},
+        {true, "| var ~50 |", "B"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.keys);
+        wKeys_Reset();
+        Widget *tab = c.passive ? Tabs({{"A", false}, {"B", true}, {"C", false}, {"D", false}}, [] { return Filler(); })
+                                : Tabs({{"A", false}, {"B", true}, {"C", false}, {"D", false}});
+        std::vector<std::string> files;
+        std::string script = SCREEN_UP;
+        for (const char *k = c.keys; *k; ++k) {
+            if (*k != '|') {
+                script += *k;
+                continue;
+            }
+            files.push_back(ShotFile(("tab_step" + std::to_string(files.size())).c_str()));
+            script += "shot:" + files.back();
+        }
+        script += " ~50 esc";
+        ASSERT_EQ(wKeys_Script(script.c_str()), 1);
+        EXPECT_EQ(wActivateConstruct(tab, nullptr), 0);
+        EXPECT_FALSE(wKeys_Exhausted());
+        EXPECT_STREQ(wTab_GetCurrentTabTitle(tab), c.current);
+        // Each step changed the strip.
+        SDL_Surface *last = nullptr;
+        for (const std::string &file : files) {
+            SDL_Surface *shot = LoadShot(file);
+            ASSERT_NE(shot, nullptr) << file;
+            remove(file.c_str());
+            if (last) {
+                EXPECT_GT(ImageMismatches(shot, last, 0, 0), 0) << file;
+                SDL_FreeSurface(last);
+            }
+            last = shot;
+        }
+        SDL_FreeSurface(last);
+        wCloseConstruct(tab);
+    }
+}
+
 TEST_F(TabTest, ClosingTheOnlyTabLeavesAnEmptyUnfocusableLayout) {
     Widget *tab = Tabs({{"Only", true}});
     ASSERT_EQ(wKeys_Script(SCREEN_UP "+scratchpad del -scratchpad"), 1);
