@@ -1,5 +1,6 @@
 #include "support/padkit_test.h"
 
+#include <dirent.h>
 #include <dlfcn.h>
 #include <ftw.h>
 #include <stdio.h>
@@ -345,6 +346,16 @@ std::string ShotPath(const std::string &name) {
     static ShotFolder shots;
     EXPECT_FALSE(shots.folder.root().empty()) << "no folder for shots";
     return shots.folder / (name + ".bmp");
+}
+
+int OpenDescriptors() {
+    DIR *listing = opendir("/proc/self/fd");
+    if (!listing) return -1;
+    int count = 0;
+    while (const dirent *entry = readdir(listing))
+        if (entry->d_name[0] != '.') ++count;
+    closedir(listing);
+    return count - 1;
 }
 
 void Touch(const std::string &path) {

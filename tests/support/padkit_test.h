@@ -144,6 +144,10 @@ private:
 // of the suite side by side never write the same file.
 std::string ShotPath(const std::string &name);
 
+// Descriptors the process has open (the entries of /proc/self/fd, less the
+// one that lists them); -1 when they cannot be listed.
+int OpenDescriptors();
+
 // An empty file, and a folder, made or the test fails.
 void Touch(const std::string &path);
 void MakeFolder(const std::string &path);
