@@ -72,13 +72,17 @@ TEST_F(PixmapTest, EveryGoodBmpShowsItsPixelsExactly) {
         files.push_back({"16 bits 5-6-5", fields565});
         for (int w : {1, 3, 5}) files.push_back({"24 bits", Shape(24, w, 3, topDown)});
         files.push_back({"32 bits", Shape(32, 4, 3, topDown)});
+        // One row, and a single pixel.
+        files.push_back({"24 bits, one row", Shape(24, 5, 1, topDown)});
+        files.push_back({"1 bit, one row", Shape(1, 9, 1, topDown)});
+        files.push_back({"8 bits, one pixel", Shape(8, 1, 1, topDown)});
     }
     TempFolder folder;
     for (const GoodFile &f : files) {
         const std::string path = folder / "good.bmp.tns";
         WriteBytes(path, BmpBytes(f.shape));
         const std::string what = std::string(f.name) + (f.shape.topDown ? ", top-down" : "") +
-                                 ", " + std::to_string(f.shape.width) + " wide";
+                                 ", " + std::to_string(f.shape.width) + " x " + std::to_string(f.shape.height);
         Widget *pixmap = wPixmapBMP(path.c_str());
         ASSERT_NE(pixmap, nullptr) << what;
         SDL_Surface *image = Args(pixmap)->surface;
