@@ -143,6 +143,47 @@ TEST_F(BoxListTest, ScrollBarIsVeiledWhileTheBoxIsNotBrowsed) {
     SDL_FreeSurface(shot);
 }
 
+// The veil spans the bar's 11 columns up to the box's right edge, inside the
+// box's 2-pixel margin top and bottom: a box not browsed (state 1) shows
+// every pixel there half way between the browsed box's (state 2, the same
+// fill) and the fill; the line left of it closes the text area.
+TEST_F(BoxListTest, TheVeilCoversTheBarsElevenColumnsUpToTheRightEdge) {
+    KeptTheme kept;
+    Theme *theme = kept.theme;
+    theme->selectFillColor = theme->activeFillColor;
+    SDL_Surface *shown[2];
+    for (int state : {1, 2}) {
+        Widget *box = wBoxList(Numbered(nullptr, 10), 3, 1);
+        wSetFreedArgs(box, FREED_THEME);
+        Construct *construct = wNewConstruct(box);
+        ASSERT_NE(construct, nullptr);
+        wConstruct_DontSaveImage(construct);
+        wConstruct_SetCustomTheme(construct, theme);
+        Args(box)->state = Uint8(state);
+        DrawFillRect(screen, nullptr, RGB(40, 40, 40));
+        wDrawWidget(box);
+        shown[state - 1] = CopyScreen();
+        Args(box)->state = 0;
+        wCloseConstruct(box);
+    }
+    const int kH = 40;
+    for (int y = kY; y < kY + kH; ++y)
+        for (int x = kX + kW - 12; x < kX + kW + 1; ++x) {
+            const Rgb veiled = PixelAt(shown[0], x, y), plain = PixelAt(shown[1], x, y);
+            const bool inVeil = x >= kX + kW - 11 && x < kX + kW && y >= kY + 2 && y < kY + kH - 2;
+            if (x == kX + kW - 12 && y >= kY + 2 && y < kY + kH - 2) {
+                EXPECT_EQ(veiled, ColourRgb(theme->boundsInnerColor)) << x << ", " << y;
+            } else if (inVeil) {
+                const Rgb under = plain, fill = ColourRgb(theme->activeFillColor);
+                const Rgb half{(under.r + fill.r) / 2, (under.g + fill.g) / 2, (under.b + fill.b) / 2};
+                EXPECT_TRUE(Near(veiled, half)) << x << ", " << y << ": " << veiled << " for " << half;
+            } else if (x != kX + kW - 12) {
+                EXPECT_EQ(veiled, plain) << x << ", " << y;
+            }
+        }
+    for (SDL_Surface *s : shown) SDL_FreeSurface(s);
+}
+
 TEST_F(BoxListTest, MarkedEntriesUseTheMarkedFontAndSubMenusShowTheArrow) {
     KeptTheme kept;
     Theme *theme = kept.theme;
