@@ -144,9 +144,34 @@ TEST_F(TableTest, ScrollingMovesOneRowAPressAndStopsAtTheEnd) {
         wKeys_Script(script);
         EXPECT_EQ(ActivateTable(table), 1);
         EXPECT_EQ(Args(table)->firstRow, 2) << script;
-        // The moved picture is what drawing rows 2 to 4 in place gives.
-        SDL_Surface *moved = SDL_ConvertSurface(screen, screen->format, 0);
+        // The moved picture, as shown, is what drawing rows 2 to 4 in place
+        // gives.
+        SDL_Surface *moved = SDL_ConvertSurface(PresentedScreen(), screen->format, 0);
         for (int i = 4; i < 10; ++i) WriteCell(table, i);
+        int differing = 0;
+        for (int y = table->rect.y; y < table->rect.y + table->rect.h; ++y)
+            for (int x = table->rect.x; x < table->rect.x + table->rect.w - 12; ++x)
+                differing += PixelAt(moved, x, y) != ScreenPixel(x, y);
+        EXPECT_EQ(differing, 0) << script;
+        SDL_FreeSurface(moved);
+        wCloseConstruct(table);
+        wKeys_Reset();
+    }
+}
+
+// Up brings the rows back one a press down to the first row, and no
+// further; the picture is what writing the first rows in place gives, on
+// the display too.
+TEST_F(TableTest, ScrollingUpComesBackToTheFirstRowAndStopsThere) {
+    for (const char *script : {SCREEN_UP "down down up up enter", SCREEN_UP "down up up up enter",
+                               SCREEN_UP "up enter"}) {
+        Widget *table = FiveRows();
+        wDrawConstruct(table, nullptr);
+        wKeys_Script(script);
+        EXPECT_EQ(ActivateTable(table), 1);
+        EXPECT_EQ(Args(table)->firstRow, 0) << script;
+        SDL_Surface *moved = SDL_ConvertSurface(PresentedScreen(), screen->format, 0);
+        for (int i = 0; i < 6; ++i) WriteCell(table, i);
         int differing = 0;
         for (int y = table->rect.y; y < table->rect.y + table->rect.h; ++y)
             for (int x = table->rect.x; x < table->rect.x + table->rect.w - 12; ++x)
@@ -164,20 +189,24 @@ TEST_F(TableTest, LeavingScrollingShowsTheFirstRowsAgain) {
     wSetPosition(layout, 0, 0, 320, 240);
     wAddWidget(layout, table);
     wAddWidget(layout, wButton("other", 0));
-    const std::string before = ShotFile("table_before"), after = ShotFile("table_after");
-    const std::string script = std::string(SCREEN_UP) + "shot:" + before + " click down down click ~100 shot:" +
-                               after + " esc";
+    const std::string before = ShotFile("table_before"), held = ShotFile("table_held"),
+                      after = ShotFile("table_after");
+    // Shown at once, while the click that leaves is still held, and after.
+    const std::string script = std::string(SCREEN_UP) + "shot:" + before + " click down down +click ~50 shot:" +
+                               held + " -click ~100 shot:" + after + " esc";
     EXPECT_EQ(RunScreen(layout, script.c_str()), 0);
-    SDL_Surface *a = LoadShot(before), *b = LoadShot(after);
-    ASSERT_TRUE(a && b);
-    int differing = 0;
+    SDL_Surface *a = LoadShot(before), *h = LoadShot(held), *b = LoadShot(after);
+    ASSERT_TRUE(a && h && b);
+    int differing = 0, differingHeld = 0;
     for (int y = 0; y < 240; ++y)
-        for (int x = 0; x < 320; ++x) differing += PixelAt(a, x, y) != PixelAt(b, x, y);
+        for (int x = 0; x < 320; ++x) {
+            differing += PixelAt(a, x, y) != PixelAt(b, x, y);
+            differingHeld += PixelAt(a, x, y) != PixelAt(h, x, y);
+        }
     EXPECT_EQ(differing, 0);
-    SDL_FreeSurface(a);
-    SDL_FreeSurface(b);
-    remove(before.c_str());
-    remove(after.c_str());
+    EXPECT_EQ(differingHeld, 0);
+    for (SDL_Surface *shot : {a, h, b}) SDL_FreeSurface(shot);
+    for (const std::string &file : {before, held, after}) remove(file.c_str());
 }
 
 TEST_F(TableTest, WriteCellIgnoresNegativeIndicesAndFillsMissingCells) {
