@@ -80,19 +80,26 @@ protected:
         SDL_Rect stripe = {0, 100, 320, 40};
         SDL_FillRect(screen, &stripe, SDL_MapRGB(screen->format, 200, 200, 40));
         before = SDL_ConvertSurface(screen, screen->format, 0);
+        SDL_Flip(screen);
     }
     void TearDown() override {
         nSDL_FreeFont(font);
         SDL_FreeSurface(before);
         ScreenTest::TearDown();
     }
+    // On the drawing surface and on the display.
     void ExpectScreenAsBefore() {
         for (int y = 0; y < 240; y += 1)
-            for (int x = 0; x < 320; x += 3)
+            for (int x = 0; x < 320; x += 3) {
                 if (ScreenPixel(x, y) != PixelAt(before, x, y)) {
                     ADD_FAILURE() << "screen differs at " << x << ", " << y;
                     return;
                 }
+                if (PresentedPixel(x, y) != PixelAt(before, x, y)) {
+                    ADD_FAILURE() << "the display differs at " << x << ", " << y;
+                    return;
+                }
+            }
     }
     nSDL_Font *font = nullptr;
     SDL_Surface *before = nullptr;
