@@ -2,6 +2,7 @@
 // desktop key holds (the table of docs/keypad.md), read through the live
 // keyboard from SDL key events on the dummy driver, on a test clock; and the
 // key names the scripts and recordings use.
+#include <stdlib.h>
 #include <string.h>
 
 #include <string>
@@ -100,6 +101,32 @@ TEST_F(LiveKeysTest, EachDesktopKeyHoldsTheHandheldKeyTheDocumentsName) {
         EXPECT_FALSE(padkit::host::LiveRead().Any());
     }
     Push(false, SDLK_F12);
+}
+
+// A recording counts each read of the live keyboard as one tick of the key
+// script: a key seen by N reads is written as held for N ticks, so that its
+// replay holds it as long, read for read.
+TEST_F(LiveKeysTest, ARecordingHoldsEachKeyForTheReadsThatSawIt) {
+    padkit::host::RecordTo("/dev/null");
+    // A pause before the key, read by read.
+    for (int i = 0; i < 2500; ++i) padkit::host::LiveRead();
+    Push(true, SDLK_a);
+    int seen = 0;
+    for (int i = 0; i < 37; ++i) seen += padkit::host::LiveRead().Has(FindKey("a", 1)) ? 1 : 0;
+    Push(false, SDLK_a);
+    for (int i = 0; i < 4000; ++i) {
+        TestNap(1);
+        if (!padkit::host::LiveRead().Has(FindKey("a", 1))) break;
+        ++seen;
+    }
+    // The release gap, read by read.
+    for (int i = 0; i < 3000; ++i) padkit::host::LiveRead();
+    char *script = padkit::host::RecordedScript();
+    padkit::host::RecordTo(nullptr);
+    ASSERT_NE(script, nullptr);
+    const std::string written = script;
+    free(script);
+    EXPECT_NE(written.find("a@" + std::to_string(seen)), std::string::npos) << written << ", " << seen << " reads";
 }
 
 // Names are the keys' own: one letter or digit, or a word of the table; no
