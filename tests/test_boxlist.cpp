@@ -184,6 +184,39 @@ TEST_F(BoxListTest, TheVeilCoversTheBarsElevenColumnsUpToTheRightEdge) {
     for (SDL_Surface *s : shown) SDL_FreeSurface(s);
 }
 
+// A sub-menu without a title is an entry without text: its row shows no
+// letters, and the rows after it are drawn as usual.
+TEST_F(BoxListTest, AnUntitledSubMenuShowsAnEmptyRow) {
+    KeptTheme kept;
+    Menu *menu = wMenu(nullptr);
+    wMenu_AddMenu(menu, Numbered(nullptr, 2));
+    wMenu_AddItem(menu, "Item");
+    Widget *box = wBoxList(menu, 3, 1);
+    wSetFreedArgs(box, FREED_THEME);
+    wDrawConstruct(box, kept.theme);
+    SDL_Surface *shown = CopyScreen();
+    SDL_Rect firstRow = {kX + 3, kY + 2, 30, 12}, secondRow = {kX + 3, kY + 14, 30, 12};
+    const Rgb fill = ColourRgb(kept.theme->idleFillColor);
+    int inFirst = 0, inSecond = 0;
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 30; ++x) {
+            inFirst += PixelAt(shown, firstRow.x + x, firstRow.y + y) != fill;
+            inSecond += PixelAt(shown, secondRow.x + x, secondRow.y + y) != fill;
+        }
+    EXPECT_EQ(inFirst, 0) << "no text in the untitled entry's row";
+    EXPECT_GT(inSecond, 0) << "the next row's text";
+    SDL_FreeSurface(shown);
+    wCloseConstruct(box);
+
+    // Browsed: the cursor moves onto it and off it, row by row.
+    menu = wMenu(nullptr);
+    wMenu_AddItem(menu, "Item");
+    wMenu_AddMenu(menu, Numbered(nullptr, 2));
+    box = wBoxList(menu, 3, 1);
+    wSetFreedArgs(box, FREED_THEME);
+    Drive(box, "down ~50 up ~50 esc", kept.theme);
+}
+
 TEST_F(BoxListTest, MarkedEntriesUseTheMarkedFontAndSubMenusShowTheArrow) {
     KeptTheme kept;
     Theme *theme = kept.theme;
