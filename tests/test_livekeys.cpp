@@ -20,15 +20,6 @@ uint32_t clockNow = 0;
 uint32_t TestNow() { return clockNow; }
 void TestNap(uint32_t ms) { clockNow += ms; }
 
-void Push(bool down, SDLKey key) {
-    SDL_Event event;
-    memset(&event, 0, sizeof event);
-    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.sym = key;
-    SDL_PushEvent(&event);
-}
-
 class LiveKeysTest : public ScreenTest {
 protected:
     void SetUp() override {
@@ -45,13 +36,13 @@ protected:
     // The handheld keys held while `desktop` is down, then none once it is
     // up again.
     std::vector<int> Holds(SDLKey desktop) {
-        Push(true, desktop);
+        PushKey(true, desktop);
         padkit::host::LiveWait(true);
         const KeySet held = padkit::host::LiveRead();
         std::vector<int> keys;
         for (int key = 0; key < padkit::host::kKeyCount; ++key)
             if (held.Has(key)) keys.push_back(key);
-        Push(false, desktop);
+        PushKey(false, desktop);
         padkit::host::LiveWait(false);
         EXPECT_FALSE(padkit::host::LiveRead().Any()) << "still held after its release";
         return keys;
@@ -95,12 +86,12 @@ TEST_F(LiveKeysTest, EachDesktopKeyHoldsTheHandheldKeyTheDocumentsName) {
         EXPECT_EQ(Holds(row.desktop), Named(row.key));
     }
     // A desktop key of no handheld key holds nothing.
-    Push(true, SDLK_F12);
+    PushKey(true, SDLK_F12);
     for (int i = 0; i < 3; ++i) {
         TestNap(50);
         EXPECT_FALSE(padkit::host::LiveRead().Any());
     }
-    Push(false, SDLK_F12);
+    PushKey(false, SDLK_F12);
 }
 
 // A recording counts each read of the live keyboard as one tick of the key
@@ -110,10 +101,10 @@ TEST_F(LiveKeysTest, ARecordingHoldsEachKeyForTheReadsThatSawIt) {
     padkit::host::RecordTo("/dev/null");
     // A pause before the key, read by read.
     for (int i = 0; i < 2500; ++i) padkit::host::LiveRead();
-    Push(true, SDLK_a);
+    PushKey(true, SDLK_a);
     int seen = 0;
     for (int i = 0; i < 37; ++i) seen += padkit::host::LiveRead().Has(FindKey("a", 1)) ? 1 : 0;
-    Push(false, SDLK_a);
+    PushKey(false, SDLK_a);
     for (int i = 0; i < 4000; ++i) {
         TestNap(1);
         if (!padkit::host::LiveRead().Has(FindKey("a", 1))) break;

@@ -112,16 +112,7 @@ TEST_F(PresentedTest, AWidgetWaitingForAKeyIsShown) {
         SCOPED_TRACE(c.name);
         wKeys_Reset();
         std::vector<std::string> files;
-        std::string script = SCREEN_UP;
-        for (const char *k = c.keys; *k; ++k) {
-            if (*k != '|') {
-                script += *k;
-                continue;
-            }
-            files.push_back(ShotFile(("waiting" + std::to_string(files.size())).c_str()));
-            script += "shot:" + files.back();
-        }
-        script += " ~50 esc ~50 esc";
+        const std::string script = SCREEN_UP + ScriptWithShots(c.keys, "waiting", &files) + " ~50 esc ~50 esc";
         RunScreen(c.make(), script.c_str());
         for (const std::string &file : files) {
             SDL_Surface *shot = LoadShot(file);

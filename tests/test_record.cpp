@@ -120,14 +120,7 @@ uint32_t clockNow = 0;
 std::vector<KeyEvent> due;
 size_t nextEvent = 0;
 
-void Push(bool down, SDLKey key) {
-    SDL_Event event;
-    memset(&event, 0, sizeof event);
-    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.sym = key;
-    SDL_PushEvent(&event);
-}
+void Push(bool down, SDLKey key) { PushKey(down, key); }
 
 uint32_t TestNow() { return clockNow; }
 

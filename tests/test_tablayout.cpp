@@ -418,16 +418,7 @@ TEST_F(TabTest, EveryChooserStepIsPresentedBeforeTheNextKey) {
         Widget *tab = c.passive ? Tabs({{"A", false}, {"B", true}, {"C", false}, {"D", false}}, [] { return Filler(); })
                                 : Tabs({{"A", false}, {"B", true}, {"C", false}, {"D", false}});
         std::vector<std::string> files;
-        std::string script = SCREEN_UP;
-        for (const char *k = c.keys; *k; ++k) {
-            if (*k != '|') {
-                script += *k;
-                continue;
-            }
-            files.push_back(ShotFile(("tab_step" + std::to_string(files.size())).c_str()));
-            script += "shot:" + files.back();
-        }
-        script += " ~50 esc";
+        const std::string script = SCREEN_UP + ScriptWithShots(c.keys, "tab_step", &files) + " ~50 esc";
         ASSERT_EQ(wKeys_Script(script.c_str()), 1);
         EXPECT_EQ(wActivateConstruct(tab, nullptr), 0);
         EXPECT_FALSE(wKeys_Exhausted());

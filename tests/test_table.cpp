@@ -137,46 +137,31 @@ Widget *FiveRows() {
     return table;
 }
 
-TEST_F(TableTest, ScrollingMovesOneRowAPressAndStopsAtTheEnd) {
-    for (const char *script : {SCREEN_UP "down down enter", SCREEN_UP "down down down enter"}) {
+// Down moves the rows one a press up to the last, Up back to the first, and
+// no further either way; the moved picture, as shown, is what writing the
+// shown rows in place gives.
+TEST_F(TableTest, ScrollingMovesOneRowAPressAndStopsAtEitherEnd) {
+    const struct {
+        const char *script;
+        int firstRow;
+    } cases[] = {
+        {SCREEN_UP "down down enter", 2},        {SCREEN_UP "down down down enter", 2},
+        {SCREEN_UP "down down up up enter", 0},  {SCREEN_UP "down up up up enter", 0},
+        {SCREEN_UP "up enter", 0},
+    };
+    for (const auto &c : cases) {
         Widget *table = FiveRows();
         wDrawConstruct(table, nullptr);
-        wKeys_Script(script);
+        wKeys_Script(c.script);
         EXPECT_EQ(ActivateTable(table), 1);
-        EXPECT_EQ(Args(table)->firstRow, 2) << script;
-        // The moved picture, as shown, is what drawing rows 2 to 4 in place
-        // gives.
+        EXPECT_EQ(Args(table)->firstRow, c.firstRow) << c.script;
         SDL_Surface *moved = SDL_ConvertSurface(PresentedScreen(), screen->format, 0);
-        for (int i = 4; i < 10; ++i) WriteCell(table, i);
+        for (int i = 2 * c.firstRow; i < 2 * c.firstRow + 6; ++i) WriteCell(table, i);
         int differing = 0;
         for (int y = table->rect.y; y < table->rect.y + table->rect.h; ++y)
             for (int x = table->rect.x; x < table->rect.x + table->rect.w - 12; ++x)
                 differing += PixelAt(moved, x, y) != ScreenPixel(x, y);
-        EXPECT_EQ(differing, 0) << script;
-        SDL_FreeSurface(moved);
-        wCloseConstruct(table);
-        wKeys_Reset();
-    }
-}
-
-// Up brings the rows back one a press down to the first row, and no
-// further; the picture is what writing the first rows in place gives, on
-// the display too.
-TEST_F(TableTest, ScrollingUpComesBackToTheFirstRowAndStopsThere) {
-    for (const char *script : {SCREEN_UP "down down up up enter", SCREEN_UP "down up up up enter",
-                               SCREEN_UP "up enter"}) {
-        Widget *table = FiveRows();
-        wDrawConstruct(table, nullptr);
-        wKeys_Script(script);
-        EXPECT_EQ(ActivateTable(table), 1);
-        EXPECT_EQ(Args(table)->firstRow, 0) << script;
-        SDL_Surface *moved = SDL_ConvertSurface(PresentedScreen(), screen->format, 0);
-        for (int i = 0; i < 6; ++i) WriteCell(table, i);
-        int differing = 0;
-        for (int y = table->rect.y; y < table->rect.y + table->rect.h; ++y)
-            for (int x = table->rect.x; x < table->rect.x + table->rect.w - 12; ++x)
-                differing += PixelAt(moved, x, y) != ScreenPixel(x, y);
-        EXPECT_EQ(differing, 0) << script;
+        EXPECT_EQ(differing, 0) << c.script;
         SDL_FreeSurface(moved);
         wCloseConstruct(table);
         wKeys_Reset();

@@ -5,6 +5,7 @@
 #include <ftw.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -356,6 +357,28 @@ int OpenDescriptors() {
         if (entry->d_name[0] != '.') ++count;
     closedir(listing);
     return count - 1;
+}
+
+std::string ScriptWithShots(const char *keys, const char *name, std::vector<std::string> *shots) {
+    std::string script;
+    for (const char *k = keys; *k; ++k) {
+        if (*k != '|') {
+            script += *k;
+            continue;
+        }
+        shots->push_back(ShotPath(name + std::to_string(shots->size())));
+        script += "shot:" + shots->back();
+    }
+    return script;
+}
+
+void PushKey(bool down, SDLKey key) {
+    SDL_Event event;
+    memset(&event, 0, sizeof event);
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = key;
+    SDL_PushEvent(&event);
 }
 
 void Touch(const std::string &path) {

@@ -148,6 +148,13 @@ std::string ShotPath(const std::string &name);
 // one that lists them); -1 when they cannot be listed.
 int OpenDescriptors();
 
+// A key script from `keys` in which each "|" becomes a shot into a file
+// named from `name` (ShotPath), in order; the files are appended to `shots`.
+std::string ScriptWithShots(const char *keys, const char *name, std::vector<std::string> *shots);
+
+// Puts a key event of the desktop keyboard in SDL's queue.
+void PushKey(bool down, SDLKey key);
+
 // An empty file, and a folder, made or the test fails.
 void Touch(const std::string &path);
 void MakeFolder(const std::string &path);
