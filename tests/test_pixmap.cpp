@@ -378,6 +378,31 @@ TEST_F(PixmapTest, ScrollingStaysInsideTheImageBothWays) {
     EXPECT_LT(lastY, 20);
 }
 
+// Scrolled, the widget shows the image part at the scroll position in the
+// whole of its inside, down to the last row above the focus frame (a tall
+// image has no bar along the bottom).
+TEST_F(PixmapTest, AScrolledImageFillsTheInsideToItsLastRow) {
+    Widget *pixmap = ScrollingPixmap(100, 300, 10, 10, 100, 80);
+    ASSERT_NE(pixmap, nullptr);
+    int scrollY = -1;
+    WatchScroll(pixmap, [&](int, int y) { scrollY = y; });
+    const std::string moved = ShotFile("pixmap_scrolled");
+    EXPECT_EQ(RunScreen(pixmap, (SCREEN_UP "+down ~30 -down ~50 shot:" + moved + " enter").c_str()), 1);
+    WatchFlips(nullptr);
+    ASSERT_GT(scrollY, 0);
+    SDL_Surface *shot = LoadShot(moved);
+    ASSERT_NE(shot, nullptr);
+    remove(moved.c_str());
+    // The image's pixel (i, j) is (i, j, 77); the inside runs from (12, 12)
+    // to (107, 87), the vertical bar along its right side.
+    int wrong = 0;
+    for (int y = 12; y < 88; ++y)
+        for (int x = 12; x < 90; ++x)
+            wrong += PixelAt(shot, x, y) != Stored(x - 10, (y - 10 + scrollY) & 255, 77);
+    EXPECT_EQ(wrong, 0);
+    SDL_FreeSurface(shot);
+}
+
 TEST_F(PixmapTest, AloneOnItsScreenItStartsScrollingAndEnterEndsTheScreen) {
     Widget *pixmap = ScrollingPixmap(300, 200, 10, 10, 100, 100);
     ASSERT_NE(pixmap, nullptr);
