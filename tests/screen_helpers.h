@@ -49,9 +49,7 @@ inline SDL_Rect TextInk(nSDL_Font *font, const char *text, Rgb ink) {
     return box;
 }
 
-inline std::string ShotFile(const char *name) {
-    return ::testing::TempDir() + "padkit_screens_" + name + ".bmp";
-}
+inline std::string ShotFile(const char *name) { return ShotPath(name); }
 
 // A saved screenshot in the video surface's format (null when missing).
 inline SDL_Surface *LoadShot(const std::string &path) {

@@ -422,6 +422,32 @@ const TreeCase kTrees[] = {
      },
      true},
     {"a layout and a label drawn by clients that call the kinds' own drawing", ClientsCallingTheKinds, true},
+    {"a label on the dialog's right edge, over its outline",
+     [] {
+         Widget *dialog = wDialog2("Edge", "OK", "Cancel");
+         Widget *label = wLabel("on the edge", 0);
+         wAddWidget(dialog, label);
+         wSetSize(dialog, 200, 100);
+         // One pixel wider than the room inside the outline, it is centred
+         // from the room's left and ends on the outline's right column.
+         label->widthMode = 0;
+         label->rect.w = 199;
+         return dialog;
+     },
+     true},
+    {"a label on the bottom edge of a dialog without buttons, over its outline",
+     [] {
+         Widget *dialog = wDialog2("Edge", nullptr, nullptr);
+         Widget *label = wLabel("on the edge", 0);
+         wAddWidget(dialog, label);
+         wSetSize(dialog, 200, 100);
+         // One pixel taller than the room under the title line: it ends on
+         // the outline's bottom row.
+         label->heightMode = 0;
+         label->rect.h = 100 - 15;
+         return dialog;
+     },
+     false},
     {"many children, past the keeper's room for what it has seen drawn",
      [] {
          Widget *layout = wBasicLayout(0);

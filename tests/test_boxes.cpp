@@ -3,7 +3,6 @@
 // folder label and its shortening, the name field of the save box, the bound
 // of the result, a box opened while another one waits, the screen put back
 // when a box closes, and running out of memory.
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <ftw.h>
 #include <stdlib.h>
@@ -19,35 +18,6 @@
 #include "core/theme_images.h"
 #include "screen_helpers.h"
 #include "support/padkit_test.h"
-
-namespace {
-
-// ---- A hook on the key script's screenshots ----
-
-// The boxes run no code of their client while they are open. To open a box
-// while another one is waiting for a key, a test arms this hook: the next
-// screenshot of the key script (taken while the program reads the keypad)
-// runs it once, after the picture is saved.
-std::function<void()> &ShotHook() {
-    static std::function<void()> hook;
-    return hook;
-}
-
-}  // namespace
-
-// Every screenshot of the key script goes through here first (the program's
-// own symbol comes before the shared library's); it saves and hands over.
-extern "C" int SDL_SaveBMP_RW(SDL_Surface *surface, SDL_RWops *dst, int freedst) {
-    using SaveFunction = int (*)(SDL_Surface *, SDL_RWops *, int);
-    static SaveFunction real = reinterpret_cast<SaveFunction>(dlsym(RTLD_NEXT, "SDL_SaveBMP_RW"));
-    int saved = real ? real(surface, dst, freedst) : -1;
-    if (ShotHook()) {
-        std::function<void()> hook = std::move(ShotHook());
-        ShotHook() = nullptr;
-        hook();
-    }
-    return saved;
-}
 
 namespace {
 
@@ -175,7 +145,7 @@ protected:
         ASSERT_NE(theme, nullptr);
     }
     void TearDown() override {
-        ShotHook() = nullptr;
+        AfterNextShot(nullptr);
         if (theme) wCloseTheme(theme);
         nSDL_FreeFont(labelFont);
         if (!cwd.empty()) {
@@ -667,13 +637,13 @@ TEST_F(BoxTest, BoxOpenedWhileAnotherWaitsLeavesItsLabelAndResultAlone) {
         Outcome inner;
         // The outer box is waiting for a key when the first shot is taken;
         // the inner box then runs on the keys that follow.
-        ShotHook() = [&] {
+        AfterNextShot([&] {
             std::unique_ptr<char[]> buffer(new char[PADKIT_BOX_RESULT_SIZE]);
             strcpy(buffer.get(), "draft");
             inner.result = c.inner == Box::Open ? wOpenBox(other.c_str(), nullptr, buffer.get())
                                                 : wSaveBox(other.c_str(), buffer.get());
             inner.text = buffer.get();
-        };
+        });
         std::string keys = (c.outer == Box::Save ? "up click " : "") + Shot("before") + SCREEN_UP +
                            Shot("inner") + c.innerKeys + " " + Shot("after") + c.outerKeys;
         Outcome outer = RunBox(c.outer, tree, c.outer == Box::Open ? "*.bmp*" : nullptr, keys, "name");

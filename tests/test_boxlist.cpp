@@ -143,6 +143,80 @@ TEST_F(BoxListTest, ScrollBarIsVeiledWhileTheBoxIsNotBrowsed) {
     SDL_FreeSurface(shot);
 }
 
+// The veil spans the bar's 11 columns up to the box's right edge, inside the
+// box's 2-pixel margin top and bottom: a box not browsed (state 1) shows
+// every pixel there half way between the browsed box's (state 2, the same
+// fill) and the fill; the line left of it closes the text area.
+TEST_F(BoxListTest, TheVeilCoversTheBarsElevenColumnsUpToTheRightEdge) {
+    KeptTheme kept;
+    Theme *theme = kept.theme;
+    theme->selectFillColor = theme->activeFillColor;
+    SDL_Surface *shown[2];
+    for (int state : {1, 2}) {
+        Widget *box = wBoxList(Numbered(nullptr, 10), 3, 1);
+        wSetFreedArgs(box, FREED_THEME);
+        Construct *construct = wNewConstruct(box);
+        ASSERT_NE(construct, nullptr);
+        wConstruct_DontSaveImage(construct);
+        wConstruct_SetCustomTheme(construct, theme);
+        Args(box)->state = Uint8(state);
+        DrawFillRect(screen, nullptr, RGB(40, 40, 40));
+        wDrawWidget(box);
+        shown[state - 1] = CopyScreen();
+        Args(box)->state = 0;
+        wCloseConstruct(box);
+    }
+    const int kH = 40;
+    for (int y = kY; y < kY + kH; ++y)
+        for (int x = kX + kW - 12; x < kX + kW + 1; ++x) {
+            const Rgb veiled = PixelAt(shown[0], x, y), plain = PixelAt(shown[1], x, y);
+            const bool inVeil = x >= kX + kW - 11 && x < kX + kW && y >= kY + 2 && y < kY + kH - 2;
+            if (x == kX + kW - 12 && y >= kY + 2 && y < kY + kH - 2) {
+                EXPECT_EQ(veiled, ColourRgb(theme->boundsInnerColor)) << x << ", " << y;
+            } else if (inVeil) {
+                const Rgb under = plain, fill = ColourRgb(theme->activeFillColor);
+                const Rgb half{(under.r + fill.r) / 2, (under.g + fill.g) / 2, (under.b + fill.b) / 2};
+                EXPECT_TRUE(Near(veiled, half)) << x << ", " << y << ": " << veiled << " for " << half;
+            } else if (x != kX + kW - 12) {
+                EXPECT_EQ(veiled, plain) << x << ", " << y;
+            }
+        }
+    for (SDL_Surface *s : shown) SDL_FreeSurface(s);
+}
+
+// A sub-menu without a title is an entry without text: its row shows no
+// letters, and the rows after it are drawn as usual.
+TEST_F(BoxListTest, AnUntitledSubMenuShowsAnEmptyRow) {
+    KeptTheme kept;
+    Menu *menu = wMenu(nullptr);
+    wMenu_AddMenu(menu, Numbered(nullptr, 2));
+    wMenu_AddItem(menu, "Item");
+    Widget *box = wBoxList(menu, 3, 1);
+    wSetFreedArgs(box, FREED_THEME);
+    wDrawConstruct(box, kept.theme);
+    SDL_Surface *shown = CopyScreen();
+    SDL_Rect firstRow = {kX + 3, kY + 2, 30, 12}, secondRow = {kX + 3, kY + 14, 30, 12};
+    const Rgb fill = ColourRgb(kept.theme->idleFillColor);
+    int inFirst = 0, inSecond = 0;
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 30; ++x) {
+            inFirst += PixelAt(shown, firstRow.x + x, firstRow.y + y) != fill;
+            inSecond += PixelAt(shown, secondRow.x + x, secondRow.y + y) != fill;
+        }
+    EXPECT_EQ(inFirst, 0) << "no text in the untitled entry's row";
+    EXPECT_GT(inSecond, 0) << "the next row's text";
+    SDL_FreeSurface(shown);
+    wCloseConstruct(box);
+
+    // Browsed: the cursor moves onto it and off it, row by row.
+    menu = wMenu(nullptr);
+    wMenu_AddItem(menu, "Item");
+    wMenu_AddMenu(menu, Numbered(nullptr, 2));
+    box = wBoxList(menu, 3, 1);
+    wSetFreedArgs(box, FREED_THEME);
+    Drive(box, "down ~50 up ~50 esc", kept.theme);
+}
+
 TEST_F(BoxListTest, MarkedEntriesUseTheMarkedFontAndSubMenusShowTheArrow) {
     KeptTheme kept;
     Theme *theme = kept.theme;

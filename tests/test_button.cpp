@@ -188,6 +188,30 @@ TEST_F(ButtonTest, DrawingLeavesTheOuterTwoRingsAndCentresTheCaption) {
     }
 }
 
+// The smallest button that draws is 6 by 6: its frame is the 2 x 2 square
+// inside the two outer rings; one pixel less either way draws nothing.
+TEST_F(ButtonTest, ASixBySixButtonDrawsItsFrameAndASmallerOneNothing) {
+    const struct {
+        int w, h;
+        bool drawn;
+    } cases[] = {{6, 6, true}, {5, 6, false}, {6, 5, false}};
+    for (const auto &c : cases) {
+        Widget *button = wButton("", 0);
+        ASSERT_NE(button, nullptr);
+        wSetPosition(button, 100, 100, c.w, c.h);
+        wNewConstruct(button);
+        wConstruct_DontSaveImage(button->construct);
+        wDrawConstruct(button, nullptr);
+        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 10, 200, 10));
+        DrawButton(button);
+        EXPECT_EQ(PixelsOutside(SDL_Rect{0, 0, 0, 0}, Stored(10, 200, 10)) > 0, c.drawn) << c.w << " x " << c.h;
+        if (c.drawn) {
+            EXPECT_EQ(ScreenPixel(102, 102), S(kLine));
+        }
+        wCloseConstruct(button);
+    }
+}
+
 TEST_F(ButtonTest, CaptionTooLongForTheButtonStaysInsideIt) {
     Widget *button = wButton("A caption far too long for its button", 0);
     ASSERT_NE(button, nullptr);

@@ -24,6 +24,23 @@ TEST_F(CardinalLayoutTest, SlotsAreTakenByPlaceOnlyAndReplaced) {
     EXPECT_EQ(wLayout_GetNumberOfChilds(layout), 5);
     Dispose(layout);
     Dispose(a);
+
+    // In a screen, a replaced widget that was never drawn goes to the
+    // screen, which frees it (the sanitizer build reports it otherwise); the
+    // same widget placed again stays where it is.
+    layout = wCardinalLayout(0);
+    a = Block(10, 10, 1, 1);
+    b = Block(10, 10, 1, 1);
+    wDrawConstruct(layout, nullptr);
+    ASSERT_EQ(wPlaceWidget(layout, a, CARDINAL_NORTH), 1);
+    EXPECT_EQ(a->construct, nullptr) << "not drawn yet";
+    EXPECT_EQ(wPlaceWidget(layout, b, CARDINAL_NORTH), 1);
+    EXPECT_EQ(a->construct, layout->construct) << "handed to the screen";
+    EXPECT_EQ(wPlaceWidget(layout, b, CARDINAL_NORTH), 1);
+    EXPECT_EQ(Args(layout)->children[CARDINAL_NORTH], b);
+    EXPECT_EQ(b->construct, nullptr) << "the child in place is not handed over";
+    wConstruct_DontSaveImage(layout->construct);
+    wCloseConstruct(layout);
 }
 
 TEST_F(CardinalLayoutTest, FiveFillingWidgetsTakeTheAutomaticBandsAndColumns) {

@@ -705,6 +705,85 @@ TEST_F(ConstructTest, RemovingAWidgetWithoutParentDoesNothing) {
     wCloseWidget(lone);
 }
 
+// Every registry gives 0 for a null construct or a null item and stays as it
+// was, outside the closing pass and inside it (where a hand-over would
+// otherwise be held by the pass).
+TEST_F(ConstructTest, EveryRegistryGivesZeroForANullEitherWay) {
+    Widget *root = NewPatch(0, 0, 10, 10);
+    Construct *c = wNewConstruct(root);
+    Widget *widget = NewPatch(0, 0, 10, 10);
+    nSDL_Font *font = nSDL_LoadFont(NSDL_FONT_THIN, 0, 0, 0);
+    SDL_Surface *surface = padkit_NewSurface(4, 4);
+    void *block = padkit_malloc(8);
+    Menu *menu = wMenu("M");
+    ASSERT_TRUE(c && widget && font && surface && block && menu);
+    struct Registry {
+        const char *name;
+        int (*add)(Construct *, bool item);
+    };
+    static Widget *aWidget;
+    static nSDL_Font *aFont;
+    static SDL_Surface *aSurface;
+    static void *aBlock;
+    static Menu *aMenu;
+    aWidget = widget, aFont = font, aSurface = surface, aBlock = block, aMenu = menu;
+    static const Registry registries[] = {
+        {"widgets", [](Construct *to, bool item) { return wAddWidgetToConstruct(to, item ? aWidget : nullptr); }},
+        {"fonts", [](Construct *to, bool item) { return wAddFontToConstruct(to, item ? aFont : nullptr); }},
+        {"surfaces", [](Construct *to, bool item) { return wAddSurfaceToConstruct(to, item ? aSurface : nullptr); }},
+        {"blocks", [](Construct *to, bool item) { return wAddEltToConstruct(to, item ? aBlock : nullptr); }},
+        {"menus", [](Construct *to, bool item) { return wAddMenuToConstruct(to, item ? aMenu : nullptr); }},
+    };
+    static Construct *construct;
+    construct = c;
+    auto sizes = [] {
+        return std::vector<int>{construct->widgetCount, construct->fontCount,
+                                construct->surfaceCount, construct->eltCount};
+    };
+    const std::vector<int> empty = sizes();
+    for (const Registry &r : registries) {
+        EXPECT_EQ(r.add(nullptr, true), 0) << r.name;
+        EXPECT_EQ(r.add(c, false), 0) << r.name;
+    }
+    EXPECT_EQ(sizes(), empty);
+    EXPECT_EQ(aWidget->construct, nullptr);
+
+    // Inside the pass, with no memory for the registries to grow.
+    static std::vector<int> inPass;
+    inPass.clear();
+    wSetCustomArgs(root, &inPass, [](void *) {
+        padkit_FailAllocationsFrom(1);
+        for (const Registry &r : registries) inPass.push_back(r.add(construct, false));
+        padkit_FailAllocation(0);
+    });
+    wCloseConstruct(root);
+    EXPECT_EQ(inPass, std::vector<int>(5, 0));
+    wCloseWidget(widget);
+    nSDL_FreeFont(font);
+    SDL_FreeSurface(surface);
+    free(block);
+    wMenu_Close(menu);
+}
+
+// A widget outside every construct (no construct of its own nor of an
+// ancestor) is not drawn and joins none.
+TEST_F(ConstructTest, AWidgetOutsideEveryConstructIsNotDrawn) {
+    Widget *lone = NewPatch(10, 10, 20, 20);
+    Widget *box = NewBox(40, 40, 100, 100);
+    Widget *child = NewPatch(50, 50, 20, 20);
+    ASSERT_TRUE(lone && box && child);
+    SetPatchColour(lone, 200, 0, 0);
+    SetPatchColour(child, 200, 0, 0);
+    ASSERT_EQ(wAddWidget(box, child), 1);
+    SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+    for (Widget *w : {lone, child, box}) wDrawWidget(w);
+    EXPECT_EQ(PixelsOutside(SDL_Rect{0, 0, 0, 0}, Stored(0, 0, 0)), 0);
+    EXPECT_EQ(DrawsOf(lone) + DrawsOf(child), 0);
+    EXPECT_TRUE(lone->construct == nullptr && child->construct == nullptr && box->construct == nullptr);
+    wCloseWidget(lone);
+    Dispose(box);
+}
+
 TEST_F(ConstructTest, NullArgumentsAreIgnored) {
     wCloseConstruct(nullptr);
     wCloseWidget(nullptr);

@@ -587,12 +587,12 @@ TEST_F(DialogTest, ExampleDialogRunsToOkOrCancel) {
     struct Case {
         const char *script;
         int result;
-    } cases[] = {{SCREEN_UP "enter", 1}, {SCREEN_UP "esc", 0}, {SCREEN_UP "click tab click down esc", 0}};
+    } cases[] = {{"enter", 1}, {"esc", 0}, {"click tab click down esc", 0}};
     for (const Case &c : cases) {
         wKeys_Reset();
         const std::string shot = ShotFile("example");
         remove(shot.c_str());
-        const std::string script = "shot:" + shot + " " + c.script;
+        const std::string script = SCREEN_UP "shot:" + shot + " " + c.script;
         ASSERT_EQ(wKeys_Script(script.c_str()), 1);
         EXPECT_EQ(padkit_ShowExampleDialog(), c.result) << c.script;
         EXPECT_FALSE(wKeys_Exhausted()) << c.script;

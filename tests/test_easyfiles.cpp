@@ -26,6 +26,22 @@
 
 namespace {
 
+// Whatever a file helper opens, it closes: each test ends with the
+// descriptors it began with.
+class FileHelperTest : public ::testing::Test {
+protected:
+    void SetUp() override { before_ = OpenDescriptors(); }
+    void TearDown() override { EXPECT_EQ(OpenDescriptors(), before_) << "descriptors left open"; }
+
+private:
+    int before_ = -1;
+};
+
+using FileQueries = FileHelperTest;
+using FileRemove = FileHelperTest;
+using FolderListing = FileHelperTest;
+using FolderSize = FileHelperTest;
+using FolderRemove = FileHelperTest;
 
 void WriteFile(const std::string &path, const std::string &content) {
     FILE *file = fopen(path.c_str(), "wb");
@@ -147,7 +163,7 @@ TEST(MatchPattern, TakesQuestionMarksInsideAWildcardRunAndAfterTheAnchor) {
 
 // ---- kinds, sizes, times, file removal ----
 
-TEST(FileQueries, TellFilesFromFoldersAndOtherEntries) {
+TEST_F(FileQueries, TellFilesFromFoldersAndOtherEntries) {
     TempFolder tmp{"padkit-files"};
     ASSERT_FALSE(tmp.root().empty());
     WriteFile(tmp / "file.txt", "0123456789");
@@ -172,7 +188,7 @@ TEST(FileQueries, TellFilesFromFoldersAndOtherEntries) {
     EXPECT_EQ(isFolder(nullptr), 0);
 }
 
-TEST(FileQueries, ReportSizeAndTimesOrMinusOneWhenStatFails) {
+TEST_F(FileQueries, ReportSizeAndTimesOrMinusOneWhenStatFails) {
     TempFolder tmp{"padkit-files"};
     const std::string path = tmp / "ten.bin";
     WriteFile(path, "0123456789");
@@ -190,7 +206,7 @@ TEST(FileQueries, ReportSizeAndTimesOrMinusOneWhenStatFails) {
     EXPECT_EQ(file_GetSize(nullptr), -1);
 }
 
-TEST(FileRemove, RemovesARegularFileAndRefusesEverythingElse) {
+TEST_F(FileRemove, RemovesARegularFileAndRefusesEverythingElse) {
     TempFolder tmp{"padkit-files"};
     WriteFile(tmp / "gone.txt", "x");
     MakeFolder(tmp / "sub");
@@ -207,7 +223,7 @@ TEST(FileRemove, RemovesARegularFileAndRefusesEverythingElse) {
     EXPECT_EQ(file_Remove(nullptr), -1);
 }
 
-TEST(FileRemove, RemovesALinkToAFileAndKeepsItsTarget) {
+TEST_F(FileRemove, RemovesALinkToAFileAndKeepsItsTarget) {
     TempFolder tmp{"padkit-files"};
     WriteFile(tmp / "target.txt", "keep me");
     ASSERT_EQ(symlink((tmp / "target.txt").c_str(), (tmp / "link").c_str()), 0);
@@ -219,12 +235,12 @@ TEST(FileRemove, RemovesALinkToAFileAndKeepsItsTarget) {
 
 // ---- listings ----
 
-TEST(FolderListing, CountsNoEntriesInAnEmptyFolder) {
+TEST_F(FolderListing, CountsNoEntriesInAnEmptyFolder) {
     TempFolder tmp{"padkit-files"};
     EXPECT_EQ(folder_GetNumberOfElements(tmp.root().c_str()), 0);
 }
 
-TEST(FolderListing, CountsEveryEntryButDotAndDotDot) {
+TEST_F(FolderListing, CountsEveryEntryButDotAndDotDot) {
     TempFolder tmp{"padkit-files"};
     WriteFile(tmp / "a", "");
     WriteFile(tmp / ".hidden", "");
@@ -235,7 +251,7 @@ TEST(FolderListing, CountsEveryEntryButDotAndDotDot) {
     EXPECT_EQ(folder_GetNumberOfElements(nullptr), -1);
 }
 
-TEST(FolderListing, KeepsMatchingFilesAndEveryFolder) {
+TEST_F(FolderListing, KeepsMatchingFilesAndEveryFolder) {
     TempFolder tmp{"padkit-files"};
     WriteFile(tmp / "a.bmp.tns", "");
     WriteFile(tmp / "b.txt.tns", "");
@@ -252,7 +268,7 @@ TEST(FolderListing, KeepsMatchingFilesAndEveryFolder) {
               (std::vector<std::string>{"a.bmp.tns", "b.txt.tns", "pics"}));
 }
 
-TEST(FolderListing, KeepsTheOrderOfThePlatformsListing) {
+TEST_F(FolderListing, KeepsTheOrderOfThePlatformsListing) {
     TempFolder tmp{"padkit-files"};
     for (const char *name : {"delta", "alpha", "charlie", "bravo", "echo", "zulu", "kilo"})
         WriteFile(tmp / name, "");
@@ -262,7 +278,7 @@ TEST(FolderListing, KeepsTheOrderOfThePlatformsListing) {
     EXPECT_EQ(Take(names, count), PlatformOrder(tmp.root()));
 }
 
-TEST(FolderListing, RefusesNullArgumentsAndFoldersThatCannotBeOpened) {
+TEST_F(FolderListing, RefusesNullArgumentsAndFoldersThatCannotBeOpened) {
     TempFolder tmp{"padkit-files"};
     WriteFile(tmp / "file", "");
     char *names[PADKIT_LISTING_MAX] = {};
@@ -273,7 +289,7 @@ TEST(FolderListing, RefusesNullArgumentsAndFoldersThatCannotBeOpened) {
     EXPECT_EQ(names[0], nullptr);
 }
 
-TEST(FolderListing, ListingThatRunsOutOfMemoryLeavesNamesOutAndKeepsNothing) {
+TEST_F(FolderListing, ListingThatRunsOutOfMemoryLeavesNamesOutAndKeepsNothing) {
     TempFolder tmp;
     for (const char *name : {"a.bmp", "b.txt", "c.bmp"}) Touch(tmp / name);
     MakeFolder(tmp / "sub");
@@ -301,7 +317,7 @@ TEST(FolderListing, ListingThatRunsOutOfMemoryLeavesNamesOutAndKeepsNothing) {
     EXPECT_EQ(whole.size(), 3u);
 }
 
-TEST(FolderListing, StoresAtMostTheListingMaximum) {
+TEST_F(FolderListing, StoresAtMostTheListingMaximum) {
     TempFolder tmp{"padkit-files"};
     const int made = PADKIT_LISTING_MAX + 40;
     for (int i = 0; i < made; ++i) WriteFile(tmp / ("f" + std::to_string(i)), "");
@@ -315,7 +331,7 @@ TEST(FolderListing, StoresAtMostTheListingMaximum) {
     EXPECT_EQ(Take(names.data(), count), expected);
 }
 
-TEST(FolderListing, BoundedFormStopsAtItsCapacityAndCountsWhatItLeftOut) {
+TEST_F(FolderListing, BoundedFormStopsAtItsCapacityAndCountsWhatItLeftOut) {
     TempFolder tmp{"padkit-files"};
     for (const char *name : {"a", "b", "c", "d", "e"}) WriteFile(tmp / name, "");
     char *names[3] = {};
@@ -332,7 +348,7 @@ TEST(FolderListing, BoundedFormStopsAtItsCapacityAndCountsWhatItLeftOut) {
     EXPECT_EQ(omitted, -7);
 }
 
-TEST(FolderListing, LeavesOutAnEntryWhoseFullPathDoesNotFit) {
+TEST_F(FolderListing, LeavesOutAnEntryWhoseFullPathDoesNotFit) {
     TempFolder tmp{"padkit-files"};
     const size_t fits = PADKIT_ELEMENTS_PATH_MAX - tmp.root().size() - 1;
     const std::string longest(fits, 'k');        // full path of exactly the limit
@@ -380,7 +396,7 @@ TEST(PathJoin, EmptiesTheBufferInsteadOfShorteningAPath) {
 
 // ---- folder sizes ----
 
-TEST(FolderSize, AddsEveryFileOfTheFolderAndItsSubFolders) {
+TEST_F(FolderSize, AddsEveryFileOfTheFolderAndItsSubFolders) {
     TempFolder tmp{"padkit-files"};
     WriteFile(tmp / "ten", std::string(10, 'x'));
     WriteFile(tmp / "twenty", std::string(20, 'x'));
@@ -392,7 +408,7 @@ TEST(FolderSize, AddsEveryFileOfTheFolderAndItsSubFolders) {
     EXPECT_EQ(folder_GetSize(nullptr), -1);
 }
 
-TEST(FolderSize, CountsALinkItselfAndNeverItsTarget) {
+TEST_F(FolderSize, CountsALinkItselfAndNeverItsTarget) {
     TempFolder tmp{"padkit-files"};
     MakeFolder(tmp / "outside");
     WriteFile(tmp / "outside/big", std::string(1000, 'x'));
@@ -409,7 +425,7 @@ TEST(FolderSize, CountsALinkItselfAndNeverItsTarget) {
               10 + LinkSize(toOutside) + LinkSize(toParent) + LinkSize(dangling));
 }
 
-TEST(FolderSize, FailsWhenAFullPathDoesNotFit) {
+TEST_F(FolderSize, FailsWhenAFullPathDoesNotFit) {
     TempFolder tmp{"padkit-files"};
     // A folder whose path leaves room for "/.." but not for a longer name: a
     // shortened join would measure the parent folder instead.
@@ -427,7 +443,7 @@ TEST(FolderSize, FailsWhenAFullPathDoesNotFit) {
 
 // ---- folder removal ----
 
-TEST(FolderRemove, RemovesANestedTreeWhole) {
+TEST_F(FolderRemove, RemovesANestedTreeWhole) {
     TempFolder tmp{"padkit-files"};
     const std::string tree = tmp / "tree";
     MakeFolder(tree);
@@ -443,7 +459,7 @@ TEST(FolderRemove, RemovesANestedTreeWhole) {
     EXPECT_EQ(folder_GetNumberOfElements(tmp.root().c_str()), 0);
 }
 
-TEST(FolderRemove, RefusesWhatIsNotAFolderAndRemovesNothing) {
+TEST_F(FolderRemove, RefusesWhatIsNotAFolderAndRemovesNothing) {
     TempFolder tmp{"padkit-files"};
     WriteFile(tmp / "file.txt", "data");
     MakeFolder(tmp / "real");
@@ -459,7 +475,30 @@ TEST(FolderRemove, RefusesWhatIsNotAFolderAndRemovesNothing) {
     EXPECT_TRUE(Exists(tmp / "link"));
 }
 
-TEST(FolderRemove, RemovesLinksThemselvesAndLeavesTheirTargetsIntact) {
+// A name without a slash is an entry of the working folder.
+TEST_F(FolderRemove, TakesABareNameInTheWorkingFolder) {
+    TempFolder tmp{"padkit-files"};
+    char here[PATH_MAX];
+    ASSERT_NE(getcwd(here, sizeof here), nullptr);
+    ASSERT_EQ(chdir(tmp.root().c_str()), 0);
+    for (const char *name : {"bare", "bare//"}) {
+        SCOPED_TRACE(name);
+        MakeFolder("bare");
+        MakeFolder("bare/sub");
+        WriteFile("bare/sub/a.txt", "a");
+        WriteFile("kept", "k");
+        EXPECT_EQ(folder_Remove(name), 0);
+        EXPECT_FALSE(Exists(tmp / "bare"));
+        EXPECT_TRUE(Exists(tmp / "kept"));
+    }
+    WriteFile("plain", "p");
+    EXPECT_EQ(folder_Remove("plain"), -1) << "a file";
+    EXPECT_EQ(folder_Remove("missing"), -1);
+    EXPECT_TRUE(Exists(tmp / "plain"));
+    EXPECT_EQ(chdir(here), 0);
+}
+
+TEST_F(FolderRemove, RemovesLinksThemselvesAndLeavesTheirTargetsIntact) {
     TempFolder tmp{"padkit-files"};
     MakeFolder(tmp / "outside");
     WriteFile(tmp / "outside/precious.txt", "precious");
@@ -478,7 +517,7 @@ TEST(FolderRemove, RemovesLinksThemselvesAndLeavesTheirTargetsIntact) {
     EXPECT_EQ(file_GetSize((tmp / "outside/nested/also.txt").c_str()), 4);
 }
 
-TEST(FolderRemove, LeavesOtherEntriesInPlaceAndSaysSo) {
+TEST_F(FolderRemove, LeavesOtherEntriesInPlaceAndSaysSo) {
     TempFolder tmp{"padkit-files"};
     const std::string tree = tmp / "tree";
     MakeFolder(tree);
@@ -490,7 +529,7 @@ TEST(FolderRemove, LeavesOtherEntriesInPlaceAndSaysSo) {
     EXPECT_FALSE(Exists(tree + "/a.txt"));
 }
 
-TEST(FolderRemove, LeavesAnEntryWhoseFullPathDoesNotFitAndSaysSo) {
+TEST_F(FolderRemove, LeavesAnEntryWhoseFullPathDoesNotFitAndSaysSo) {
     TempFolder tmp{"padkit-files"};
     // A folder whose path leaves room for "/.." but not for the entry's whole
     // name: a shortened join would name the folder's parent.
@@ -507,7 +546,7 @@ TEST(FolderRemove, LeavesAnEntryWhoseFullPathDoesNotFitAndSaysSo) {
     EXPECT_EQ(file_GetSize((tmp / "beside.txt").c_str()), 6);
 }
 
-TEST(FolderRemove, RemovesTheFirstListingMaximumOfAHugeFolderAndSaysTheRestStays) {
+TEST_F(FolderRemove, RemovesTheFirstListingMaximumOfAHugeFolderAndSaysTheRestStays) {
     TempFolder tmp{"padkit-files"};
     const std::string tree = tmp / "tree";
     MakeFolder(tree);
@@ -522,9 +561,10 @@ TEST(FolderRemove, RemovesTheFirstListingMaximumOfAHugeFolderAndSaysTheRestStays
 
 // A tree with a link to a folder outside it, and canaries out there that no
 // removal inside the tree may touch.
-class LinkedTree : public ::testing::Test {
+class LinkedTree : public FileHelperTest {
 protected:
     void SetUp() override {
+        FileHelperTest::SetUp();
         MakeFolder(tmp / "outside");
         MakeFolder(tmp / "outside/sub");
         WriteFile(tmp / "outside/canary", "x");
@@ -602,7 +642,7 @@ TEST_F(LinkedTree, RemovalNeverEntersAFolderSwappedForALinkDuringTheWalk) {
 
 // ---- configuration files ----
 
-class ConfigFile : public ::testing::Test {
+class ConfigFile : public FileHelperTest {
 protected:
     FILE *Open(const std::string &content) {
         WriteFile(tmp / "settings.cfg", content);
@@ -611,6 +651,8 @@ protected:
     }
     void TearDown() override {
         if (file) fclose(file);
+        file = nullptr;
+        FileHelperTest::TearDown();
     }
     TempFolder tmp{"padkit-files"};
     FILE *file = nullptr;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogs/fastmsg.h"
@@ -45,13 +46,6 @@ std::string WordOfWidth(nSDL_Font *font, int pixels, char letter) {
     return word;
 }
 
-// The process id keeps the screenshots of test runs from several build
-// folders apart when they run at the same time.
-std::string ShotPath(const char *name) {
-    return ::testing::TempDir() + "padkit_fastmsg_" + std::to_string(getpid()) + "_" + name +
-           ".bmp";
-}
-
 // A saved screenshot in the video surface's format (null when missing).
 SDL_Surface *LoadShot(const std::string &path) {
     SDL_Surface *loaded = SDL_LoadBMP(path.c_str());
@@ -87,19 +81,26 @@ protected:
         SDL_Rect stripe = {0, 100, 320, 40};
         SDL_FillRect(screen, &stripe, SDL_MapRGB(screen->format, 200, 200, 40));
         before = SDL_ConvertSurface(screen, screen->format, 0);
+        SDL_Flip(screen);
     }
     void TearDown() override {
         nSDL_FreeFont(font);
         SDL_FreeSurface(before);
         ScreenTest::TearDown();
     }
+    // On the drawing surface and on the display.
     void ExpectScreenAsBefore() {
         for (int y = 0; y < 240; y += 1)
-            for (int x = 0; x < 320; x += 3)
+            for (int x = 0; x < 320; x += 3) {
                 if (ScreenPixel(x, y) != PixelAt(before, x, y)) {
                     ADD_FAILURE() << "screen differs at " << x << ", " << y;
                     return;
                 }
+                if (PresentedPixel(x, y) != PixelAt(before, x, y)) {
+                    ADD_FAILURE() << "the display differs at " << x << ", " << y;
+                    return;
+                }
+            }
     }
     nSDL_Font *font = nullptr;
     SDL_Surface *before = nullptr;
@@ -222,6 +223,39 @@ TEST_F(FastMsgTest, WrappingFillsLinesUpTo220PixelsAndLosesNoCharacter) {
         joined += (i ? " " : "") + lines[i];
     }
     EXPECT_EQ(joined, text);
+}
+
+// Two words whose line, with the space between them, is exactly `width`
+// pixels wide.
+std::pair<std::string, std::string> WordsOfWidth(nSDL_Font *font, int width) {
+    for (char letter = 'a'; letter <= 'z'; ++letter)
+        for (int n = 1; n < 60; ++n)
+            for (int m = 1; m < 60; ++m) {
+                const std::string first(n, 'e'), second(m, letter);
+                if (nSDL_GetStringWidth(font, (first + " " + second).c_str()) == width)
+                    return {first, second};
+            }
+    ADD_FAILURE() << "no two words of width " << width;
+    return {"", ""};
+}
+
+// A line of exactly 220 pixels stays whole, at the text's end and before
+// another word; the next width the message's font can make (its glyphs are
+// 4 pixels wide) is broken at its space.
+TEST_F(FastMsgTest, ALineOfExactly220PixelsStaysWhole) {
+    for (int width : {220, 224}) {
+        SCOPED_TRACE(width);
+        const auto words = WordsOfWidth(font, width);
+        const std::string line = words.first + " " + words.second;
+        if (width == 220) {
+            EXPECT_EQ(Wrap(font, line), std::vector<std::string>{line});
+            EXPECT_EQ(Wrap(font, line + " z"), (std::vector<std::string>{line, "z"}));
+            EXPECT_EQ(Wrap(font, line + "\nz"), (std::vector<std::string>{line, "z"}));
+        } else {
+            EXPECT_EQ(Wrap(font, line), (std::vector<std::string>{words.first, words.second}));
+            EXPECT_EQ(Wrap(font, line + "\nz"), (std::vector<std::string>{words.first, words.second, "z"}));
+        }
+    }
 }
 
 TEST_F(FastMsgTest, TwoLineMessageShowsA26PixelBoxAt107AndPutsTheScreenBack) {

@@ -103,8 +103,27 @@ const SearchCase kSearches[] = {
     // Within 3 pixels and equally aligned: the one wider by more than 4.
     {"wider within 3 pixels", 2, {Focusable(100, 80, 60, 20), Focusable(95, 82, 70, 20)}, 1},
     {"wider first within 3 pixels", 2, {Focusable(95, 82, 70, 20), Focusable(100, 80, 60, 20)}, 0},
+    // The edges of the tie-break: within 3 pixels the alignment and width
+    // decide, at 4 the distance does; nearer by 3 is not nearer.
+    {"3 pixels farther and wider", 2, {Focusable(100, 80, 60, 20), Focusable(95, 83, 70, 20)}, 1},
+    {"4 pixels farther and wider", 2, {Focusable(100, 80, 60, 20), Focusable(95, 84, 70, 20)}, 0},
+    {"3 pixels nearer, as wide", 2, {Focusable(100, 83, 60, 20), Focusable(100, 80, 60, 20)}, 0},
+    {"4 pixels nearer, as wide", 2, {Focusable(100, 83, 60, 20), Focusable(100, 79, 60, 20)}, 1},
+    // Offsets 42 and 40 are a tie, 42 and 38 are not.
+    {"offset better by 2", 2, {Focusable(109, 80, 60, 20), Focusable(110, 81, 60, 20)}, 0},
+    {"offset better by 4", 2, {Focusable(109, 80, 60, 20), Focusable(111, 81, 60, 20)}, 1},
+    // An offset measured from the end less a twentieth of the extent (8 - 3).
+    {"offset 5 from the end against 8 from the start", 2, {Focusable(126, 80, 60, 20), Focusable(74, 81, 60, 20)}, 1},
+    // Wider by 4 is a tie, by 5 it is not.
+    {"wider by 4", 2, {Focusable(100, 80, 60, 20), Focusable(98, 82, 64, 20)}, 0},
+    {"wider by 5", 2, {Focusable(100, 80, 60, 20), Focusable(97, 82, 65, 20)}, 1},
+    // An offset equal to the reference's extent (60) still counts as aligned.
+    {"offset of the extent", 2, {Focusable(100, 120, 60, 20), Focusable(160, 80, 60, 20)}, 1},
+    {"offset past the extent", 2, {Focusable(100, 120, 60, 20), Focusable(161, 80, 60, 20)}, 0},
+    {"offset past the extent after one of the extent", 2, {Focusable(160, 80, 60, 20), Focusable(161, 75, 60, 20)}, 0},
     // Only what lies strictly beyond the reference in the move's direction.
     {"touching is not beyond", 2, {Focusable(100, 70, 60, 20)}, -1},
+    {"one pixel beyond", 2, {Focusable(100, 71, 60, 20)}, 0},
     {"above is not below", 2, {Focusable(100, 20, 60, 20)}, -1},
     {"up", 3, {Focusable(100, 80, 60, 20), Focusable(100, 20, 60, 20)}, 1},
     {"left", 0, {Focusable(170, 50, 60, 20), Focusable(30, 50, 60, 20)}, 1},

@@ -42,9 +42,7 @@ protected:
         ASSERT_EQ(screen->format->BitsPerPixel, colour ? 16 : 8);
     }
 
-    std::string ShotFile() const {
-        return "/tmp/padkit-greyscreen-" + std::to_string(getpid()) + ".bmp";
-    }
+    std::string ShotFile() const { return ShotPath("greyscreen"); }
 
     // Runs `build`'s root with `keys` (a script holding one "shot:" that
     // records the scene) and gives the screenshot's pixels.

@@ -19,6 +19,20 @@ TEST_F(GridLayoutTest, RefusesGridsWithoutCellsOrWithMoreCellsThanAnIntCounts) {
     EXPECT_EQ(wGridLayout(65536, 65536, 0), nullptr);
 }
 
+// The smallest grids: one cell, one row, one column.
+TEST_F(GridLayoutTest, OneRowOrOneColumnIsAGrid) {
+    const struct {
+        int columns, rows;
+    } cases[] = {{1, 1}, {3, 1}, {1, 3}};
+    for (const auto &c : cases) {
+        Widget *grid = wGridLayout(c.columns, c.rows, 0);
+        ASSERT_NE(grid, nullptr) << c.columns << " x " << c.rows;
+        for (int i = 0; i < c.columns * c.rows; ++i) EXPECT_EQ(wAddWidget(grid, Block(5, 5, 1, 1)), 1);
+        Show(grid);
+        wCloseConstruct(grid);
+    }
+}
+
 TEST_F(GridLayoutTest, AutomaticCellsShareTheRoomOnePixelApart) {
     Widget *grid = wGridLayout(2, 2, 0);
     ASSERT_NE(grid, nullptr);

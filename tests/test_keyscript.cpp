@@ -503,12 +503,16 @@ TEST_F(KeyScriptShotTest, AShotSavesTheScreenAsABmpWhenTheScriptGetsThere) {
     std::string shot = File("screen.bmp");
     Uint32 red = SDL_MapRGB(screen->format, 255, 0, 0);
     Uint32 blue = SDL_MapRGB(screen->format, 0, 0, 255);
+    // Shown as a screen would show it: the test programs save what was
+    // presented.
     SDL_FillRect(screen, nullptr, blue);
+    SDL_Flip(screen);
     Start(("~10 shot:" + shot + " ~10").c_str());
     for (int i = 0; i < 2010; ++i) any_key_pressed();
     EXPECT_FALSE(Exists(shot)) << "saved before the script got there";
     SDL_Rect corner = {300, 220, 20, 20};
     SDL_FillRect(screen, &corner, red);
+    SDL_Flip(screen);
     any_key_pressed();
     ASSERT_TRUE(Exists(shot));
     int w = 0, h = 0;

@@ -129,6 +129,28 @@ TEST_F(KindTest, EveryKindsNewRecordIsItsDescriptors) {
     }
 }
 
+// The core tells kinds apart by their flags: each is one bit of its own, so
+// that no kind carries another's behaviour by accident.
+TEST_F(KindTest, EveryFlagIsABitOfItsOwn) {
+    const unsigned flags[] = {KIND_SINGLE_CHILD, KIND_OWN_CHILDREN, KIND_HIDDEN_WITHOUT_BOUNDS,
+                              KIND_ANY_SIZE,     KIND_DIALOG,       KIND_FIXED_SLOTS,
+                              KIND_FILLS_INSIDE_FRAME, KIND_DRAWS_INSIDE};
+    unsigned seen = 0;
+    for (unsigned flag : flags) {
+        EXPECT_TRUE(flag != 0 && (flag & (flag - 1)) == 0) << flag << " is not one bit";
+        EXPECT_EQ(seen & flag, 0u) << flag << " is another flag's bit";
+        seen |= flag;
+    }
+    // And each kind answers for its own flags only.
+    for (const KindCase &c : kCases) {
+        Widget *w = c.make();
+        ASSERT_NE(w, nullptr) << c.name;
+        for (unsigned flag : flags)
+            EXPECT_EQ(padkit_KindHas(w, flag), (c.flags & flag) ? 1 : 0) << c.name << ", flag " << flag;
+        wCloseWidget(w);
+    }
+}
+
 TEST_F(KindTest, NewWidgetOfCopiesTheDescriptorAndZeroesTheRest) {
     static const KindDescriptor kind = {
         WIDGET_PANEL, 24, 1, {1, 2, 3, 4}, 2, 1, 1, -1, nullptr, nullptr, nullptr, nullptr,

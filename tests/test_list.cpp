@@ -510,6 +510,46 @@ TEST_F(ListTest, SubMenuOpensRightElseLeftElseAgainstTheRightEdge) {
     }
 }
 
+// The sub-menu at the screen's edges: it stays right while its right edge is
+// at most the screen's; it goes left while its left edge would be at least 1,
+// and against the right edge of the screen from 0.
+TEST_F(ListTest, SubMenuAtTheExactEdgesOfTheScreen) {
+    const char *narrow = "s", *wide = "A label wide enough for the left";
+    for (int edge : {0, 1})
+        for (const char *subLabel : {narrow, wide}) {
+            SCOPED_TRACE(std::string(subLabel) + (edge ? ", one pixel past" : ", at the edge"));
+            KeptTheme kept;
+            const int listW = 80, box = listW - 6;
+            const int width = std::max(WidestLabel(kept.theme, {"Sub", "a"}) + 10, box);
+            const int subWidth = std::min(std::max(WidestLabel(kept.theme, {subLabel}) + 10, box), 320);
+            // The popup at x = listX + 4; the sub-menu 3 pixels into its right side.
+            int listX, expected;
+            if (subLabel == narrow) {
+                listX = 320 + edge - subWidth - (4 + width - 3);
+                expected = edge ? listX + 4 - subWidth : listX + 4 + width - 3;
+            } else {
+                ASSERT_GT(2 * subWidth + width - 3, 320) << "too narrow to open on the left";
+                ASSERT_LE(subWidth + 76, 320) << "too wide for the list to fit the screen";
+                listX = subWidth + edge - 4;
+                expected = edge ? 1 : 320 - subWidth;
+            }
+            Menu *menu = wMenu(nullptr);
+            wMenu_AddMenu(menu, Items("Sub", {subLabel}));
+            wMenu_AddItem(menu, "a");
+            Widget *list = wList(menu);
+            wSetPosition(list, listX, 110, listW, 20);
+            wSetFreedArgs(list, FREED_THEME);
+            Drive(list, "click right " + Shot("edge") + " esc enter", kept.theme);
+            SDL_Surface *shot = LoadShot("edge");
+            ASSERT_NE(shot, nullptr);
+            const Rgb frame = ColourRgb(Darker(kept.theme->fillColor, 60));
+            EXPECT_EQ(PixelAt(shot, expected, kPopupY), frame) << expected;
+            EXPECT_EQ(PixelAt(shot, expected + subWidth - 1, kPopupY + 11), frame) << expected;
+            EXPECT_EQ(PixelAt(shot, expected + 1, kPopupY + 1), ColourRgb(Darker(kept.theme->itemCursorColor, 15)));
+            SDL_FreeSurface(shot);
+        }
+}
+
 // ---- Multiple choice ----
 
 TEST_F(ListTest, MultipleChoiceStopsAtTheLimitUntilAnItemIsDeselected) {

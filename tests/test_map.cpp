@@ -36,12 +36,13 @@ Widget *MapOf(int visibleColumns, int columns, int visibleRows, int rows, int el
 // Cursor positions (grid index) seen at each event 2 of a run, and the
 // window's first column then. Entering the cursor mode fires event 2 twice
 // (on entry, then before the first key).
-std::vector<int> cursorSeen, firstColumnSeen;
+std::vector<int> cursorSeen, firstColumnSeen, firstRowSeen;
 int RecordCursor(Widget *map, int event) {
     if (event == EVENT_CHANGE) {
         MapArgs *a = Args(map);
         cursorSeen.push_back((a->firstRow + a->cursorRow) * a->columns + a->firstColumn + a->cursorColumn);
         firstColumnSeen.push_back(a->firstColumn);
+        firstRowSeen.push_back(a->firstRow);
     }
     return RecordEvent(map, event);
 }
@@ -119,6 +120,35 @@ TEST_F(MapTest, CursorMovesStopAtTheEndsAndDownReachesTheLastElement) {
         std::vector<int> expected = {0};
         expected.insert(expected.end(), c.cursor.begin(), c.cursor.end());
         EXPECT_EQ(cursorSeen, expected) << c.script;
+    }
+}
+
+// Left at the start of the second shown row goes to the end of the first:
+// the cursor moves up a row and the window stays; at the start of the first
+// shown row of a scrolled window, the window moves up instead.
+TEST_F(MapTest, LeftAtARowsStartMovesTheCursorUpBeforeTheWindow) {
+    struct Case {
+        const char *script;
+        std::vector<int> cursor, firstRow;
+    } cases[] = {
+        {"down left", {0, 3, 2}, {0, 0, 0}},
+        {"down down down left", {0, 2, 4, 6, 5}, {0, 0, 1, 2, 2}},
+        {"down down down left left left", {0, 2, 4, 6, 5, 4, 3}, {0, 0, 1, 2, 2, 2, 1}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.script);
+        wKeys_Reset();
+        cursorSeen.clear();
+        firstRowSeen.clear();
+        Widget *map = c.cursor.size() == 3 ? MapOf(3, 3, 3, 3, 7) : MapOf(2, 2, 2, 4, 7);
+        wConnect(map, RecordCursor);
+        const std::string script = std::string(SCREEN_UP) + c.script + " enter";
+        EXPECT_EQ(RunScreen(map, script.c_str()), 1);
+        std::vector<int> cursor = {0}, rows = {0};
+        cursor.insert(cursor.end(), c.cursor.begin(), c.cursor.end());
+        rows.insert(rows.end(), c.firstRow.begin(), c.firstRow.end());
+        EXPECT_EQ(cursorSeen, cursor);
+        EXPECT_EQ(firstRowSeen, rows);
     }
 }
 

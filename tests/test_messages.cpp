@@ -47,6 +47,29 @@ TEST_F(MessageTest, DialogIsNinetyTwoHighCentredAndPutsTheScreenBack) {
     EXPECT_EQ(ScreenPixel(160, 120), red);
 }
 
+// A message of more than four rows shows its first four; the arrows bring
+// the rest in.
+TEST_F(MessageTest, AMessageOfMoreThanFourRowsShowsFourAndScrolls) {
+    const char *messages[] = {"one\ntwo\nthree\nfour\nfive\nsix", "one\ntwo\nthree\nfour\nFIVE\nSIX"};
+    SDL_Surface *pictures[2][2];
+    for (int m = 0; m < 2; ++m) {
+        wKeys_Reset();
+        const std::string first = ShotFile("message_top"), down = ShotFile("message_down");
+        wKeys_Script((std::string(SCREEN_UP) + "shot:" + first + " down ~50 shot:" + down + " enter").c_str());
+        EXPECT_EQ(wShowMsg("Title", messages[m]), 1);
+        pictures[m][0] = LoadShot(first);
+        pictures[m][1] = LoadShot(down);
+        ASSERT_TRUE(pictures[m][0] && pictures[m][1]);
+        remove(first.c_str());
+        remove(down.c_str());
+    }
+    EXPECT_EQ(ImageMismatches(pictures[0][0], pictures[1][0], 0, 0), 0) << "the fifth row is not shown";
+    EXPECT_GT(ImageMismatches(pictures[0][1], pictures[1][1], 0, 0), 0) << "until the text scrolls";
+    EXPECT_GT(ImageMismatches(pictures[0][0], pictures[0][1], 0, 0), 0);
+    for (auto &pair : pictures)
+        for (SDL_Surface *picture : pair) SDL_FreeSurface(picture);
+}
+
 TEST_F(MessageTest, NullAndFormatLikeMessagesAreShownAsTheyStand) {
     for (const char *message : {static_cast<const char *>(nullptr), "100%s %d %%", ""}) {
         wKeys_Reset();

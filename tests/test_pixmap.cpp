@@ -83,6 +83,10 @@ TEST_F(PixmapTest, EveryGoodBmpShowsItsPixelsExactly) {
         files.push_back({"16 bits 5-6-5", fields565});
         for (int w : {1, 3, 5}) files.push_back({"24 bits", Shape(24, w, 3, topDown)});
         files.push_back({"32 bits", Shape(32, 4, 3, topDown)});
+        // One row, and a single pixel.
+        files.push_back({"24 bits, one row", Shape(24, 5, 1, topDown)});
+        files.push_back({"1 bit, one row", Shape(1, 9, 1, topDown)});
+        files.push_back({"8 bits, one pixel", Shape(8, 1, 1, topDown)});
     }
     // The OS/2 header.
     for (int bits : {1, 4, 8, 16, 24, 32}) {
@@ -116,7 +120,7 @@ TEST_F(PixmapTest, EveryGoodBmpShowsItsPixelsExactly) {
         const std::string path = folder / "good.bmp.tns";
         WriteBytes(path, BmpBytes(f.shape));
         const std::string what = std::string(f.name) + (f.shape.topDown ? ", top-down" : "") +
-                                 ", " + std::to_string(f.shape.width) + " wide";
+                                 ", " + std::to_string(f.shape.width) + " x " + std::to_string(f.shape.height);
         Widget *pixmap = wPixmapBMP(path.c_str());
         ASSERT_NE(pixmap, nullptr) << what;
         SDL_Surface *image = Args(pixmap)->surface;
@@ -508,6 +512,31 @@ TEST_F(PixmapTest, ScrollingStaysInsideTheImageBothWays) {
     EXPECT_LT(lastY, 20);
 }
 
+// Scrolled, the widget shows the image part at the scroll position in the
+// whole of its inside, down to the last row above the focus frame (a tall
+// image has no bar along the bottom).
+TEST_F(PixmapTest, AScrolledImageFillsTheInsideToItsLastRow) {
+    Widget *pixmap = ScrollingPixmap(100, 300, 10, 10, 100, 80);
+    ASSERT_NE(pixmap, nullptr);
+    int scrollY = -1;
+    WatchScroll(pixmap, [&](int, int y) { scrollY = y; });
+    const std::string moved = ShotFile("pixmap_scrolled");
+    EXPECT_EQ(RunScreen(pixmap, (SCREEN_UP "+down ~30 -down ~50 shot:" + moved + " enter").c_str()), 1);
+    WatchFlips(nullptr);
+    ASSERT_GT(scrollY, 0);
+    SDL_Surface *shot = LoadShot(moved);
+    ASSERT_NE(shot, nullptr);
+    remove(moved.c_str());
+    // The image's pixel (i, j) is (i, j, 77); the inside runs from (12, 12)
+    // to (107, 87), the vertical bar along its right side.
+    int wrong = 0;
+    for (int y = 12; y < 88; ++y)
+        for (int x = 12; x < 90; ++x)
+            wrong += PixelAt(shot, x, y) != Stored(x - 10, (y - 10 + scrollY) & 255, 77);
+    EXPECT_EQ(wrong, 0);
+    SDL_FreeSurface(shot);
+}
+
 TEST_F(PixmapTest, AloneOnItsScreenItStartsScrollingAndEnterEndsTheScreen) {
     Widget *pixmap = ScrollingPixmap(300, 200, 10, 10, 100, 100);
     ASSERT_NE(pixmap, nullptr);
@@ -576,6 +605,46 @@ TEST_F(PixmapTest, AScrollPositionSetAnywhereByTheClientNeverOverflows) {
         Widget *layout = KeepSizeLayout({pixmap, wButton("OK", 0)});
         EXPECT_EQ(RunScreen(layout, SCREEN_UP "click a left up click enter"), 1);
     }
+}
+
+// Each step of a turn is on the display before the next key: the shade and
+// its bars when the focus arrives, after a key the pixmap does not handle,
+// the scroll mode after the click and after a move, the shade once it is
+// left (a shot fails on whatever was drawn and never presented).
+TEST_F(PixmapTest, EachStepOfTheTurnIsPresentedBeforeTheNextKey) {
+    Widget *pixmap = ScrollingPixmap(300, 200, 10, 10, 100, 80);
+    ASSERT_NE(pixmap, nullptr);
+    Widget *layout = KeepSizeLayout({pixmap, wButton("OK", 0)});
+    static SDL_Rect at;
+    wConnect(pixmap, [](Widget *widget, int event) {
+        at = widget->rect;
+        return RecordEvent(widget, event);
+    });
+    const char *names[] = {"pixmap_focus", "pixmap_scroll", "pixmap_moved", "pixmap_left", "pixmap_unhandled"};
+    std::string files[5];
+    for (int i = 0; i < 5; ++i) files[i] = ShotFile(names[i]);
+    const std::string script = SCREEN_UP "shot:" + files[0] + " click ~50 shot:" + files[1] +
+                               " +right ~30 -right ~50 shot:" + files[2] + " +click ~50 shot:" +
+                               files[3] + " -click +a ~50 shot:" + files[4] + " -a ~50 enter";
+    EXPECT_EQ(RunScreen(layout, script.c_str()), 1);
+    SDL_Surface *shots[5];
+    for (int i = 0; i < 5; ++i) {
+        shots[i] = LoadShot(files[i]);
+        ASSERT_NE(shots[i], nullptr) << names[i];
+        remove(files[i].c_str());
+    }
+    // The widget: its bars at half strength when the focus arrives, at full
+    // strength in the scroll mode, the image moved after the arrow, the bars
+    // dimmed once the mode is left and at full strength again after a key
+    // the pixmap does not handle.
+    auto same = [&](int a, int b) {
+        for (int y = at.y; y < at.y + at.h; ++y)
+            for (int x = at.x; x < at.x + at.w; ++x)
+                if (PixelAt(shots[a], x, y) != PixelAt(shots[b], x, y)) return false;
+        return true;
+    };
+    for (int i = 1; i < 5; ++i) EXPECT_FALSE(same(i - 1, i)) << names[i];
+    for (SDL_Surface *shot : shots) SDL_FreeSurface(shot);
 }
 
 TEST_F(PixmapTest, ATinyWidgetOverALargeImageScrollsWithoutAShade) {

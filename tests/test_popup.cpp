@@ -113,6 +113,9 @@ struct PlaceCase {
 TEST_F(PopupTest, BothCoordinatesPlaceTheBoxOtherwiseItIsCentred) {
     const PlaceCase cases[] = {
         {10, 20, {10, 20, 180, 40}},
+        {0, 20, {0, 20, 180, 40}},
+        {10, 0, {10, 0, 180, 40}},
+        {0, 0, {0, 0, 180, 40}},
         {10, -1, {70, 100, 180, 40}},
         {-1, 20, {70, 100, 180, 40}},
     };

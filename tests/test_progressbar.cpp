@@ -213,6 +213,30 @@ TEST_F(ProgressBarTest, SliderAloneStepsWithinItsRangeAndReportsEachChange) {
     }
 }
 
+// In the value mode a key the bar does not handle goes to the client, whose
+// answer other than 1 ends the turn with it; 1 goes on.
+TEST_F(ProgressBarTest, TheAnswerForAnUnhandledKeyEndsTheTurnUnlessItIsOne) {
+    const int F = EVENT_FOCUS, A = EVENT_ACTION, K = EVENT_KEY;
+    for (int answer : {0, 2, 1}) {
+        SCOPED_TRACE(answer);
+        ClearEvents();
+        wKeys_Reset();
+        Widget *bar = MakeBar(false, true, 10, 4);
+        ASSERT_NE(bar, nullptr);
+        Widget *layout = KeepSizeLayout({bar});
+        wConnect(bar, RecordEvent);
+        AnswerNext(EVENT_KEY, answer);
+        const int result = RunScreen(layout, SCREEN_UP "a ~50 enter ~50 esc");
+        if (answer == 1) {
+            EXPECT_EQ(result, 1);
+            EXPECT_EQ(EventsOf(bar), (std::vector<int>{F, A, K, A}));
+        } else {
+            EXPECT_EQ(result, answer == 0 ? 0 : 1) << "a root goes on after 2";
+            EXPECT_EQ(EventsOf(bar).at(2), K);
+        }
+    }
+}
+
 TEST_F(ProgressBarTest, HoldingCtrlRepeatsTheStepWhileTheArrowIsDown) {
     Widget *bar = wActiveProgressBar(100000, 0, Start(), End());
     ASSERT_NE(bar, nullptr);

@@ -597,7 +597,7 @@ TEST_F(RequestTest, WhileEditingALongTextShowsItsEndALeftTriangleAndTheCursor) {
 
 TEST_F(RequestTest, TypingRedrawsTheEditedTextAtOnce) {
     Widget *w = wRequest(nullptr, "", 0, 20);
-    std::string file = testing::TempDir() + "padkit_request_typed.bmp";
+    std::string file = ShotPath("request_typed");
     EXPECT_EQ(RunLoop(w, "h i shot:" + file + " esc"), 1);
     SDL_Surface *loaded = SDL_LoadBMP(file.c_str());
     ASSERT_NE(loaded, nullptr);

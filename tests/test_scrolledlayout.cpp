@@ -139,6 +139,46 @@ TEST_F(ScrolledLayoutTest, PassiveStateRevealsOneChildPerPressAtTheEdges) {
     }
 }
 
+// Two children of nearly the band's height: only the first is fully visible,
+// and Down scrolls the stack to its end to show the second (its bottom at
+// 117: 104 + 80 - 120 + 3); Up scrolls back.
+TEST_F(ScrolledLayoutTest, TheFirstChildAloneFullyVisibleScrollsToTheSecond) {
+    const PassiveCase cases[] = {{"down esc", 0, 67}, {"down up esc", 0, 0}, {"down down", 2, 67}};
+    for (const PassiveCase &c : cases) {
+        SCOPED_TRACE(c.script);
+        wKeys_Reset();
+        Widget *layout = Scrolled({Block(40, 80, 1, 0), Block(40, 80, 1, 0)});
+        Show(layout);
+        wKeys_Script((std::string(SCREEN_UP) + c.script).c_str());
+        EXPECT_EQ(ActivateScrolledLayout(layout), c.result);
+        EXPECT_FALSE(wKeys_Exhausted());
+        EXPECT_EQ(Args(layout)->scrollOffset, c.offset);
+        wCloseConstruct(layout);
+    }
+}
+
+// A child reaches into the band while its top is at most Y + H - 4 (116):
+// drawn there, it paints the band's last rows; one pixel lower it is not
+// drawn at all.
+TEST_F(ScrolledLayoutTest, AChildIsDrawnWhileItsTopIsInTheBandsLastTwoRows) {
+    for (int first : {92, 93}) {
+        Widget *layout = Scrolled({Block(40, first, 1, 0), Block(40, 40, 1, 0)});
+        Show(layout);
+        Widget *second = Args(layout)->children[1];
+        ASSERT_EQ(second->rect.y, 23 + first + 1);
+        const Rgb green = Stored(10, 200, 10);
+        const int x = second->rect.x + 1;
+        if (first == 92) {
+            EXPECT_EQ(ScreenPixel(x, 116), green);
+            EXPECT_EQ(ScreenPixel(x, 117), green);
+        } else {
+            EXPECT_NE(ScreenPixel(x, 117), green);
+        }
+        EXPECT_NE(ScreenPixel(x, 118), green) << "outside the band";
+        wCloseConstruct(layout);
+    }
+}
+
 TEST_F(ScrolledLayoutTest, EndOfContentMovesTheStackDownButNeverPastTheTop) {
     Widget *layout = SixRows();
     Show(layout);

@@ -254,6 +254,28 @@ TEST_F(TabTest, TabsThatDoNotFitAreLeftOutAndTheLastVisibleBecomesCurrent) {
     wCloseConstruct(tab);
 }
 
+// The strip's last pixel: a tab fits while its end plus the gap after it
+// stays left of the layout's right edge.
+TEST_F(TabTest, ATabFitsUpToTheStripsLastPixelAndNotOneBeyond) {
+    Widget *tab = Tabs({{"First", false}, {"Second", true}});
+    ASSERT_NE(wNewConstruct(tab), nullptr);
+    wDrawConstruct(tab, nullptr);
+    const int first = TitleWidth(tab, "First"), second = TitleWidth(tab, "Second") + 7;
+    // The second tab starts at 1 + first + 7 from the left edge.
+    const int exact = 1 + first + 7 + second + 3 + 1;
+    struct Case {
+        int w, visible;
+    } cases[] = {{exact, 2}, {exact - 1, 1}, {1 + first + 3 + 1, 1}, {1 + first + 3, 0}};
+    for (const Case &c : cases) {
+        if (c.w < 20) continue;  // no page area below 20: the strip is not drawn
+        wSetPosition(tab, 10, 10, c.w, 100);
+        wDrawConstruct(tab, nullptr);
+        EXPECT_EQ(Args(tab)->visibleCount, c.visible) << "width " << c.w;
+        EXPECT_EQ(tab->dynamism, c.visible > 0 ? 1 : 0) << "width " << c.w;
+    }
+    wCloseConstruct(tab);
+}
+
 TEST_F(TabTest, LayoutWithoutPageAreaOrTabsDrawsItsFrameOnlyAndTakesNoFocus) {
     struct Case {
         int w, h;
@@ -474,6 +496,153 @@ TEST_F(TabTest, DelClosesAClosableTabAndKeepsTheShownPageInRange) {
         ChooserRun run = Choose(c.start, c.script, c.closable);
         EXPECT_EQ(run.titles, c.titles) << c.start << ": " << c.script;
         EXPECT_EQ(run.current, c.current) << c.start << ": " << c.script;
+    }
+}
+
+// Every step of the chooser is on the display before the next key: the
+// cursor moved by Left and Right, a tab closed by Del, the switch when the
+// key is let go, and the strip put back when the cursor was let go on the
+// shown tab; a passive page is shown while the layout waits for its key (a
+// shot fails on whatever was drawn and never presented).
+TEST_F(TabTest, EveryChooserStepIsPresentedBeforeTheNextKey) {
+    struct Case {
+        bool passive;
+        const char *keys;  // each "|" takes a shot
+        const char *current;
+    } cases[] = {
+        {false, "+scratchpad ~50 left ~50 | right ~50 | right ~50 | del ~50 | -scratchpad ~50 |", "C"},
+        {false, "+scratchpad right ~50 | left ~50 | -scratchpad ~50 |", "A"},
+        {true, "| var ~50 |", "B"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.keys);
+        wKeys_Reset();
+        Widget *tab = c.passive ? Tabs({{"A", false}, {"B", true}, {"C", false}, {"D", false}}, [] { return Filler(); })
+                                : Tabs({{"A", false}, {"B", true}, {"C", false}, {"D", false}});
+        std::vector<std::string> files;
+        const std::string script = SCREEN_UP + ScriptWithShots(c.keys, "tab_step", &files) + " ~50 esc";
+        ASSERT_EQ(wKeys_Script(script.c_str()), 1);
+        EXPECT_EQ(wActivateConstruct(tab, nullptr), 0);
+        EXPECT_FALSE(wKeys_Exhausted());
+        EXPECT_STREQ(wTab_GetCurrentTabTitle(tab), c.current);
+        // Each step changed the strip.
+        SDL_Surface *last = nullptr;
+        for (const std::string &file : files) {
+            SDL_Surface *shot = LoadShot(file);
+            ASSERT_NE(shot, nullptr) << file;
+            remove(file.c_str());
+            if (last) {
+                EXPECT_GT(ImageMismatches(shot, last, 0, 0), 0) << file;
+                SDL_FreeSurface(last);
+            }
+            last = shot;
+        }
+        SDL_FreeSurface(last);
+        wCloseConstruct(tab);
+    }
+}
+
+// Del on a tab after the shown one that is not the last: the cursor stays on
+// the tab that followed it, which becomes current when the key is let go;
+// the strip shows the cursor there while the key is held.
+TEST_F(TabTest, DelAfterTheShownTabAndBeforeTheLastLeavesTheCursorOnTheNextTab) {
+    struct Case {
+        int start;
+        const char *keys;
+        std::vector<std::string> titles;
+        const char *cursor, *current;
+    } cases[] = {
+        {0, "right", {"A", "C", "D"}, "C", "C"},
+        {0, "right right", {"A", "B", "D"}, "D", "D"},
+        {1, "right", {"A", "B", "D"}, "D", "D"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.keys);
+        wKeys_Reset();
+        Widget *tab = Tabs({{"A", false}, {"B", true}, {"C", true}, {"D", false}});
+        Args(tab)->current = c.start;
+        const std::string held = ShotFile("tab_del_held");
+        const std::string script = std::string(SCREEN_UP "+scratchpad ") + c.keys + " del ~50 shot:" + held +
+                                   " -scratchpad ~50 esc";
+        ASSERT_EQ(wKeys_Script(script.c_str()), 1);
+        EXPECT_EQ(wActivateConstruct(tab, nullptr), 0);
+        EXPECT_EQ(Titles(tab), c.titles);
+        EXPECT_STREQ(wTab_GetCurrentTabTitle(tab), c.current);
+        SDL_Surface *shot = LoadShot(held);
+        ASSERT_NE(shot, nullptr);
+        remove(held.c_str());
+        Theme *theme = tab->construct->theme;
+        for (int i = 0; i < Args(tab)->count; ++i) {
+            const bool cursor = Args(tab)->tabs[i].title == std::string(c.cursor);
+            const bool shown = i == (c.start < Args(tab)->count ? c.start : 0);
+            const Rgb fill = ColourRgb(cursor ? theme->cursorTabColor
+                                              : shown ? theme->currentTabColor : theme->tabColor);
+            EXPECT_EQ(PixelAt(shot, Args(tab)->tabs[i].left + 1, 25 + 5), fill) << Args(tab)->tabs[i].title;
+        }
+        SDL_FreeSurface(shot);
+        wCloseConstruct(tab);
+    }
+}
+
+// The page's turn ending with 1 (Enter on it) ends the layout's turn with 1
+// at once; 0 (Esc) likewise with 0.
+TEST_F(TabTest, APageTurnOfOneOrLessEndsTheLayoutsTurnWithIt) {
+    for (int result : {1, 0}) {
+        wKeys_Reset();
+        ClearEvents();
+        Widget *tab = Tabs({{"A", false}, {"B", false}});
+        ASSERT_EQ(wKeys_Script(result ? SCREEN_UP "enter" : SCREEN_UP "esc"), 1);
+        EXPECT_EQ(wActivateConstruct(tab, nullptr), result);
+        EXPECT_FALSE(wKeys_Exhausted()) << result;
+        EXPECT_STREQ(wTab_GetCurrentTabTitle(tab), "A");
+        wCloseConstruct(tab);
+    }
+}
+
+// A passive page is shown once and the layout then waits for its key,
+// drawing nothing meanwhile.
+TEST_F(TabTest, APassivePageWaitsForAKeyWithoutRedrawing) {
+    Widget *tab = Tabs({{"A", false}, {"B", false}}, [] { return Filler(); });
+    ASSERT_EQ(wKeys_Script(SCREEN_UP "~5000 esc"), 1);
+    long drawsWhileWaiting = -1;
+    const long flipsBefore = FlipCount();
+    WatchFlips([&] { drawsWhileWaiting = DrawsOf(Args(tab)->children[0]); });
+    EXPECT_EQ(wActivateConstruct(tab, nullptr), 0);
+    WatchFlips(nullptr);
+    EXPECT_EQ(FlipCount() - flipsBefore, 1) << "one picture for the whole wait";
+    EXPECT_EQ(DrawsOf(Args(tab)->children[0]), drawsWhileWaiting);
+    wCloseConstruct(tab);
+}
+
+// A pixmap page is centred in the page area both ways; other pages only
+// across, at the area's top.
+TEST_F(TabTest, APixmapPageIsCentredInThePageAreaBothWays) {
+    const SDL_Rect area{82, 37, 155, 175};
+    struct Case {
+        bool pixmap;
+        int w, h;
+    } cases[] = {{true, 40, 30}, {true, 41, 31}, {true, 155, 175}, {false, 40, 30}};
+    for (const Case &c : cases) {
+        Widget *tab = wTab();
+        Widget *page;
+        if (c.pixmap) {
+            SDL_Surface *image = NewSurface(c.w, c.h);
+            ASSERT_NE(image, nullptr);
+            page = wPixmapSurface(image);
+        } else {
+            page = NewPatch(0, 0, c.w, c.h);
+        }
+        ASSERT_NE(page, nullptr);
+        page->widthMode = 0;
+        page->heightMode = 0;
+        ASSERT_EQ(wTab_AddTab(tab, "Page", page), 1);
+        wDrawConstruct(tab, nullptr);
+        const int x = area.x + (area.w - c.w) / 2;
+        const int y = c.pixmap ? area.y + (area.h - c.h) / 2 : area.y;
+        EXPECT_TRUE(SameRect(page->rect, SDL_Rect{static_cast<Sint16>(x), static_cast<Sint16>(y),
+                                                  static_cast<Uint16>(c.w), static_cast<Uint16>(c.h)}))
+            << c.w << " x " << c.h << ": " << RectText(page->rect);
+        wCloseConstruct(tab);
     }
 }
 

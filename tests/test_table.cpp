@@ -139,21 +139,31 @@ Widget *FiveRows() {
     return table;
 }
 
-TEST_F(TableTest, ScrollingMovesOneRowAPressAndStopsAtTheEnd) {
-    for (const char *script : {SCREEN_UP "down down enter", SCREEN_UP "down down down enter"}) {
+// Down moves the rows one a press up to the last, Up back to the first, and
+// no further either way; the moved picture, as shown, is what writing the
+// shown rows in place gives.
+TEST_F(TableTest, ScrollingMovesOneRowAPressAndStopsAtEitherEnd) {
+    const struct {
+        const char *script;
+        int firstRow;
+    } cases[] = {
+        {SCREEN_UP "down down enter", 2},        {SCREEN_UP "down down down enter", 2},
+        {SCREEN_UP "down down up up enter", 0},  {SCREEN_UP "down up up up enter", 0},
+        {SCREEN_UP "up enter", 0},
+    };
+    for (const auto &c : cases) {
         Widget *table = FiveRows();
         wDrawConstruct(table, nullptr);
-        wKeys_Script(script);
+        wKeys_Script(c.script);
         EXPECT_EQ(ActivateTable(table), 1);
-        EXPECT_EQ(Args(table)->firstRow, 2) << script;
-        // The moved picture is what drawing rows 2 to 4 in place gives.
-        SDL_Surface *moved = SDL_ConvertSurface(screen, screen->format, 0);
-        for (int i = 4; i < 10; ++i) WriteCell(table, i);
+        EXPECT_EQ(Args(table)->firstRow, c.firstRow) << c.script;
+        SDL_Surface *moved = SDL_ConvertSurface(PresentedScreen(), screen->format, 0);
+        for (int i = 2 * c.firstRow; i < 2 * c.firstRow + 6; ++i) WriteCell(table, i);
         int differing = 0;
         for (int y = table->rect.y; y < table->rect.y + table->rect.h; ++y)
             for (int x = table->rect.x; x < table->rect.x + table->rect.w - 12; ++x)
                 differing += PixelAt(moved, x, y) != ScreenPixel(x, y);
-        EXPECT_EQ(differing, 0) << script;
+        EXPECT_EQ(differing, 0) << c.script;
         SDL_FreeSurface(moved);
         wCloseConstruct(table);
         wKeys_Reset();
@@ -166,20 +176,24 @@ TEST_F(TableTest, LeavingScrollingShowsTheFirstRowsAgain) {
     wSetPosition(layout, 0, 0, 320, 240);
     wAddWidget(layout, table);
     wAddWidget(layout, wButton("other", 0));
-    const std::string before = ShotFile("table_before"), after = ShotFile("table_after");
-    const std::string script = std::string(SCREEN_UP) + "shot:" + before + " click down down click ~100 shot:" +
-                               after + " esc";
+    const std::string before = ShotFile("table_before"), held = ShotFile("table_held"),
+                      after = ShotFile("table_after");
+    // Shown at once, while the click that leaves is still held, and after.
+    const std::string script = std::string(SCREEN_UP) + "shot:" + before + " click down down +click ~50 shot:" +
+                               held + " -click ~100 shot:" + after + " esc";
     EXPECT_EQ(RunScreen(layout, script.c_str()), 0);
-    SDL_Surface *a = LoadShot(before), *b = LoadShot(after);
-    ASSERT_TRUE(a && b);
-    int differing = 0;
+    SDL_Surface *a = LoadShot(before), *h = LoadShot(held), *b = LoadShot(after);
+    ASSERT_TRUE(a && h && b);
+    int differing = 0, differingHeld = 0;
     for (int y = 0; y < 240; ++y)
-        for (int x = 0; x < 320; ++x) differing += PixelAt(a, x, y) != PixelAt(b, x, y);
+        for (int x = 0; x < 320; ++x) {
+            differing += PixelAt(a, x, y) != PixelAt(b, x, y);
+            differingHeld += PixelAt(a, x, y) != PixelAt(h, x, y);
+        }
     EXPECT_EQ(differing, 0);
-    SDL_FreeSurface(a);
-    SDL_FreeSurface(b);
-    remove(before.c_str());
-    remove(after.c_str());
+    EXPECT_EQ(differingHeld, 0);
+    for (SDL_Surface *shot : {a, h, b}) SDL_FreeSurface(shot);
+    for (const std::string &file : {before, held, after}) remove(file.c_str());
 }
 
 TEST_F(TableTest, ARectangleLowerThanItsRowsKeepsTheDrawingInsideIt) {

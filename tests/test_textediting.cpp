@@ -203,6 +203,9 @@ TEST_F(TextEditingTest, DelRemovesTheCharacterBeforeTheCursorAndTheSpaceThatWoul
     // No space is left after a paragraph mark either; a lone character goes.
     EXPECT_EQ(Typed(P("aPb c").c_str(), 10, 3, "del"), P("aPc"));
     EXPECT_EQ(Typed("x", 10, -1, "del"), "");
+    // At the start of the text nothing comes before the cursor: the space
+    // after it stays.
+    EXPECT_EQ(Typed("a b", 10, 1, "del"), " b");
 }
 
 TEST_F(TextEditingTest, DelAtTheStartOrOnAnEmptyTextIsAnUnhandledKey) {

@@ -109,7 +109,14 @@ protected:
         ASSERT_NE(construct, nullptr);
         ASSERT_NE(construct->theme, nullptr);
         PaintPattern(screen);
+        SDL_Flip(screen);
         before = Bottom(screen);
+    }
+    // The bottom of the screen is as it was, on the drawing surface and on
+    // the display.
+    void ExpectRestored() {
+        EXPECT_EQ(Bottom(screen), before) << "drawn";
+        EXPECT_EQ(Bottom(PresentedScreen()), before) << "shown";
     }
     void TearDown() override {
         if (root) wCloseConstruct(root);
@@ -272,7 +279,7 @@ TEST_F(ChooserTest, CtrlOfBReturnsBWithoutDrawingOrReadingKeys) {
     unsigned long ticks = wKeys_Ticks();
     EXPECT_EQ(enctrl(construct, 'b'), 'b');
     EXPECT_EQ(wKeys_Ticks(), ticks);
-    EXPECT_EQ(Bottom(screen), before);
+    ExpectRestored();
 }
 
 // ---- The chooser ------------------------------------------------------------
@@ -302,7 +309,7 @@ TEST_F(ChooserTest, EachPressOfTheKeyWithCtrlHeldMovesToTheNextChoice) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.keys);
         EXPECT_EQ(Choose(c.input, c.keys), c.chosen);
-        EXPECT_EQ(Bottom(screen), before);
+        ExpectRestored();
     }
 }
 
@@ -311,7 +318,7 @@ TEST_F(ChooserTest, CtrlReleasedBeforeAnyAdvanceGivesTheLastChoice) {
     EXPECT_EQ(Choose('e', "e"), 0x89);
     EXPECT_EQ(Choose('y', "y"), 0x9D);
     EXPECT_EQ(Choose(255, "punc"), 0xFA);
-    EXPECT_EQ(Bottom(screen), before);
+    ExpectRestored();
 }
 
 TEST_F(ChooserTest, AnotherKeyPressedUnderCtrlDoesNotAdvance) {
@@ -319,7 +326,7 @@ TEST_F(ChooserTest, AnotherKeyPressedUnderCtrlDoesNotAdvance) {
 }
 
 TEST_F(ChooserTest, CtrlWithThePunctuationKeyShowsTwentySevenCellsFrom25To296) {
-    std::string file = testing::TempDir() + "padkit_chooser_symbols.bmp";
+    std::string file = ShotPath("chooser_symbols");
     EXPECT_EQ(Choose(255, "+ctrl punc shot:" + file + " -ctrl"), 0xE0);
     SDL_Surface *shot = LoadShot(file);
     ASSERT_NE(shot, nullptr);
@@ -354,11 +361,11 @@ TEST_F(ChooserTest, CtrlWithThePunctuationKeyShowsTwentySevenCellsFrom25To296) {
         EXPECT_GT(ink, 0) << "cell " << i;
     }
     SDL_FreeSurface(shot);
-    EXPECT_EQ(Bottom(screen), before);
+    ExpectRestored();
 }
 
 TEST_F(ChooserTest, TheHighlightFollowsTheSelectedCellOfTheAccentBox) {
-    std::string file = testing::TempDir() + "padkit_chooser_e.bmp";
+    std::string file = ShotPath("chooser_e");
     EXPECT_EQ(Choose('e', "+ctrl e e e shot:" + file + " -ctrl"), 0x88);
     SDL_Surface *shot = LoadShot(file);
     ASSERT_NE(shot, nullptr);
@@ -386,7 +393,7 @@ TEST_F(ChooserTest, WithoutConstructOrThemeTheFirstChoiceIsTypedAtOnce) {
     EXPECT_EQ(enctrl(construct, 'a'), 0x85);
     construct->theme = theme;
     EXPECT_EQ(wKeys_Ticks(), ticks);
-    EXPECT_EQ(Bottom(screen), before);
+    ExpectRestored();
 }
 
 TEST_F(ChooserTest, WhenTheSaveSurfaceOrFontCannotBeMadeTheFirstChoiceIsTypedWithoutBox) {
@@ -403,7 +410,7 @@ TEST_F(ChooserTest, WhenTheSaveSurfaceOrFontCannotBeMadeTheFirstChoiceIsTypedWit
         Hold(kAllHardware[0], "+ctrl e e -ctrl");
         int chosen = enctrl(construct, 'e');
         EXPECT_EQ(chosen, failing <= own ? 0x82 : 0x8A);
-        EXPECT_EQ(Bottom(screen), before);
+        ExpectRestored();
     });
     EXPECT_GT(clean, 1);
 }

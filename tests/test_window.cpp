@@ -119,13 +119,20 @@ TEST_F(WindowTest, ConstructorOutOfMemoryGivesNullAndLeavesTheMenuToTheCaller) {
 }
 
 TEST_F(WindowTest, DataThatIsNoPictureGivesAWindowWithoutIcon) {
-    Icon icon;
-    icon.words[0] = 0x1200;
-    Widget *window = wExWindow("T", icon.words, nullptr);
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(Args(window)->icon, nullptr);
-    wDrawConstruct(window, nullptr);
-    wCloseConstruct(window);
+    // Another tag; no width, a width past what a surface holds, no height.
+    const struct {
+        int word;
+        Uint16 value;
+    } cases[] = {{0, 0x1200}, {1, 0}, {1, 32768}, {2, 0}};
+    for (const auto &c : cases) {
+        Icon icon;
+        icon.words[c.word] = c.value;
+        Widget *window = wExWindow("T", icon.words, nullptr);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(Args(window)->icon, nullptr) << "word " << c.word << " = " << c.value;
+        wDrawConstruct(window, nullptr);
+        wCloseConstruct(window);
+    }
 }
 
 TEST_F(WindowTest, SetTitleReplacesAddsOrKeepsTheTitle) {

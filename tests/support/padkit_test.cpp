@@ -1,12 +1,17 @@
 #include "support/padkit_test.h"
 
+#include <dirent.h>
 #include <dlfcn.h>
 #include <ftw.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <map>
+
+#include "padkit/platform.h"
 
 std::ostream &operator<<(std::ostream &out, const Rgb &c) {
     return out << "rgb(" << c.r << ", " << c.g << ", " << c.b << ")";
@@ -51,16 +56,77 @@ namespace {
 // Flips made before the running test began.
 unsigned long flipsBefore = 0;
 std::function<void()> flipWatcher;
+// A copy of the picture the display shows: the surface last flipped, or the
+// screen as the test found it before its first flip.
+SDL_Surface *shown = nullptr;
+// Run once after the next shot is saved.
+std::function<void()> shotHook;
+
+void KeepShown(SDL_Surface *surface) {
+    if (shown) SDL_FreeSurface(shown);
+    shown = surface ? SDL_ConvertSurface(surface, surface->format, SDL_SWSURFACE) : nullptr;
+}
+
+bool SameSize(SDL_Surface *a, SDL_Surface *b) {
+    return a && b && a->w == b->w && a->h == b->h &&
+           a->format->BitsPerPixel == b->format->BitsPerPixel;
+}
+
+// Whether two surfaces of one size hold the same pixels.
+bool SamePixels(SDL_Surface *a, SDL_Surface *b) {
+    for (int y = 0; y < a->h; ++y)
+        for (int x = 0; x < a->w; ++x)
+            if (PixelAt(a, x, y) != PixelAt(b, x, y)) return false;
+    return true;
+}
 }  // namespace
 
 // Every flip reaches this definition on its way to SDL (a program's own
-// symbol comes before the shared library's): the test's watcher sees it.
+// symbol comes before the shared library's): the test's watcher sees it, and
+// the picture it shows is kept.
 extern "C" int SDL_Flip(SDL_Surface *surface) {
     if (flipWatcher) flipWatcher();
     using FlipFunction = int (*)(SDL_Surface *);
     static FlipFunction real = reinterpret_cast<FlipFunction>(dlsym(RTLD_NEXT, "SDL_Flip"));
-    return real ? real(surface) : -1;
+    const int done = real ? real(surface) : -1;
+    if (done == 0) KeepShown(surface);
+    return done;
 }
+
+// A new video mode shows its fresh surface.
+extern "C" SDL_Surface *SDL_SetVideoMode(int width, int height, int bpp, Uint32 flags) {
+    using ModeFunction = SDL_Surface *(*)(int, int, int, Uint32);
+    static ModeFunction real = reinterpret_cast<ModeFunction>(dlsym(RTLD_NEXT, "SDL_SetVideoMode"));
+    SDL_Surface *surface = real ? real(width, height, bpp, flags) : nullptr;
+    KeepShown(surface);
+    return surface;
+}
+
+// A shot of the toolkit's screen (the key script's shot:) saves what the
+// display shows, which is what the user would see at that key. A screen
+// that differs from it holds a drawing that was never presented: the test
+// fails there.
+extern "C" int SDL_SaveBMP_RW(SDL_Surface *surface, SDL_RWops *dst, int freedst) {
+    using SaveFunction = int (*)(SDL_Surface *, SDL_RWops *, int);
+    static SaveFunction real = reinterpret_cast<SaveFunction>(dlsym(RTLD_NEXT, "SDL_SaveBMP_RW"));
+    if (!real) return -1;
+    const bool screenShot = surface && surface == wPlatform_Screen() && SameSize(surface, shown);
+    if (screenShot && !SamePixels(surface, shown))
+        ADD_FAILURE() << "a shot found a drawing on the screen that was never presented";
+    const int saved = real(screenShot ? shown : surface, dst, freedst);
+    if (shotHook) {
+        std::function<void()> hook = std::move(shotHook);
+        shotHook = nullptr;
+        hook();
+    }
+    return saved;
+}
+
+void AfterNextShot(std::function<void()> hook) { shotHook = std::move(hook); }
+
+SDL_Surface *PresentedScreen() { return shown; }
+
+Rgb PresentedPixel(int x, int y) { return PixelAt(shown, x, y); }
 
 long FlipCount() { return static_cast<long>(padkit_PresentCount() - flipsBefore); }
 
@@ -70,6 +136,7 @@ void ScreenTest::SetUp() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     flipsBefore = padkit_PresentCount();
     flipWatcher = nullptr;
+    shotHook = nullptr;
     wKeys_Reset();
     wKeys_SetHardware(1, 1);
     ClearEvents();
@@ -79,6 +146,7 @@ void ScreenTest::SetUp() {
 }
 
 void ScreenTest::TearDown() {
+    KeepShown(nullptr);
     padkit_FailAllocation(0);
     SDL_Quit();
     wKeys_Reset();
@@ -257,6 +325,8 @@ TempFolder::TempFolder(const char *prefix) {
     if (mkdtemp(name.data())) root_ = name.data();
 }
 
+void TempFolder::Keep() { root_.clear(); }
+
 TempFolder::~TempFolder() {
     if (!root_.empty()) RemoveTree(root_);
 }
@@ -266,6 +336,56 @@ int RemoveTree(const std::string &path) {
     if (lstat(path.c_str(), &info) != 0) return 0;
     nftw(path.c_str(), RemoveOne, 16, FTW_DEPTH | FTW_PHYS);
     return lstat(path.c_str(), &info) == 0 ? -1 : 0;
+}
+
+namespace {
+// The program's folder of shots, removed when the program that made it ends
+// (a forked child that exits leaves it to its parent).
+struct ShotFolder {
+    TempFolder folder{"padkit-shots"};
+    pid_t maker = getpid();
+    ~ShotFolder() {
+        if (getpid() != maker) folder.Keep();
+    }
+};
+}  // namespace
+
+std::string ShotPath(const std::string &name) {
+    static ShotFolder shots;
+    EXPECT_FALSE(shots.folder.root().empty()) << "no folder for shots";
+    return shots.folder / (name + ".bmp");
+}
+
+int OpenDescriptors() {
+    DIR *listing = opendir("/proc/self/fd");
+    if (!listing) return -1;
+    int count = 0;
+    while (const dirent *entry = readdir(listing))
+        if (entry->d_name[0] != '.') ++count;
+    closedir(listing);
+    return count - 1;
+}
+
+std::string ScriptWithShots(const char *keys, const char *name, std::vector<std::string> *shots) {
+    std::string script;
+    for (const char *k = keys; *k; ++k) {
+        if (*k != '|') {
+            script += *k;
+            continue;
+        }
+        shots->push_back(ShotPath(name + std::to_string(shots->size())));
+        script += "shot:" + shots->back();
+    }
+    return script;
+}
+
+void PushKey(bool down, SDLKey key) {
+    SDL_Event event;
+    memset(&event, 0, sizeof event);
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = key;
+    SDL_PushEvent(&event);
 }
 
 void Touch(const std::string &path) {

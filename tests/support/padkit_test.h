@@ -106,6 +106,21 @@ long FlipCount();
 // SDL (null stops it); each test starts without one.
 void WatchFlips(std::function<void()> watcher);
 
+// What the display shows: a copy of the surface last flipped, or of the
+// fresh surface of the last video mode before any flip (null before any).
+// Shots of the key script (shot:) save this picture rather than the drawing
+// surface, so that a test reading a shot sees what the user would see; a
+// shot that finds the drawing surface differing from it (something drawn and
+// never presented) fails the test. A shot is taken at the first keypad read
+// once the script gets there, which may be a poll in the middle of drawing a
+// screen: a script puts its shots after a pause, when the screen waits.
+SDL_Surface *PresentedScreen();
+// Pixel of that picture; {-1,-1,-1} outside it.
+Rgb PresentedPixel(int x, int y);
+// Runs `hook` once, after the next shot is saved (the program is then
+// reading the keypad); null disarms it. Each test starts without one.
+void AfterNextShot(std::function<void()> hook);
+
 // A fresh folder under /tmp, removed with everything in it (links are not
 // followed) when it goes out of scope. root() is empty when it could not be
 // made.
@@ -116,11 +131,29 @@ public:
     TempFolder(const TempFolder &) = delete;
     TempFolder &operator=(const TempFolder &) = delete;
     const std::string &root() const { return root_; }
+    // Leaves the folder in place when this goes out of scope.
+    void Keep();
     std::string operator/(const std::string &name) const { return root_ + "/" + name; }
 
 private:
     std::string root_;
 };
+
+// A file `name`.bmp in the test program's own folder of shots, made at the
+// first call and removed with what it holds when the program ends: two runs
+// of the suite side by side never write the same file.
+std::string ShotPath(const std::string &name);
+
+// Descriptors the process has open (the entries of /proc/self/fd, less the
+// one that lists them); -1 when they cannot be listed.
+int OpenDescriptors();
+
+// A key script from `keys` in which each "|" becomes a shot into a file
+// named from `name` (ShotPath), in order; the files are appended to `shots`.
+std::string ScriptWithShots(const char *keys, const char *name, std::vector<std::string> *shots);
+
+// Puts a key event of the desktop keyboard in SDL's queue.
+void PushKey(bool down, SDLKey key);
 
 // An empty file, and a folder, made or the test fails.
 // Removes `path` and everything under it, never following a link: 0 once
