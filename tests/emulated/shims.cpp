@@ -55,6 +55,7 @@ struct SDL_Surface;
 struct SDL_RWops;
 int __real_SDL_Flip(SDL_Surface *surface);
 int __real_SDL_SaveBMP_RW(SDL_Surface *surface, SDL_RWops *to, int close);
+SDL_Surface *padkit_emulated_SetVideoMode(int width, int height, int bpp, unsigned flags);
 
 int padkit_emulated_touchpad(int code) { return touchpad_arrow_pressed(static_cast<tpad_arrow_t>(code)); }
 
@@ -71,6 +72,8 @@ __attribute__((weak)) int __real_closedir(DIR *folder);
 void *dlsym(void *handle, const char *name) {
     if (handle != RTLD_NEXT || !name) return nullptr;
     if (strcmp(name, "SDL_Flip") == 0) return reinterpret_cast<void *>(__real_SDL_Flip);
+    // The screen as the emulated handheld makes it (its grey palette).
+    if (strcmp(name, "SDL_SetVideoMode") == 0) return reinterpret_cast<void *>(padkit_emulated_SetVideoMode);
     if (strcmp(name, "SDL_SaveBMP_RW") == 0) return reinterpret_cast<void *>(__real_SDL_SaveBMP_RW);
     if (strcmp(name, "readdir") == 0) return reinterpret_cast<void *>(__real_readdir);
     if (strcmp(name, "closedir") == 0) return reinterpret_cast<void *>(__real_closedir);
