@@ -4,7 +4,10 @@
 
 #include <stdlib.h>
 #include <string.h>
-#ifdef __GLIBC__
+// The C libraries that tell a block's room: glibc's (the desktop) and
+// newlib's (the handheld's).
+#if defined(__GLIBC__) || defined(__NEWLIB__)
+#define PADKIT_BLOCK_ROOM 1
 #include <malloc.h>
 #endif
 
@@ -41,7 +44,7 @@ MenuItem *EntryItem(Menu *menu, int index) { return AsItem(EntryAt(menu, index))
 // The bytes the allocator's block `items` holds, at least what was asked
 // for it; 0 where the allocator does not tell.
 size_t RoomOf(void **items) {
-#ifdef __GLIBC__
+#ifdef PADKIT_BLOCK_ROOM
     return items ? malloc_usable_size(items) : 0;
 #else
     (void)items;
@@ -58,7 +61,7 @@ size_t RoomOf(void **items) {
 bool Append(Menu *menu, void *entry) {
     const size_t count = static_cast<size_t>(menu->count);
     if (RoomOf(menu->items) < sizeof(void *) * (count + 1)) {
-#ifdef __GLIBC__
+#ifdef PADKIT_BLOCK_ROOM
         const size_t slots = count + 1 + (count < 8 ? 7 : count / 2);
 #else
         const size_t slots = count + 1;

@@ -17,10 +17,17 @@ case "$build" in /*) ;; *) build="$here/$build" ;; esac
 
 # Tests that start the toolkit's programs as child processes.
 children='Examples.*:Documents.TheMinimalScreen*:Documents.TheScripted*:Documents.EveryCommandRunsAsWritten:DemoTest.*'
+# The documents' examples (the how-to answers, the table's titles, the kinds'
+# pages), each run as a program of its own.
+children+=':Documents.TheHowToExamplesDoWhatTheirAnswersSay:Documents.TheTableExamplesTitlesStayInViewWhenItsRowsScroll'
+children+=':KindExamples.EachPrintsWhatItsPageSaysAndTakesItsPicture'
 # Tests of what only the desktop half does: its window's scale, its marked
-# release waits (the handheld's are plain reads), and symbolic links, which
-# the handheld's file system does not have (its walks go by stat).
+# release waits (the handheld's are plain reads), its skip of a key loop's
+# repeated passes (the handheld's keypad is read in real time: every pass is
+# made), and symbolic links, which the handheld's file system does not have
+# (its walks go by stat).
 desktop='ScaleTest.*:KeyScriptTest.MarkedReleaseWaitsPastTheEndNeitherExhaustNorTapEsc'
+desktop+=':KeyScriptTest.ARepeatedPassSkipsTheWholePassesLeftInAStretch'
 desktop+=':LinkedTree.*:FolderRemove.RefusesWhatIsNotAFolderAndRemovesNothing'
 desktop+=':FolderRemove.RemovesLinksThemselvesAndLeavesTheirTargetsIntact:FolderSize.CountsALinkItselfAndNeverItsTarget'
 desktop+=':FolderListing.LinksToFoldersAreShownButNeverEntered'

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/internal.h"
+#include "core/theme_images.h"
 #include "support/padkit_test.h"
 #include "support/test_widgets.h"
 
@@ -155,11 +156,16 @@ long CountAllocations(const std::function<void()> &run) {
 // theme: its first, second, middle and last allocation. (Every allocation of
 // the theme itself is walked by the theme's own tests; here what matters is
 // what the core does when the theme cannot be made.)
+// The default theme's glyphs and pictures are made at the first theme of
+// the program and kept: each case below starts without them
+// (padkit_ReleaseSharedTheme), so that whichever tests ran before, its
+// failures fall at the same allocations of their first making.
 std::vector<long> DefaultThemeFailures() {
     Widget *probe = NewPatch(0, 0, 10, 10);
     // The construct, then the copy of the screen, come before the theme.
     long before = CountAllocations([&] { wNewConstruct(probe); }) + 1;
     wCloseConstruct(probe);
+    padkit_ReleaseSharedTheme();
     long theme = CountAllocations([] { wCloseTheme(wDefaultTheme()); });
     return {before + 1, before + 2, before + theme / 2, before + theme};
 }
@@ -212,6 +218,7 @@ TEST_F(AllocTest, DrawConstructThatRunsOutOfMemoryDrawsNothingOrAllAndTriesAgain
 TEST_F(AllocTest, DrawConstructWithoutDefaultThemeDrawsNothingUntilOneCanBeMade) {
     const Rgb before = Stored(0, 120, 0);
     for (long failing : DefaultThemeFailures()) {
+        padkit_ReleaseSharedTheme();
         Widget *root = BuildScreen();
         FillScreen(0, 120, 0);
         padkit_FailAllocation(failing);
@@ -256,6 +263,7 @@ TEST_F(AllocTest, ActivateConstructThatRunsOutOfMemoryStillRunsOrGivesMinusOne) 
 TEST_F(AllocTest, ActivateConstructWithoutDefaultThemeStillRunsTheScreen) {
     for (long failing : DefaultThemeFailures()) {
         wKeys_Reset();
+        padkit_ReleaseSharedTheme();
         Widget *root = BuildScreen();
         wKeys_Script("~10 enter");
         padkit_FailAllocation(failing);

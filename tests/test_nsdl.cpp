@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/alloc.h"
+#include "core/grey_blit.h"
 #include "padkit/nsdl.h"
 #include "support/padkit_test.h"
 
@@ -544,9 +545,11 @@ TEST_F(FontTest, VeryLongTextIsDrawnWholeAndNeverWrapsAround) {
 
 // ------------------------------------------------- glyphs without SDL's blits
 
-// The text drawer as first written: every glyph blitted by SDL_UpperBlit.
-// However the drawing gets there, it must leave exactly the pixels this
-// leaves, and give the same result.
+// The text drawer as first written: every glyph blitted as the toolkit
+// blits a picture (SDL_UpperBlit, but by the toolkit's grey rule onto a grey
+// screen, as the handheld's grey model's 8-bit screen is). However the
+// drawing gets there, it must leave exactly the pixels this leaves, and give
+// the same result.
 int ReferenceDrawText(SDL_Surface *surface, const nSDL_Font *font, int x, int y, const char *text) {
     SDL_Rect clip;
     SDL_GetClipRect(surface, &clip);
@@ -564,7 +567,7 @@ int ReferenceDrawText(SDL_Surface *surface, const nSDL_Font *font, int x, int y,
             penY + glyph->h > clip.y) {
             SDL_Rect from = {0, 0, Uint16(width), Uint16(glyph->h)};
             SDL_Rect to = {Sint16(penX), Sint16(penY), 0, 0};
-            if (SDL_UpperBlit(glyph, &from, surface, &to) < 0) return -1;
+            if (padkit_BlitPicture(glyph, &from, surface, &to) < 0) return -1;
         }
         penX += static_cast<long long>(font->charSpacing) + width;
     }

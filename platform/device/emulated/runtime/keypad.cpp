@@ -58,9 +58,17 @@ __asm__(".text\n.arm\n.globl padkit_emulated_sigreturn\npadkit_emulated_sigretur
     exit(4);
 }
 
+// One raw read of the keys held, as the desktop's scripted keypad makes it:
+// a headless run without a script says once, as the desktop's does, that
+// every screen is cancelled with Esc.
+KeySet Read() {
+    ScriptDrives();  // always true: no desktop keyboard here
+    return ScriptRead();
+}
+
 // One raw read of the keypad: the eight rows as the script shows them now.
 void ReadRows(unsigned short rows[8]) {
-    const KeySet held = ScriptRead();
+    const KeySet held = Read();
     for (int i = 0; i < 8; ++i) rows[i] = RowFor(held, kFirstRow + 2 * i, HardwareTouchpad(), HardwareColour());
 }
 
@@ -147,17 +155,23 @@ int hwtype(void) { return HardwareColour() ? 1 : 0; }
 int _is_touchpad(void) { return HardwareTouchpad() ? 1 : 0; }
 
 int touchpad_arrow_pressed(tpad_arrow_t arrow) {
-    const KeySet held = ScriptRead();
+    const KeySet held = Read();
     if (!HardwareTouchpad() || arrow < TPAD_ARROW_UP || arrow > TPAD_ARROW_CLICK) return 0;
     // The zones are numbered alike: 1 up ... 8 left-up, 9 the centre.
     return ZoneFor(held) == static_cast<int>(arrow) ? 1 : 0;
 }
 
-int any_key_pressed(void) { return ScriptRead().Any() ? 1 : 0; }
+int any_key_pressed(void) { return Read().Any() ? 1 : 0; }
 
-void wait_key_pressed(void) { ScriptWaitKey(); }
+void wait_key_pressed(void) {
+    ScriptDrives();
+    ScriptWaitKey();
+}
 
-void wait_no_key_pressed(void) { ScriptWaitNoKey(); }
+void wait_no_key_pressed(void) {
+    ScriptDrives();
+    ScriptWaitNoKey();
+}
 
 }  // extern "C"
 
