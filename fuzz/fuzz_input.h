@@ -10,6 +10,8 @@
 
 #include <string>
 
+#include "padkit.h"
+#include "padkit/keyscript.h"
 #include "padkit/nsdl.h"
 
 namespace fuzz {
@@ -49,6 +51,21 @@ private:
     size_t size_;
     size_t at_ = 0;
 };
+
+// A target that runs whole screens: the dummy video driver, no key script
+// from the environment, the video mode set once for the target's life.
+inline void StartScreens() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("PADKIT_KEYS", "", 1);
+    if (!wInitSDL()) abort();
+}
+
+// Each run starts on a fresh scripted keypad of any hardware.
+inline void FreshKeypad(Input &in) {
+    wKeys_Reset();
+    const int colour = static_cast<int>(in.Below(2));
+    wKeys_SetHardware(colour, static_cast<int>(in.Below(2)));
+}
 
 // The three built-in faces (0, 2 and 4) in white, loaded once for a
 // target's life; a face that cannot be loaded stops the run.

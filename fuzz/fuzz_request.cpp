@@ -74,16 +74,13 @@ int Check(Widget *widget, int event) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("PADKIT_KEYS", "", 1);
-    if (!wInitSDL()) abort();
+    fuzz::StartScreens();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     fuzz::Input in(data, size);
-    wKeys_Reset();
-    wKeys_SetHardware(in.Below(2), in.Below(2));
+    fuzz::FreshKeypad(in);
     kind = static_cast<int>(in.Below(6));
     most = static_cast<int>(in.Below(2) ? in.Below(12) : in.Int32() % 100000);
     if (most < 0) most = 0;

@@ -136,16 +136,13 @@ Widget *Node(fuzz::Input &in, int depth) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("PADKIT_KEYS", "", 1);
-    if (!wInitSDL()) abort();
+    fuzz::StartScreens();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     fuzz::Input in(data, size);
-    wKeys_Reset();
-    wKeys_SetHardware(static_cast<int>(in.Below(2)), static_cast<int>(in.Below(2)));
+    fuzz::FreshKeypad(in);
     // The tree first, from the front of the input; the keys from the rest.
     Widget *root = wBasicLayout(0);
     if (!root) abort();

@@ -181,16 +181,13 @@ int Watch(Widget *widget, int event) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("PADKIT_KEYS", "", 1);
-    if (!wInitSDL()) abort();
+    fuzz::StartScreens();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     fuzz::Input in(data, size);
-    wKeys_Reset();
-    wKeys_SetHardware(static_cast<int>(in.Below(2)), static_cast<int>(in.Below(2)));
+    fuzz::FreshKeypad(in);
     maxChars = 1 + static_cast<int>(in.Below(48));
     visibleRows = 1 + static_cast<int>(in.Below(4));
     // Narrow texts cut long words across rows (rows joined without a
