@@ -126,10 +126,11 @@ SDL_Surface *TakeKeptCopy(SDL_Surface *screen, int w, int h) {
         if (!copy || copy->w != w || copy->h != h || !SameFormat(copy->format, screen->format)) continue;
         SDL_Surface *found = copy;
         copy = nullptr;
-        // As a new surface: no clip, key or alpha of its last owner.
+        // As a new surface: no clip, key or alpha of its last owner (per-pixel
+        // alpha only with an alpha mask).
         SDL_SetClipRect(found, nullptr);
         SDL_SetColorKey(found, 0, 0);
-        SDL_SetAlpha(found, 0, 255);
+        SDL_SetAlpha(found, found->format->Amask ? SDL_SRCALPHA : 0, 255);
         return found;
     }
     return nullptr;

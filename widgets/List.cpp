@@ -115,7 +115,7 @@ int PopupWidth(const Popup &p, int screenW) {
         // Labels no wider than the widest so far are passed over at once.
         for (; i < count; ++i) {
             const char *label = EntryLabel(items[i]);
-            if (label && strnlen(label, within + 1) > within) break;
+            if (label && strlen(label) > within) break;
         }
         if (i == count) break;
         const char *label = EntryLabel(items[i]);
