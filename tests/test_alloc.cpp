@@ -160,6 +160,10 @@ std::vector<long> DefaultThemeFailures() {
     // The construct, then the copy of the screen, come before the theme.
     long before = CountAllocations([&] { wNewConstruct(probe); }) + 1;
     wCloseConstruct(probe);
+    // The glyphs and pictures every default theme shares are made by the
+    // first one of the program: counted once they exist, as for the theme
+    // of the screen below, whichever test runs first.
+    wCloseTheme(wDefaultTheme());
     long theme = CountAllocations([] { wCloseTheme(wDefaultTheme()); });
     return {before + 1, before + 2, before + theme / 2, before + theme};
 }
