@@ -17,10 +17,14 @@ case "$build" in /*) ;; *) build="$here/$build" ;; esac
 
 # Tests that start the toolkit's programs as child processes.
 children='Examples.*:Documents.TheMinimalScreen*:Documents.TheScripted*:Documents.EveryCommandRunsAsWritten:DemoTest.*'
+children+=':Documents.TheHowToExamplesDoWhatTheirAnswersSay:Documents.TheTableExamplesTitlesStayInViewWhenItsRowsScroll'
+children+=':KindExamples.EachPrintsWhatItsPageSaysAndTakesItsPicture'
 # Tests of what only the desktop half does: its window's scale, its marked
-# release waits (the handheld's are plain reads), and symbolic links, which
+# release waits (the handheld's are plain reads), its repeated passes (the
+# handheld's do nothing), and symbolic links, which
 # the handheld's file system does not have (its walks go by stat).
 desktop='ScaleTest.*:KeyScriptTest.MarkedReleaseWaitsPastTheEndNeitherExhaustNorTapEsc'
+desktop+=':KeyScriptTest.ARepeatedPassSkipsTheWholePassesLeftInAStretch'
 desktop+=':LinkedTree.*:FolderRemove.RefusesWhatIsNotAFolderAndRemovesNothing'
 desktop+=':FolderRemove.RemovesLinksThemselvesAndLeavesTheirTargetsIntact:FolderSize.CountsALinkItselfAndNeverItsTarget'
 desktop+=':FolderListing.LinksToFoldersAreShownButNeverEntered'

@@ -437,8 +437,14 @@ TEST(MenuMemory, ItemListThatRunsOutAddsNothingOfTheList) {
             }
         });
         // Three texts, three records, and the array made (8 entries, which
-        // then hold the three that follow "a" without growing).
+        // then hold the three that follow "a" without growing); where the
+        // allocator does not tell a block's room, the array grows by one
+        // entry at each item.
+#ifdef __GLIBC__
         EXPECT_EQ(made, *start ? 6 : 7);
+#else
+        EXPECT_EQ(made, 9);
+#endif
         std::vector<std::string> after = before;
         after.insert(after.end(), {"x", "y", "z"});
         EXPECT_EQ(Labels(menu), after);
@@ -454,7 +460,12 @@ TEST(MenuMemory, AddingItemsOneByOneGrowsTheArrayNowAndThen) {
     for (int i = 0; i < 1000; ++i) wMenu_AddItem(menu, "item");
     const long made = padkit_AllocationCount();
     EXPECT_EQ(menu->count, 1000);
+#ifdef __GLIBC__
     EXPECT_LE(made, 2 * 1000 + 20);
+#else
+    // The allocator does not tell a block's room: one growth an item.
+    EXPECT_EQ(made, 3 * 1000);
+#endif
     wMenu_Close(menu);
 }
 
