@@ -145,7 +145,9 @@ BENCHMARK(BM_ListFolderOf512IntoExplorerMenu);
 // --toggle-collect, so set-up and tear-down stay out of the count.
 extern "C" __attribute__((noinline)) void padkit_bench_MeasuredFrames(const Scenario *scenario,
                                                                       long n) {
+    padkit_bench::measuring = true;
     scenario->frames(n);
+    padkit_bench::measuring = false;
     __asm__ __volatile__("" ::: "memory");
 }
 

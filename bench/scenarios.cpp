@@ -25,6 +25,8 @@
 
 namespace padkit_bench {
 
+bool measuring = false;
+
 SDL_Surface *Screen() {
     static SDL_Surface *screen = [] {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -396,6 +398,9 @@ long pressTurn;
 // the loops of `pressRoot`'s screen inside its activation, which ends with
 // Esc. The activation's entry and exit come once per call.
 void Presses(long n, const char *(*token)(long)) {
+    // The script is written and parsed outside the count: the frames are
+    // the presses, not the bench's making of them.
+    if (measuring) CALLGRIND_TOGGLE_COLLECT;
     std::string script = "~50 ";
     char one[32];
     for (long i = 0; i < n; ++i, ++pressTurn) {
@@ -405,6 +410,7 @@ void Presses(long n, const char *(*token)(long)) {
     script += "esc";
     wKeys_Reset();
     wKeys_Script(script.c_str());
+    if (measuring) CALLGRIND_TOGGLE_COLLECT;
     wActivateConstruct(pressRoot, nullptr);
 }
 void PressTearDown() {

@@ -22,6 +22,11 @@ struct Scenario {
     void (*tearDown)();
 };
 
+// True while padkit_bench_MeasuredFrames runs a scenario's frames (which
+// callgrind counts): what a frame does only to set itself up turns the count
+// off around it (CALLGRIND_TOGGLE_COLLECT) when this is set.
+extern bool measuring;
+
 // Every scenario, ending with one whose name is null.
 const Scenario *Scenarios();
 // The scenario called `name`, or null.

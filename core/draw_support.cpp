@@ -1,9 +1,11 @@
 // Small drawing pieces every kind shares.
 #include "core/draw_support.h"
 
+#include <stdlib.h>
 #include <string.h>
 
 #include "base/alloc.h"
+#include "padkit/capacity.h"
 #include "padkit/general.h"
 
 namespace padkit {
@@ -95,6 +97,47 @@ void CopyInside(SDL_Surface *from, int fromX, int fromY, SDL_Surface *to, int to
 
 }  // namespace
 
+namespace {
+
+// Copies given back (GiveBackCopy) and kept for the next copy of the same
+// size and layout: SDL makes a surface zero-filled, which costs as much as
+// a fill of its area, and every screen copies what lies under it. The last
+// two given back are kept, the newer first, none over a 32-bit screen's
+// bytes; they are released at exit.
+constexpr int kKeptCopies = 2;
+constexpr long kKeptBytes = 4L * PADKIT_SCREEN_W * PADKIT_SCREEN_H;
+SDL_Surface *keptCopies[kKeptCopies];
+
+void ReleaseKeptCopies() {
+    for (SDL_Surface *&copy : keptCopies) {
+        if (copy) SDL_FreeSurface(copy);
+        copy = nullptr;
+    }
+}
+
+bool SameFormat(const SDL_PixelFormat *a, const SDL_PixelFormat *b) {
+    return a->BitsPerPixel == b->BitsPerPixel && SameLayout(a, b) && !a->palette == !b->palette;
+}
+
+// A kept copy of w x h in the layout of `screen`, taken out of the keeping;
+// null when none fits.
+SDL_Surface *TakeKeptCopy(SDL_Surface *screen, int w, int h) {
+    for (SDL_Surface *&copy : keptCopies) {
+        if (!copy || copy->w != w || copy->h != h || !SameFormat(copy->format, screen->format)) continue;
+        SDL_Surface *found = copy;
+        copy = nullptr;
+        // As a new surface: no clip, key or alpha of its last owner (per-pixel
+        // alpha only with an alpha mask).
+        SDL_SetClipRect(found, nullptr);
+        SDL_SetColorKey(found, 0, 0);
+        SDL_SetAlpha(found, found->format->Amask ? SDL_SRCALPHA : 0, 255);
+        return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 SDL_Surface *NewCopySurface(SDL_Surface *screen, int w, int h) {
     if (!screen) return padkit_NewSurface(w, h);
     const SDL_PixelFormat *f = screen->format;
@@ -107,6 +150,49 @@ SDL_Surface *NewCopySurface(SDL_Surface *screen, int w, int h) {
     if (copy && f->palette && copy->format->palette)
         SDL_SetPalette(copy, SDL_LOGPAL, f->palette->colors, 0, f->palette->ncolors);
     return copy;
+}
+
+SDL_Surface *CopyOfScreen(SDL_Surface *screen, const SDL_Rect &area) {
+    if (!screen) return NewCopySurface(screen, area.w, area.h);
+    const SDL_PixelFormat *f = screen->format;
+    if (area.w == 0 || area.h == 0 || static_cast<long>(area.w) * f->BytesPerPixel > 65532) return nullptr;
+    SDL_Surface *copy = TakeKeptCopy(screen, area.w, area.h);
+    if (!copy) {
+        copy = NewCopySurface(screen, area.w, area.h);
+    } else if (padkit_AllocationFails()) {
+        // Asked as a new copy would ask, so that a walk of allocation
+        // failures meets the same failures whatever was kept.
+        GiveBackCopy(copy);
+        return nullptr;
+    } else {
+        if (f->palette && copy->format->palette)
+            SDL_SetPalette(copy, SDL_LOGPAL, f->palette->colors, 0, f->palette->ncolors);
+        // What lies off the screen stays zero, as in a new surface.
+        if (area.x < 0 || area.y < 0 || area.x + area.w > screen->w || area.y + area.h > screen->h)
+            SDL_FillRect(copy, nullptr, 0);
+    }
+    if (copy) CopyPixels(screen, area.x, area.y, area.w, area.h, copy, 0, 0, false);
+    return copy;
+}
+
+void GiveBackCopy(SDL_Surface *copy) {
+    if (!copy) return;
+    // A copy someone else holds a reference to, or one too large to keep,
+    // is freed (or its reference given back) at once.
+    if (copy->refcount != 1 || (copy->flags & ~(SDL_SRCCOLORKEY | SDL_SRCALPHA)) != SDL_SWSURFACE ||
+        static_cast<long>(copy->h) * copy->pitch > kKeptBytes) {
+        SDL_FreeSurface(copy);
+        return;
+    }
+    static bool released = false;
+    if (!released) released = atexit(ReleaseKeptCopies) == 0;
+    if (!released) {
+        SDL_FreeSurface(copy);
+        return;
+    }
+    if (keptCopies[kKeptCopies - 1]) SDL_FreeSurface(keptCopies[kKeptCopies - 1]);
+    for (int i = kKeptCopies - 1; i > 0; --i) keptCopies[i] = keptCopies[i - 1];
+    keptCopies[0] = copy;
 }
 
 void CopyPixels(SDL_Surface *from, int fromX, int fromY, int w, int h, SDL_Surface *to, int toX,
@@ -130,8 +216,7 @@ void CopyPixels(SDL_Surface *from, int fromX, int fromY, int w, int h, SDL_Surfa
 SavedArea::SavedArea(SDL_Surface *screen, const SDL_Rect &rect)
     : screen_(screen), rect_(rect), copy_(nullptr) {
     if (!screen_ || rect.w == 0 || rect.h == 0) return;
-    copy_ = NewCopySurface(screen_, rect.w, rect.h);
-    Take();
+    copy_ = CopyOfScreen(screen_, rect);
 }
 
 void SavedArea::Take() {
@@ -140,7 +225,7 @@ void SavedArea::Take() {
 }
 
 SavedArea::~SavedArea() {
-    if (copy_) SDL_FreeSurface(copy_);
+    GiveBackCopy(copy_);
 }
 
 void SavedArea::Restore() {

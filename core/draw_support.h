@@ -64,6 +64,20 @@ void DrawTextIn(SDL_Surface *surface, const SDL_Rect &box, nSDL_Font *font, int 
 // Null when it cannot be made or has no area.
 SDL_Surface *NewCopySurface(SDL_Surface *screen, int w, int h);
 
+// A copy of what `screen` shows under `area`, in a surface of the area's
+// size made as NewCopySurface makes one (what lies off the screen is zero),
+// or null when none can be made. It may be a copy given back earlier
+// (GiveBackCopy) of the same size and format, which saves SDL's zero-filling
+// of a new surface; the allocation failure hook is asked either way. Without
+// a screen, a zero 16-bit surface.
+SDL_Surface *CopyOfScreen(SDL_Surface *screen, const SDL_Rect &area);
+
+// Frees a copy of CopyOfScreen, or keeps it for the next one of its size
+// (the last two given back are kept, and released at exit); a surface with
+// another reference, of preallocated pixels or larger than a 32-bit
+// screen is freed at once. Null is ignored.
+void GiveBackCopy(SDL_Surface *copy);
+
 // Copies the w x h pixels at (fromX, fromY) of `from` to (toX, toY) of `to`,
 // cut to `from` and to `to` (to its clip rectangle when `withinClip`). The
 // cutting is worked out in int, so a rectangle that starts far outside a

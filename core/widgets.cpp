@@ -631,7 +631,7 @@ void wCloseConstruct(Widget *root) {
             Widget *first = padkit_RegistryRoot(construct);
             padkit_RestoreUnder(construct, (first ? first : root)->rect);
         }
-        SDL_FreeSurface(construct->savedImage);
+        padkit::GiveBackCopy(construct->savedImage);
         construct->savedImage = nullptr;
     }
     // 3. to 7.

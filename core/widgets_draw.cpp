@@ -50,10 +50,7 @@ extern "C" {
 
 void padkit_SaveUnder(Construct *construct, SDL_Rect area) {
     if (!construct) return;
-    SDL_Surface *screen = construct->screen;
-    construct->savedImage = padkit::NewCopySurface(screen, area.w, area.h);
-    if (!construct->savedImage || !screen) return;
-    padkit::CopyPixels(screen, area.x, area.y, area.w, area.h, construct->savedImage, 0, 0, false);
+    construct->savedImage = padkit::CopyOfScreen(construct->screen, area);
 }
 
 void padkit_RestoreUnder(Construct *construct, SDL_Rect area) {
@@ -333,7 +330,7 @@ void wMoveConstruct(Widget *root, int x, int y, int width, int height) {
         // 1. Uncover the old place, then keep what lies under the new one.
         padkit_RestoreUnder(construct, root->rect);
         root->rect = moved;
-        SDL_FreeSurface(construct->savedImage);
+        padkit::GiveBackCopy(construct->savedImage);
         construct->savedImage = nullptr;
         padkit_SaveUnder(construct, root->rect);
     } else {

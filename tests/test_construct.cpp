@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/alloc.h"
+#include "core/draw_support.h"
 #include "core/internal.h"
 #include "padkit/keyscript.h"
 #include "support/padkit_test.h"
@@ -320,6 +321,124 @@ TEST_F(ConstructTest, RootsFromFarOutsideThatReachTheScreenPutItBack) {
         EXPECT_EQ(ScreenPixel(20, 20), Stored(0, 200, 0));
         wCloseConstruct(root);
         EXPECT_EQ(ScreenPixel(110, 110), Stored(0, 200, 0));
+    }
+}
+
+// Writes a pattern of bytes, different for each `seed`, over the whole
+// screen (palette indices on the grey screen).
+void PaintBytes(SDL_Surface *video, int seed) {
+    ASSERT_EQ(SDL_LockSurface(video), 0);
+    Uint8 *pixels = static_cast<Uint8 *>(video->pixels);
+    for (int y = 0; y < video->h; ++y)
+        for (int x = 0; x < video->w * video->format->BytesPerPixel; ++x)
+            pixels[y * video->pitch + x] = static_cast<Uint8>(x * 7 + y * 13 + seed * 101 + (x * y >> 5));
+    SDL_UnlockSurface(video);
+}
+
+// Whether two surfaces of one size and layout hold the same bytes, palette
+// colours, clip, key and alpha.
+::testing::AssertionResult SameCopy(SDL_Surface *a, SDL_Surface *b) {
+    if (!a || !b) return ::testing::AssertionFailure() << "no copy";
+    if (a->w != b->w || a->h != b->h || a->format->BitsPerPixel != b->format->BitsPerPixel)
+        return ::testing::AssertionFailure() << "sizes or formats differ";
+    if ((a->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA)) != (b->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA)) ||
+        a->format->alpha != b->format->alpha || a->format->colorkey != b->format->colorkey)
+        return ::testing::AssertionFailure() << "keys or alphas differ";
+    if (a->clip_rect.x != b->clip_rect.x || a->clip_rect.y != b->clip_rect.y ||
+        a->clip_rect.w != b->clip_rect.w || a->clip_rect.h != b->clip_rect.h)
+        return ::testing::AssertionFailure() << "clips differ";
+    if (!a->format->palette != !b->format->palette ||
+        (a->format->palette && memcmp(a->format->palette->colors, b->format->palette->colors,
+                                      sizeof(SDL_Color) * a->format->palette->ncolors) != 0))
+        return ::testing::AssertionFailure() << "palettes differ";
+    for (int y = 0; y < a->h; ++y)
+        if (memcmp(static_cast<Uint8 *>(a->pixels) + y * a->pitch, static_cast<Uint8 *>(b->pixels) + y * b->pitch,
+                   a->w * a->format->BytesPerPixel) != 0)
+            return ::testing::AssertionFailure() << "row " << y << " differs";
+    return ::testing::AssertionSuccess();
+}
+
+// A copy of the screen under a screen is taken from the copies given back
+// by the screens before it when one has its size: whatever the earlier
+// screen's copy held or was set to, and however it was given back, the new
+// copy holds exactly what a new surface with the screen's pixels holds
+// (zero off the screen, the screen's palette, no clip, key or alpha), and
+// the screen comes back exactly at the close.
+TEST_F(ConstructTest, CopiesKeptBetweenScreensHoldWhatANewCopyHolds) {
+    enum Mode { kColour, kColour32, kGrey };
+    enum Way { kClosed, kSavedArea, kMoved, kHeldByClient };
+    const SDL_Rect rects[] = {{40, 30, 120, 80}, {-20, -10, 120, 80}, {250, 200, 120, 80}};
+    for (Mode mode : {kColour, kColour32, kGrey}) {
+        SDL_Quit();
+        wKeys_SetHardware(mode == kGrey ? 0 : 1, 0);
+        screen = mode == kColour32 ? (SDL_Init(SDL_INIT_VIDEO), SDL_SetVideoMode(320, 240, 32, SDL_SWSURFACE))
+                                   : wInitSDL();
+        ASSERT_NE(screen, nullptr);
+        for (const SDL_Rect &r : rects)
+            for (Way way : {kClosed, kSavedArea, kMoved, kHeldByClient}) {
+                SCOPED_TRACE(testing::Message() << "mode " << mode << ", way " << way << ", at " << r.x << ", " << r.y);
+                // 1. An earlier screen of the same size gives its copy back,
+                //    changed by its owner first.
+                PaintBytes(screen, 1);
+                SDL_Surface *held = nullptr;
+                if (way == kSavedArea) {
+                    padkit::SavedArea area(screen, r);
+                    ASSERT_TRUE(area.ok());
+                    area.RestoreBlended(100);
+                } else {
+                    Widget *earlier = NewPatch(way == kMoved ? 0 : r.x, way == kMoved ? 0 : r.y, r.w, r.h);
+                    wDrawConstruct(earlier, nullptr);
+                    if (way == kMoved) wMoveConstructR(earlier, r);
+                    SDL_Surface *copy = earlier->construct->savedImage;
+                    ASSERT_NE(copy, nullptr);
+                    SDL_Rect corner = {0, 0, 5, 5};
+                    SDL_SetClipRect(copy, &corner);
+                    SDL_SetColorKey(copy, SDL_SRCCOLORKEY, 3);
+                    SDL_SetAlpha(copy, SDL_SRCALPHA, 60);
+                    if (way == kHeldByClient) {
+                        held = copy;
+                        ++held->refcount;
+                    }
+                    wCloseConstruct(earlier);
+                }
+                // 2. The palette changes on the grey screen (what a client
+                //    may do); other pixels lie under the next screen.
+                if (mode == kGrey) {
+                    SDL_Color colours[256];
+                    for (int i = 0; i < 256; ++i)
+                        colours[i] = {static_cast<Uint8>(255 - i), static_cast<Uint8>(i), static_cast<Uint8>(i / 2), 0};
+                    SDL_SetPalette(screen, SDL_LOGPAL, colours, 0, 256);
+                }
+                PaintBytes(screen, 2);
+                SDL_Surface *expected = padkit::NewCopySurface(screen, r.w, r.h);
+                ASSERT_NE(expected, nullptr);
+                padkit::CopyPixels(screen, r.x, r.y, r.w, r.h, expected, 0, 0, false);
+                SDL_Surface *under = SDL_ConvertSurface(screen, screen->format, SDL_SWSURFACE);
+                ASSERT_NE(under, nullptr);
+                // 3. The next screen's copy, and the screen after its close.
+                Widget *next = NewPatch(r.x, r.y, r.w, r.h);
+                wDrawConstruct(next, nullptr);
+                EXPECT_NE(next->construct->savedImage, held);
+                EXPECT_TRUE(SameCopy(next->construct->savedImage, expected));
+                wCloseConstruct(next);
+                EXPECT_TRUE(SameCopy(screen, under));
+                if (held) {
+                    // The client's reference still holds the earlier screen.
+                    EXPECT_EQ(held->refcount, 1);
+                    PaintBytes(screen, 1);
+                    SDL_Surface *earlier = padkit::NewCopySurface(screen, r.w, r.h);
+                    padkit::CopyPixels(screen, r.x, r.y, r.w, r.h, earlier, 0, 0, false);
+                    SDL_SetClipRect(earlier, &held->clip_rect);
+                    SDL_SetColorKey(earlier, SDL_SRCCOLORKEY, 3);
+                    SDL_SetAlpha(earlier, SDL_SRCALPHA, 60);
+                    if (mode == kGrey) SDL_SetPalette(earlier, SDL_LOGPAL, held->format->palette->colors, 0, 256);
+                    EXPECT_TRUE(SameCopy(held, earlier));
+                    SDL_FreeSurface(earlier);
+                    SDL_FreeSurface(held);
+                }
+                SDL_FreeSurface(under);
+                SDL_FreeSurface(expected);
+            }
     }
 }
 

@@ -206,6 +206,99 @@ TEST_F(ListTest, ThePopupTakesTheWiderOfTheItemFontsForEachLabel) {
     }
 }
 
+// The popup measures only the labels whose length leaves them room to be
+// wider than the widest so far (or than the least width allows): over
+// labels of every length around that bound, lines, titles of sub-menus,
+// fonts that space, draw closer or monospace, least widths and scroll bars,
+// it is exactly the popup of a theme whose fonts have one more glyph of
+// width 255 that no label uses (which leaves no label short enough to pass
+// over), and as wide as the widest label measured in full.
+TEST_F(ListTest, ThePopupPassesOverLabelsTooShortToWidenItAndIsAsWideAsMeasuringAll) {
+    const std::vector<std::vector<const char *>> labelSets = {
+        {"a", "bb", "ccc"},
+        {"Apple", "Pear", "A rather long label indeed", "x", "A rather long label"},
+        {"short", "two\nlines, the second much longer", "mmmmmmmmmmmmm", "WWW"},
+        {"", "a label far too wide for the screen to hold it whole, and wider still", "b", "c"},
+        {"sub:a long title of a sub-menu", "sub:", "item", "iiiiiiiiiiiiiiiiiiiiiiiiiiiiiii"},
+        // Short labels of the widest glyphs (the space is a whole cell), just
+        // over what their length allows.
+        {"a", " "},
+        {"ab", "mm", "WWW"},
+        {"ab", "   ", "WW"},
+        {"ab", "iiiiiiiiiiii", "    "},
+        {"ab", "mmmmmmmmmmmmm", "x"},
+    };
+    struct Fonts {
+        const char *what;
+        void (*change)(Theme *);
+        bool plainMonospaced;
+    } fonts[] = {
+        {"default", [](Theme *) {}, false},
+        {"plain spacing -3", [](Theme *t) { t->itemFont->charSpacing = -3; }, false},
+        {"marked spacing 2", [](Theme *t) { t->markedItemFont->charSpacing = 2; }, false},
+        {"a wide marked m", [](Theme *t) { t->markedItemFont->glyphWidths[Uint8('m')] = 14; }, false},
+        {"plain monospaced", [](Theme *t) { t->itemFont->monospaced = 1; }, true},
+        {"plain monospaced, marked narrow", [](Theme *t) {
+             t->itemFont->monospaced = 1;
+             memset(t->markedItemFont->glyphWidths, 4, sizeof t->markedItemFont->glyphWidths);
+         }, true},
+        {"spacing that cancels the advance", [](Theme *t) {
+             t->itemFont->charSpacing = t->markedItemFont->charSpacing = -8;
+         }, false},
+    };
+    struct Shape {
+        int listWidth, visibleRows;
+    } shapes[] = {{22, 0}, {40, 0}, {120, 2}, {300, 0}};
+    for (const std::vector<const char *> &labels : labelSets)
+        for (const Fonts &f : fonts)
+            for (const Shape &shape : shapes) {
+                SCOPED_TRACE(testing::Message() << labels[1] << ", " << f.what << ", list " << shape.listWidth
+                                                << ", rows " << shape.visibleRows);
+                SDL_Surface *shots[2] = {};
+                int widest = 0;
+                for (int measureAll = 0; measureAll < 2; ++measureAll) {
+                    KeptTheme kept;
+                    f.change(kept.theme);
+                    if (measureAll) {
+                        // Glyph 255 in a font that is not monospaced.
+                        nSDL_Font *font = f.plainMonospaced ? kept.theme->markedItemFont : kept.theme->itemFont;
+                        font->glyphWidths[255] = 255;
+                    }
+                    Menu *menu = wMenu(nullptr);
+                    for (const char *label : labels) {
+                        if (strncmp(label, "sub:", 4) != 0) {
+                            wMenu_AddItem(menu, label);
+                        } else {
+                            Menu *sub = Items(*(label + 4) ? label + 4 : nullptr, {"inside"});
+                            wMenu_AddMenu(menu, sub);
+                        }
+                        const char *text = strncmp(label, "sub:", 4) == 0 ? label + 4 : label;
+                        widest = std::max(widest, WidestLabel(kept.theme, {text}));
+                    }
+                    Widget *list = wExList(menu, shape.visibleRows, 1);
+                    wSetPosition(list, 10, 110, shape.listWidth, 20);
+                    wSetFreedArgs(list, FREED_THEME);
+                    Drive(list, "click " + Shot("popup") + " esc enter", kept.theme);
+                    shots[measureAll] = LoadShot("popup");
+                    ASSERT_NE(shots[measureAll], nullptr);
+                }
+                EXPECT_EQ(Differences(shots[0], shots[1], Rect(0, 0, 320, 240)), 0);
+                // The width of the popup's rule over every label.
+                const int box = shape.listWidth - 6;
+                const bool scrolls = shape.visibleRows > 0 && shape.visibleRows < static_cast<int>(labels.size());
+                const int width = std::min(std::max(widest + (scrolls ? 17 : 10), box), 320);
+                const int x = 14 + width > 320 ? 320 - width : 14;
+                KeptTheme kept;
+                const Rgb frame = ColourRgb(Darker(kept.theme->fillColor, 60));
+                EXPECT_EQ(PixelAt(shots[0], x, 114), frame);
+                EXPECT_EQ(PixelAt(shots[0], x + width - 1, 114), frame);
+                if (x + width < 320) {
+                    EXPECT_NE(PixelAt(shots[0], x + width, 114), frame);
+                }
+                for (SDL_Surface *shot : shots) SDL_FreeSurface(shot);
+            }
+}
+
 TEST_F(ListTest, ClickOnAListWithAnEmptyMenuIsAnUnhandledKey) {
     Widget *list = wList(wMenu("Nothing"));
     wConnect(list, Track);

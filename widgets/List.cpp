@@ -2,7 +2,9 @@
 // the right, and cascading popups over a menu that open on Click.
 #include "padkit/List.h"
 
+#include <stdint.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include "core/draw_support.h"
 #include "core/keysets.h"
@@ -55,6 +57,79 @@ struct Popup {
     SDL_Rect Rect() const { return MakeRect(x, y, width, height); }
 };
 
+// What bounds a text's width in a font: a line of c >= 1 characters is at
+// most c advances of the widest glyph (8 when monospaced) and c - 1
+// spacings wide, and a text is as wide as its widest line, never below 0.
+struct WidthBound {
+    bool none;  // a null font, which measures every text 0
+    long long advance, spacing;
+};
+
+WidthBound BoundOf(const nSDL_Font *font) {
+    if (!font) return {true, 0, 0};
+    int advance = 8;
+    if (!font->monospaced) {
+        advance = 0;
+        for (Uint8 w : font->glyphWidths)
+            if (w > advance) advance = w;
+    }
+    return {false, advance, font->charSpacing};
+}
+
+// The number of characters up to which every text is surely no wider than
+// `limit` (>= 0); SIZE_MAX when no text can be wider.
+size_t LengthWithin(const WidthBound &b, long long limit) {
+    if (b.none) return SIZE_MAX;
+    if (limit < b.advance) return 0;
+    const long long step = b.advance + b.spacing;
+    if (step <= 0) return SIZE_MAX;
+    const long long length = 1 + (limit - b.advance) / step;
+    return static_cast<unsigned long long>(length) >= SIZE_MAX ? SIZE_MAX - 1 : static_cast<size_t>(length);
+}
+
+// The popup's width: the widest label, each measured in both item fonts and
+// the larger taken, plus 10 (17 with the scroll bar), at least minWidth and
+// at most the screen's width. A label that cannot be wider than the widest
+// so far (or than what minWidth leaves room for) changes nothing and is not
+// measured, which its length alone tells; once the popup is as wide as the
+// screen the rest are not looked at.
+int PopupWidth(const Popup &p, int screenW) {
+    const int pad = p.scrolls ? 17 : 10;
+    nSDL_Font *plainFont = p.theme->itemFont, *markedFont = p.theme->markedItemFont;
+    // Two fonts whose widths and spacing are the same measure every text
+    // alike (the default theme's item fonts differ in colour alone).
+    const bool alike = plainFont && markedFont && plainFont->charSpacing == markedFont->charSpacing &&
+                       plainFont->monospaced == markedFont->monospaced &&
+                       memcmp(plainFont->glyphWidths, markedFont->glyphWidths, sizeof plainFont->glyphWidths) == 0;
+    const WidthBound plainBound = BoundOf(plainFont), markedBound = BoundOf(markedFont);
+    long long widest = p.minWidth - pad > 0 ? p.minWidth - pad : 0;
+    size_t within = 0;  // the length up to which a label is no wider than `widest`
+    const auto bound = [&] {
+        const size_t plain = LengthWithin(plainBound, widest), marked = LengthWithin(markedBound, widest);
+        within = plain < marked ? plain : marked;
+    };
+    bound();
+    void **items = p.menu->items;
+    const int count = p.menu->count;
+    for (int i = 0; i < count && within != SIZE_MAX && widest + pad < screenW; ++i) {
+        // Labels no wider than the widest so far are passed over at once.
+        for (; i < count; ++i) {
+            const char *label = EntryLabel(items[i]);
+            if (label && strlen(label) > within) break;
+        }
+        if (i == count) break;
+        const char *label = EntryLabel(items[i]);
+        const int plain = nSDL_GetStringWidth(plainFont, label);
+        const int marked = alike ? plain : nSDL_GetStringWidth(markedFont, label);
+        const int w = plain > marked ? plain : marked;
+        if (w <= widest) continue;
+        widest = w;
+        bound();
+    }
+    const long long width = widest + pad > p.minWidth ? widest + pad : p.minWidth;
+    return static_cast<int>(width > screenW ? screenW : width);
+}
+
 // Rows, height (within the limit and the screen), width (the widest label in
 // either item font) and position (to the right of x, else left of xAlt, else
 // against the right edge). Every popup opens at its top.
@@ -65,32 +140,14 @@ void PlacePopup(Popup &p, int x, int xAlt, int y) {
     p.args->currentMenu = p.menu;
     p.args->first = p.args->cursor = 0;
 
-    int height = 10 * rows + 2;
-    while (height > PADKIT_POPUP_MAX_H) {
-        height -= 10;
-        rows--;
-    }
+    // Whole rows within the height limit (a row is 10 pixels, the frame 2).
+    const int mostRows = (PADKIT_POPUP_MAX_H - 2) / 10;
+    if (rows > mostRows) rows = mostRows;
+    const int height = 10 * rows + 2;
     if (y + height > screenH) y = screenH - height;
     p.scrolls = rows < count;
 
-    // Two fonts whose widths and spacing are the same measure every text
-    // alike (the default theme's item fonts differ in colour alone).
-    nSDL_Font *plainFont = p.theme->itemFont, *markedFont = p.theme->markedItemFont;
-    const bool alike = plainFont && markedFont && plainFont->charSpacing == markedFont->charSpacing &&
-                       plainFont->monospaced == markedFont->monospaced &&
-                       memcmp(plainFont->glyphWidths, markedFont->glyphWidths, sizeof plainFont->glyphWidths) == 0;
-    int widest = 0;
-    for (int i = 0; i < count; ++i) {
-        const char *label = EntryLabel(p.menu->items[i]);
-        if (!label) continue;
-        int plain = nSDL_GetStringWidth(plainFont, label);
-        int marked = alike ? plain : nSDL_GetStringWidth(markedFont, label);
-        int w = plain > marked ? plain : marked;
-        if (w > widest) widest = w;
-    }
-    int width = widest + (p.scrolls ? 17 : 10);
-    if (width < p.minWidth) width = p.minWidth;
-    if (width > screenW) width = screenW;
+    const int width = PopupWidth(p, screenW);
 
     if (x + width > screenW) {
         x = xAlt - width;

@@ -224,7 +224,9 @@ void wCloseWidget(Widget *widget);
  * children as they close, and those are closed in the same pass; removed slots
  * are skipped), frees every registered font, surface and element, the theme
  * unless the root has FREED_THEME, flips the screen (when saveImage is 1),
- * frees the construct, then waits until Enter, Up, Down, Esc and Click are all
+ * frees the construct (the saved screen copy is kept for the next screen of
+ * its size and freed at exit, unless the client holds a reference of its own
+ * to it), then waits until Enter, Up, Down, Esc and Click are all
  * released so that the key that closed this screen does not act on the next
  * one (an Esc still held would cancel it at once). Nothing for a null root or
  * a root without construct. */
