@@ -81,11 +81,28 @@ TEST_F(CardinalLayoutTest, ANorthWidgetThatDoesNotFillDownMakesTheBandItsHeightP
     wCloseConstruct(layout);
 }
 
+TEST_F(CardinalLayoutTest, ANorthWidgetKeepsItsWidthUnlessItComesWithinFivePixelsOfTheLayouts) {
+    // The layout is 240 wide: a width of 235 or more is cut to the inside's.
+    struct Case {
+        int w, expected;
+    } cases[] = {{100, 100}, {234, 234}, {235, 234}, {300, 234}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.w);
+        Widget *layout = wCardinalLayout(0);
+        Widget *north = Block(c.w, 14, 0, 0);
+        wPlaceWidget(layout, north, CARDINAL_NORTH);
+        Show(layout);
+        EXPECT_TRUE(SameRect(north->rect, SDL_Rect{43, 23, static_cast<Uint16>(c.expected), 14}))
+            << RectText(north->rect);
+        wCloseConstruct(layout);
+    }
+}
+
 TEST_F(CardinalLayoutTest, FixedCentreIsCentredAndOneTooLargeIsCut) {
     struct Case {
         int w, h;
         SDL_Rect expected;
-    } cases[] = {{40, 30, {141, 106, 40, 30}}, {300, 30, {43, 106, 234, 30}}};
+    } cases[] = {{40, 30, {141, 106, 40, 30}}, {235, 30, {43, 106, 234, 30}}, {300, 30, {43, 106, 234, 30}}};
     for (const Case &c : cases) {
         Widget *layout = wCardinalLayout(0);
         Widget *centre = Block(c.w, c.h, 0, 0);

@@ -197,6 +197,26 @@ TEST(DesktopKeyboard, KeyEventsAreShownInTheKeyboardsOrderOneStepAtATime) {
     }
 }
 
+TEST(DesktopKeyboard, KeysTypedWhileTheProgramIsBusyPastTheQueuesSizeLoseNoRelease) {
+    // B goes down, then A is typed until the queue is full, and then both
+    // go up: the last two releases come to a full queue.
+    KeyTimeline timeline;
+    timeline.Down(kB, 0);
+    for (int i = 0; i < (KeyTimeline::kQueueSize - 2) / 2; ++i) {
+        timeline.Down(kA, 0);
+        timeline.Up(kA, 0);
+    }
+    timeline.Down(kA, 0);
+    timeline.Up(kA, 0);
+    timeline.Up(kB, 0);
+    // The steps are shown in turn; in the end no key is left down.
+    uint32_t now = 0;
+    const uint32_t last = 4u * KeyTimeline::kQueueSize * (KeyTimeline::kMinPressMs + KeyTimeline::kGapMs);
+    for (; now < last && timeline.Pending(); ++now) timeline.Shown(now);
+    EXPECT_FALSE(timeline.Pending());
+    EXPECT_TRUE(Keys(timeline.Shown(now + 1000)).empty());
+}
+
 TEST(DesktopKeyboard, TwoDesktopKeysOfOneHandheldKeyHoldItUntilBothAreUp) {
     KeyTimeline timeline;
     timeline.Down(kUp, 0);    // the arrow key

@@ -509,6 +509,14 @@ TEST_F(DialogTest, ClosingADialogThatWasNeverDrawnFreesItsButtons) {
     wCloseConstruct(cancelOnly);
 }
 
+TEST_F(DialogTest, ATitledDialogDrawnOutsideAnyScreenHasNoThemeAndDrawsNoTitle) {
+    Widget *dialog = wDialog2("Title", "OK", "Cancel");
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->construct, nullptr);
+    DrawDialog(dialog);
+    Dispose(dialog);
+}
+
 // A dialog that owns one of everything a close hands over: its own and its
 // title's backgrounds with images, a layout of two labels sharing a font, a
 // button with fonts and a picture button.

@@ -303,8 +303,11 @@ TEST_F(KeyScriptTest, MarkedReleaseWaitsPastTheEndNeitherExhaustNorTapEsc) {
             wait_no_key_pressed();
         }
         wPlatform_ReleaseWait(1);
+        const unsigned long before = wKeys_Ticks();
         EXPECT_EQ(Trace(K_ESC, 3 * PADKIT_KEYS_IDLE_LIMIT), (Runs{{0, 3 * PADKIT_KEYS_IDLE_LIMIT}}))
             << (c.script ? c.script : "none");
+        // Each of those reads is a tick of the clock all the same.
+        EXPECT_EQ(wKeys_Ticks() - before, 3ul * PADKIT_KEYS_IDLE_LIMIT);
         for (int i = 0; i < 3 * PADKIT_KEYS_IDLE_LIMIT; ++i) wait_no_key_pressed();
         wPlatform_ReleaseWait(0);
         EXPECT_EQ(wKeys_Exhausted(), c.exhaustedAfter);

@@ -76,7 +76,8 @@ TEST_F(LabelTest, AlignmentPlacesTheTextInsideTheRectangle) {
     } cases[] = {
         {0, "top left", 0, 0},      {1, "top centred", 1, 0},  {2, "top right", 2, 0},
         {3, "left", 0, 0},          {5, "centred", 1, 1},      {6, "right, centred", 2, 1},
-        {7, "left, centred", 0, 1}, {8, "bottom left", 0, 2},  {10, "bottom right", 2, 2},
+        {4, "left, centred", 0, 1}, {7, "left, centred", 0, 1}, {8, "bottom left", 0, 2},
+        {9, "bottom centred", 1, 2}, {10, "bottom right", 2, 2}, {11, "bottom left", 0, 2},
         {12, "top left", 0, 0},     {-1, "top left", 0, 0},    {-3, "top left", 0, 0},
     };
     for (const Case &c : cases) {

@@ -715,6 +715,7 @@ TEST_F(ListTest, SetMenuClampsTheCursorToTheNewMenu) {
         {"list, entry 7 of 3", false, 0, 0, 7, 3, 0, 2},
         {"list, scrolled", false, 4, 5, 2, 3, 0, 2},
         {"box of 2 rows", true, 2, 4, 1, 3, 1, 1},
+        {"box of 1 row", true, 1, 6, 0, 3, 2, 0},
         {"entry still there", false, 0, 0, 1, 3, 0, 1},
         {"at the top", true, 4, 0, 0, 0, 0, 0},
         {"empty new menu", false, 0, 0, 5, 0, 0, 0},

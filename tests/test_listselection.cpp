@@ -62,6 +62,30 @@ TEST_F(ListSelectionTest, SingleChoiceGivesTheHoldingMenuItsIndexAndThePath) {
     EXPECT_EQ(wList_GetNumberOfSelectedItems(list), 1);
 }
 
+TEST_F(ListSelectionTest, AnUntitledSubMenuIsAnEmptyComponentOfAnItemsPath) {
+    struct Case {
+        bool underDocs;
+        const char *path;
+    } cases[] = {{false, "//x"}, {true, "/Docs//x"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path);
+        Menu *top = wMenu("Files");
+        Menu *untitled = Items(nullptr, {"x"});
+        if (c.underDocs) {
+            Menu *docs = wMenu("Docs");
+            wMenu_AddMenu(docs, untitled);
+            wMenu_AddMenu(top, docs);
+        } else {
+            wMenu_AddMenu(top, untitled);
+        }
+        Widget *list = Keep(wList(top));
+        ASSERT_EQ(wList_SelectItem(list, untitled, 0), 1);
+        char path[PADKIT_LIST_PATH_SIZE] = "junk";
+        wList_GetPath(list, path);
+        EXPECT_STREQ(path, c.path);
+    }
+}
+
 TEST_F(ListSelectionTest, CurrentPathOfAClosedListIsTheTopTitleOrEmpty) {
     struct Case {
         const char *title;

@@ -113,6 +113,7 @@ TEST_F(MapTest, CursorMovesStopAtTheEndsAndDownReachesTheLastElement) {
         ClearEvents();
         wKeys_Reset();
         cursorSeen.clear();
+        firstColumnSeen.clear();
         Widget *map = MapOf(3, 3, 3, 3, 7);
         wConnect(map, RecordCursor);
         const std::string script = std::string(SCREEN_UP) + c.script + " enter";
@@ -120,6 +121,8 @@ TEST_F(MapTest, CursorMovesStopAtTheEndsAndDownReachesTheLastElement) {
         std::vector<int> expected = {0};
         expected.insert(expected.end(), c.cursor.begin(), c.cursor.end());
         EXPECT_EQ(cursorSeen, expected) << c.script;
+        // Every column is shown: the window never scrolls sideways.
+        EXPECT_EQ(firstColumnSeen, std::vector<int>(expected.size(), 0)) << c.script;
     }
 }
 

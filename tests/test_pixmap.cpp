@@ -512,6 +512,26 @@ TEST_F(PixmapTest, ScrollingStaysInsideTheImageBothWays) {
     EXPECT_LT(lastY, 20);
 }
 
+TEST_F(PixmapTest, ScrollingBackComesToTheImagesFirstColumnAndRow) {
+    // 20 pixels of room each way in steps of 3: the last step back is cut to
+    // what is left.
+    Widget *pixmap = ScrollingPixmap(60, 50, 10, 10, 40, 30);
+    ASSERT_NE(pixmap, nullptr);
+    int lastX = -1, lastY = -1, mostX = -1, mostY = -1;
+    WatchScroll(pixmap, [&](int x, int y) {
+        lastX = x;
+        lastY = y;
+        mostX = std::max(mostX, x);
+        mostY = std::max(mostY, y);
+    });
+    EXPECT_EQ(RunScreen(pixmap, SCREEN_UP "+right +down ~3000 -right -down +left +up ~3000 -left -up enter"), 1);
+    WatchFlips(nullptr);
+    EXPECT_EQ(mostX, 20);
+    EXPECT_EQ(mostY, 20);
+    EXPECT_EQ(lastX, 0);
+    EXPECT_EQ(lastY, 0);
+}
+
 // Scrolled, the widget shows the image part at the scroll position in the
 // whole of its inside, down to the last row above the focus frame (a tall
 // image has no bar along the bottom).

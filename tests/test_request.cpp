@@ -512,6 +512,42 @@ TEST_F(RequestTest, AnEmptyIdleFieldShowsItsHintOnlyWhenItFits) {
     wCloseConstruct(wide);
 }
 
+TEST_F(RequestTest, AHintInAFontTallerThanTheBoxIsCutAtTheBoxsLastRow) {
+    // A theme whose hint font is 16 rows of solid cells: drawn at Y + 6, its
+    // ink would run three rows past the box (Y + 3 to Y + 16).
+    std::vector<Uint8> data(2 + 256 * 16, 0xff);
+    data[0] = 8;
+    data[1] = 16;
+    Theme *theme = wDefaultTheme();
+    ASSERT_NE(theme, nullptr);
+    nSDL_FreeFont(theme->hintFont);
+    theme->hintFont = nSDL_LoadCustomFont(data.data(), 0, 0, 0);
+    ASSERT_NE(theme->hintFont, nullptr);
+    // Column kL + 4 from the box's top to below the frame, with and without
+    // the hint.
+    auto column = [&](const char *hint) {
+        Widget *w = wExRequest(nullptr, "", 0, 20, hint);
+        wSetFreedArgs(w, FREED_THEME);
+        wDrawConstruct(w, theme);
+        std::vector<Rgb> pixels;
+        for (int y = kY + 3; y < kY + 22; ++y) pixels.push_back(ScreenPixel(kL + 4, y));
+        wCloseConstruct(w);
+        return pixels;
+    };
+    const std::vector<Rgb> plain = column(nullptr), hinted = column("W");
+    const Rgb ink = Stored(0, 0, 0);
+    for (int y = kY + 3; y < kY + 22; ++y) {
+        SCOPED_TRACE(y - kY);
+        const size_t i = static_cast<size_t>(y - kY - 3);
+        if (y >= kY + 6 && y <= kY + 16) {
+            EXPECT_EQ(hinted[i], ink);
+        } else {
+            EXPECT_EQ(hinted[i], plain[i]);
+        }
+    }
+    wCloseTheme(theme);
+}
+
 TEST_F(RequestTest, ALabelTakesTheLeftAndTheBoxThreeFifthsEndingThreePixelsBeforeTheEdge) {
     Widget *w = wRequest("Name:", "", 0, 10);
     wSetPosition(w, 10, 50, 200, 20);

@@ -223,6 +223,7 @@ TEST_F(FontTextTest, TheCursorIsPlacedOnItsRowAndKeptInView) {
         std::string text;
         int cursor, oldCursorRow, oldFirstRow;
         int firstRow, cursorRow, cursorColumn;
+        int visibleRows = 4;
     } cases[] = {
         {"at the end", six, 37, 0, 0, 2, 3, 5},
         {"beyond the end", six, 80, 0, 0, 2, 3, 5},
@@ -230,13 +231,15 @@ TEST_F(FontTextTest, TheCursorIsPlacedOnItsRowAndKeptInView) {
         {"down from the last line: the view scrolls", six, 26, 3, 0, 1, 3, 0},
         {"up to a row above the old one: back to the top", six, 14, 3, 2, 0, 2, 1},
         {"down inside the view", six, 27, 1, 2, 2, 2, 1},
+        {"up from the last line, still under the view's top: the view scrolls up", six, 27, 3, 2, 1, 3, 1},
+        {"all rows fit a view left scrolled: back to the top", six, 32, 1, 2, 0, 5, 0, 8},
         {"a stale view is moved to show the row", six, 14, 0, 5, 2, 0, 1},
         {"end of a row", six, 12, 0, 0, 0, 1, 6},
         {"between two cut rows", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", -1, 0, 0, 0, 0, -1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        Widget *w = Make(c.text, 4);
+        Widget *w = Make(c.text, c.visibleRows);
         w->rect.w = 60;  // one word a row
         TextingProcess(w);
         TextArgs *a = ArgsOf(w);
@@ -333,13 +336,22 @@ TEST_F(DrawnTextTest, TheRowsAreDrawnFromInsideTheCornerAndTheCursorWhileEditing
 
     TextArgs *a = ArgsOf(w);
     a->state = 2;
-    a->cursor = 2;
-    DrawText(w);
     const Uint32 cursorColour = theme->cursorColor ? theme->cursorColor : theme->lineColor;
-    const int p = nSDL_GetStringWidth(font, "ab");
-    const SDL_Rect cursor = ScreenInk(inside, Colour(cursorColour));
-    EXPECT_TRUE(SameRect(cursor, SDL_Rect{static_cast<Sint16>(X + p + 3), static_cast<Sint16>(Y + 3), 1, 9}))
-        << RectText(cursor);
+    // The cursor stands before the character at its index: at the start,
+    // inside and at the end of the row.
+    struct Case {
+        int cursor;
+        const char *before;
+    } cases[] = {{0, ""}, {2, "ab"}, {5, "ab cd"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.cursor);
+        a->cursor = c.cursor;
+        DrawText(w);
+        const int p = nSDL_GetStringWidth(font, c.before);
+        const SDL_Rect cursor = ScreenInk(inside, Colour(cursorColour));
+        EXPECT_TRUE(SameRect(cursor, SDL_Rect{static_cast<Sint16>(X + p + 3), static_cast<Sint16>(Y + 3), 1, 9}))
+            << RectText(cursor);
+    }
     // A read-only text shows no cursor.
     wText_SetUnEditable(w);
     DrawText(w);

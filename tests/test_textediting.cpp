@@ -446,6 +446,27 @@ TEST_F(TextEditingTest, TheFirstDrawingShowsTheTextAsItIsNowNotAsItWasLaidOut) {
     wCloseConstruct(w);
 }
 
+TEST_F(TextEditingTest, ATextSetSinceItsLastDrawingShowsTheNewTextWhenTheFocusedLevelOpens) {
+    // The program replaces the text of a shown widget, which drops its rows,
+    // and the user clicks on it before anything draws it again.
+    Widget *w = wText("old", 3, 20);
+    wDrawConstruct(w, nullptr);
+    w->construct->singleActivable = 0;
+    wText_SetText(w, "new words");
+    std::vector<Rgb> first;
+    WatchFlips([&] {
+        if (first.empty()) first = PixelsOf(w);
+    });
+    wKeys_Script(SCREEN_UP "esc");
+    EXPECT_EQ(ActivateText(w), 1);
+    WatchFlips(nullptr);
+
+    ArgsOf(w)->state = 1;
+    DrawText(w);
+    EXPECT_TRUE(first == PixelsOf(w));
+    wCloseConstruct(w);
+}
+
 // ---- The message box's body -------------------------------------------------
 
 TEST_F(TextEditingTest, ALongMessageScrollsWithTheArrows) {
