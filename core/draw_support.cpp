@@ -95,10 +95,6 @@ void CopyInside(SDL_Surface *from, int fromX, int fromY, SDL_Surface *to, int to
     SDL_UnlockSurface(from);
 }
 
-}  // namespace
-
-namespace {
-
 // Copies given back (GiveBackCopy) and kept for the next copy of the same
 // size and layout: SDL makes a surface zero-filled, which costs as much as
 // a fill of its area, and every screen copies what lies under it. The last

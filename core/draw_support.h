@@ -5,6 +5,8 @@
 #ifndef PADKIT_CORE_DRAW_SUPPORT_H
 #define PADKIT_CORE_DRAW_SUPPORT_H
 
+#include <limits.h>
+
 #include <SDL/SDL.h>
 
 #include "padkit/platform.h"
@@ -12,6 +14,11 @@
 
 namespace padkit {
 
+// A 64-bit result clamped into int, for sizes and places worked out wider
+// than int so that extreme values cannot overflow.
+inline int ClampToInt(long long value) {
+    return static_cast<int>(value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : value);
+}
 // A value clamped into an SDL rectangle's signed 16-bit position.
 inline Sint16 ClampToSint16(int value) {
     return static_cast<Sint16>(value > 32767 ? 32767 : value < -32768 ? -32768 : value);

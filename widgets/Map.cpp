@@ -32,10 +32,6 @@ MapArgs *ArgsOf(Widget *map) { return padkit_ArgsOf<MapArgs>(map, kMapKind); }
 
 int AtLeastOne(int value) { return value < 1 ? 1 : value; }
 
-int ClampToInt(long long value) {
-    return static_cast<int>(value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : value);
-}
-
 // The distance from one cell to the next across and down, in 64 bits: a
 // spacing near INT_MAX or INT_MIN must not overflow on the way to a clamped
 // rectangle.

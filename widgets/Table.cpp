@@ -38,10 +38,6 @@ constexpr KindDescriptor kTableKind = {
 
 TableArgs *ArgsOf(Widget *table) { return padkit_ArgsOf<TableArgs>(table, kTableKind); }
 
-int ClampToInt(long long value) {
-    return static_cast<int>(value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : value);
-}
-
 bool Scrolling(const Widget *table) { return table->dynamism != 0; }
 
 // The width the cells share: room for the scroll bar when the table scrolls.
