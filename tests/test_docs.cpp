@@ -197,8 +197,10 @@ TEST(Documents, EveryCommandRunsAsWritten) {
                 // run by test.sh and CI themselves (check_install.sh,
                 // device-check.sh, fuzz/run.sh) or rewrite the committed
                 // pictures, and the generators under tools/ rewrite committed
-                // sources.
+                // sources. A web server runs until it is stopped; the web
+                // pages' tests serve the site the same way.
                 if (command.find("padkit-bench") != std::string::npos ||
+                    command.find("-m http.server") != std::string::npos ||
                     command.find("callgrind") != std::string::npos || command.compare(0, 6, "bench/") == 0 ||
                     command.compare(0, 6, "cmake ") == 0 || command.compare(0, 4, "gcc ") == 0 ||
                     command.compare(0, 8, "scripts/") == 0 || command.compare(0, 5, "fuzz/") == 0 ||
