@@ -432,6 +432,8 @@ TEST_F(MapTest, CursorMovesShowWhatAFullRepaintShows) {
          "click right click down click@9000 left up click right down right click left up"},
         {"pressing pictures whose pressed look is larger", 4, 4, 3, 3, 12, 4, 0, {{14, 14}}, 0, 0, false, false,
          "right click right down click left up click right down right click left up", 10},
+        {"toggling pictures whose selected look is larger", 4, 4, 3, 3, 12, 4, 1, {{14, 14}}, 0, 0, false, false,
+         "right click click right down click left up click click right down right click click left up", 10},
         {"beside a button, in and out", 4, 4, 3, 3, 12, 2, 1, {{20, 20}}, 0, 0, true, false,
          "click right down click esc click left up right"},
         {"a client callback", 4, 4, 3, 3, 12, 2, 1, {{20, 20}, {9, 5}}, 0, 0, false, true, walk + " click right"},
@@ -443,8 +445,8 @@ TEST_F(MapTest, CursorMovesShowWhatAFullRepaintShows) {
         for (int i = 0; i < c.elements; ++i) {
             const auto &size = c.sizes[size_t(i) % c.sizes.size()];
             // Every third element has a selected picture of its own, of
-            // its size unless the case says: a selected look is drawn over
-            // the other without the cell's ground.
+            // its size unless the case says: each look is drawn over the
+            // other, which must leave nothing of itself around it.
             SDL_Surface *selected =
                 i % 3 == 1 ? Striped(size.first + c.larger, size.second + c.larger, i + 3) : nullptr;
             wMap_AddElement(map, Striped(size.first, size.second, i), selected);

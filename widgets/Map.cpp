@@ -4,6 +4,7 @@
 // back and draws the halo again.
 #include "padkit/Map.h"
 
+#include <algorithm>
 #include <limits.h>
 #include <stdlib.h>
 
@@ -62,15 +63,15 @@ SDL_Surface *PictureOf(const MapElement *element) {
     return element->selected && element->selectedImage ? element->selectedImage : element->image;
 }
 
-// Where element `index`'s picture stands on the screen, or false when the
-// window does not show it.
-bool PicturePlace(Widget *map, MapArgs *args, int index, SDL_Rect *place) {
+// Where element `index`'s picture stands on the screen (`picture`, or the
+// one it shows now when null), or false when the window does not show it.
+bool PicturePlace(Widget *map, MapArgs *args, int index, SDL_Rect *place, SDL_Surface *picture = nullptr) {
     MapElement *element = ElementAt(args, index);
     if (!element || !element->image) return false;
     const int column = index % args->columns, row = index / args->columns;
     if (column < args->firstColumn || column >= args->firstColumn + args->visibleColumns) return false;
     if (row < args->firstRow || row >= args->firstRow + args->visibleRows) return false;
-    SDL_Surface *picture = PictureOf(element);
+    if (!picture) picture = PictureOf(element);
     const long long x = map->rect.x + kMargin + static_cast<long long>(column - args->firstColumn) * PitchX(args) +
                         (args->cellWidth - picture->w) / 2;
     const long long y = map->rect.y + kMargin + static_cast<long long>(row - args->firstRow) * PitchY(args) +
@@ -481,8 +482,22 @@ void wMap_DrawElement(Widget *map, int index) {
     ClipScope clip(screen, map->rect);
     if (clip.empty()) return;
     // The ground first: a colour-keyed picture drawn again over its own
-    // darkened look must show the fill, not the dark, through its holes.
-    if (theme) DrawFillRect(screen, &place, theme->fillColor);
+    // darkened look must show the fill, not the dark, through its holes, and
+    // a picture drawn over its other look, when that is larger, must not
+    // leave that look's edges around it.
+    if (theme) {
+        SDL_Rect ground = place;
+        SDL_Rect other;
+        if (element->selectedImage && PicturePlace(map, args, index, &other,
+                                                   PictureOf(element) == element->image ? element->selectedImage
+                                                                                        : element->image)) {
+            const int left = std::min(ground.x, other.x), top = std::min(ground.y, other.y);
+            const int right = std::max(ground.x + ground.w, other.x + other.w);
+            const int bottom = std::max(ground.y + ground.h, other.y + other.h);
+            ground = MakeRect(left, top, right - left, bottom - top);
+        }
+        DrawFillRect(screen, &ground, theme->fillColor);
+    }
     SDL_Rect at = place;
     DrawSurface(PictureOf(element), nullptr, screen, &at);
     if (element->selected && !element->selectedImage) {

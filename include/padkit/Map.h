@@ -76,9 +76,10 @@ void wMap_SelectElement(Widget *map, int index);
 void wMap_UnselectElement(Widget *map, int index);
 void wMap_SelectAll(Widget *map);
 void wMap_UnselectAll(Widget *map);
-/* Draws element `index` in its cell when the window shows it, its ground
- * first (so a colour-keyed picture shows the map's fill through), then its
- * picture, darkened when selected without a picture of its own, cut at the
+/* Draws element `index` in its cell when the window shows it, the ground
+ * under both its pictures first (so a colour-keyed picture shows the map's
+ * fill through, and nothing of a larger other look stays around it), then
+ * its picture, darkened when selected without a picture of its own, cut at the
  * map's rectangle (a picture larger than its cell, or a cell past a
  * rectangle smaller than the grid). Nothing for a negative index or one past
  * the last element. */
