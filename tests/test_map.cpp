@@ -198,21 +198,26 @@ TEST_F(MapTest, PressModeNeverKeepsASelection) {
 
 TEST_F(MapTest, TheClickThatEntersTheCursorModeNeitherPressesNorToggles) {
     // Beside a button the map waits idle; the click that shows the cursor
-    // only enters the mode, however long it is held, and the next click acts.
+    // only enters the mode, however long it is held, and the next click acts:
+    // each further click toggles again, on a map of one element too.
     const struct Case {
         int toggle;
         const char *script;
         int actions, selected;
+        int elements = 3;
     } cases[] = {
         {0, "click enter", 0, 0},          {1, "click enter", 0, 0},
         {0, "click@20000 enter", 0, 0},    {1, "click@20000 enter", 0, 0},
         {0, "click click enter", 1, 0},    {1, "click click enter", 1, 1},
+        {1, "click click click enter", 2, 0},
+        {1, "click click enter", 1, 1, 1}, {0, "click click enter", 1, 0, 1},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.toggle ? "toggle: " : "press: ") + c.script);
+        SCOPED_TRACE(std::string(c.toggle ? "toggle: " : "press: ") + c.script + ", " +
+                     std::to_string(c.elements) + " elements");
         ClearEvents();
         wKeys_Reset();
-        Widget *map = MapOf(3, 3, 1, 1, 3, c.toggle);
+        Widget *map = MapOf(3, 3, 1, 1, c.elements, c.toggle);
         wConnect(map, RecordEvent);
         Widget *layout = KeepSizeLayout({map, wButton("OK", 0)});
         wDrawConstruct(layout, nullptr);
