@@ -80,6 +80,9 @@ TEST_F(LiveKeysTest, EachDesktopKeyHoldsTheHandheldKeyTheDocumentsName) {
         {SDLK_COMMA, "comma"},       {SDLK_SEMICOLON, "colon"},   {SDLK_LEFTBRACKET, "lparen"},
         {SDLK_RIGHTBRACKET, "rparen"}, {SDLK_PERIOD, "period"},   {SDLK_KP_PERIOD, "period"},
         {SDLK_BACKQUOTE, "dot"},     {SDLK_EQUALS, "equal"},      {SDLK_KP_EQUALS, "equal"},
+        // Keys some layouts have of their own (a French keyboard's ( and ).
+        {SDLK_ASTERISK, "times"},    {SDLK_COLON, "colon"},       {SDLK_LEFTPAREN, "lparen"},
+        {SDLK_RIGHTPAREN, "rparen"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(std::string(SDL_GetKeyName(row.desktop)) + " holds " + row.key);
