@@ -21,6 +21,9 @@ struct BmpShape {
     // The 12-byte OS/2 header: 16-bit sides, always bottom-up, a whole
     // palette of 3-byte entries, no compression field.
     bool coreHeader = false;
+    // A later header of this many bytes (52, 56, 108, 124), the part past
+    // the first 40 zero; 0: the 40-byte header.
+    int laterHeader = 0;
     // Bytes written between the header's tables and the pixels.
     std::vector<unsigned char> gap;
 };
@@ -45,7 +48,7 @@ inline void PutLe(std::vector<unsigned char> &b, size_t at, unsigned value, int 
 inline std::vector<unsigned char> BmpBytes(const BmpShape &s) {
     const bool fields = s.bits == 16 && (s.fields || s.sixFiveFive) && !s.coreHeader;
     const int palette = s.bits <= 8 ? PaletteEntries(s) : 0;
-    const size_t header = s.coreHeader ? 12 : 40, entry = s.coreHeader ? 3 : 4;
+    const size_t header = s.coreHeader ? 12 : s.laterHeader ? static_cast<size_t>(s.laterHeader) : 40, entry = s.coreHeader ? 3 : 4;
     const size_t tables = 14 + header + (fields ? 12 : 0) + entry * palette;
     const size_t offset = tables + s.gap.size();
     const size_t row = (static_cast<size_t>(s.width) * s.bits + 31) / 32 * 4;

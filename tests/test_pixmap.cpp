@@ -94,6 +94,17 @@ TEST_F(PixmapTest, EveryGoodBmpShowsItsPixelsExactly) {
         core.coreHeader = true;
         files.push_back({"12-byte header", core});
     }
+    // The later headers programs write (GIMP and ImageMagick write the
+    // 108- and 124-byte ones), for pictures without a palette.
+    const std::pair<int, const char *> laterHeaders[] = {
+        {52, "52-byte header"}, {56, "56-byte header"}, {108, "108-byte header"}, {124, "124-byte header"}};
+    for (const auto &header : laterHeaders) {
+        for (bool topDown : {false, true}) {
+            BmpShape later = Shape(24, 5, 3, topDown);
+            later.laterHeader = header.first;
+            files.push_back({header.second, later});
+        }
+    }
     // Bytes between the header and the pixels, where the loader's reading
     // of them cannot change a colour.
     BmpShape gap24 = Shape(24, 3, 2);
