@@ -415,8 +415,13 @@ TEST_F(WindowTest, ResultOfTheDropDownOtherThanOneEndsTheWindowAndAnEmptyMenuRes
     SDL_FreeSurface(chosen.shot);
 
     wKeys_Reset();
-    MenuRun empty = RunMenu("Title", wMenu("Empty"), SCREEN_UP "menu ~50 esc");
-    EXPECT_EQ(empty.result, 0) << "the empty menu is not shown; Esc in the content ends";
+    // The empty menu is not shown: the Esc goes to the content and ends the
+    // window, the Enter after it is never read.
+    MenuRun empty = RunMenu("Title", wMenu("Empty"), SCREEN_UP "menu ~50 SHOT ~50 esc ~50 enter");
+    EXPECT_EQ(empty.result, 0);
+    ASSERT_NE(empty.shot, nullptr);
+    EXPECT_NE(PixelAt(empty.shot, 1, 15), empty.frame) << "a drop-down was drawn";
+    EXPECT_FALSE(wKeys_Exhausted());
     SDL_FreeSurface(empty.shot);
 }
 
