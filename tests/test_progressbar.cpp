@@ -283,6 +283,33 @@ TEST_F(ProgressBarTest, AmongOtherWidgetsClickEntersTheValueModeAndClickOrEscLea
     }
 }
 
+TEST_F(ProgressBarTest, AFocusedSliderShowsItsFocusFrameBeforeAndAfterTheValueMode) {
+    // Shots: focused, in the value mode, out of it again with Esc, and once
+    // Tab has moved the focus on to the button.
+    std::vector<std::string> shots;
+    const std::string script = ScriptWithShots(SCREEN_UP "~50 | click ~50 | esc ~50 | tab ~50 | enter",
+                                               "slider_frame", &shots);
+    Widget *bar = wActiveProgressBar(10, 5, Start(), End());
+    Widget *layout = KeepSizeLayout({bar, wButton("OK", 0)});
+    wKeys_Reset();
+    wDrawConstruct(layout, nullptr);
+    ASSERT_EQ(wKeys_Script(script.c_str()), 1);
+    EXPECT_EQ(wActivateConstruct(layout, nullptr), 1);
+    ASSERT_EQ(shots.size(), 4u);
+    const SDL_Rect r = bar->rect;
+    const Rgb outer = ColourRgb(Darker(Start(), 15)), inner = ColourRgb(Darker(End(), 25));
+    const bool framed[] = {true, true, true, false};
+    for (size_t i = 0; i < shots.size(); ++i) {
+        SCOPED_TRACE("shot " + std::to_string(i));
+        SDL_Surface *shot = LoadShot(shots[i]);
+        ASSERT_NE(shot, nullptr);
+        EXPECT_EQ(PixelAt(shot, r.x, r.y) == outer && PixelAt(shot, r.x + 1, r.y + 1) == inner, framed[i]);
+        EXPECT_EQ(PixelAt(shot, r.x + r.w - 2, r.y + r.h - 2) == inner, framed[i]);
+        SDL_FreeSurface(shot);
+    }
+    wCloseConstruct(layout);
+}
+
 TEST_F(ProgressBarTest, OutsideTheValueModeAHeldKeySendsAKeyEventOnEveryPass) {
     // A pass of the frame state reads the keypad far fewer than 50 times, so
     // a key held for 5,000 reads gives well over 100 events; Esc or Enter
