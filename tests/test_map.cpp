@@ -92,6 +92,23 @@ TEST_F(MapTest, MoreColumnsThanShownGiveAHorizontalBarAndRightScrolls) {
     EXPECT_EQ(firstColumnSeen, (std::vector<int>{0, 0, 0, 1}));
 }
 
+TEST_F(MapTest, ElementsThatFillTheShownColumnsNeedNoHorizontalBar) {
+    // Two elements in two shown columns of four look as in a map of two
+    // columns: no bar until a third element lies out of view.
+    std::vector<Rgb> pictures[2];
+    SDL_Rect rects[2];
+    for (int i = 0; i < 2; ++i) {
+        Widget *map = MapOf(2, i == 0 ? 4 : 2, 1, 1, 2);
+        wDrawConstruct(map, nullptr);
+        rects[i] = map->rect;
+        for (int y = map->rect.y; y < map->rect.y + map->rect.h; ++y)
+            for (int x = map->rect.x; x < map->rect.x + map->rect.w; ++x) pictures[i].push_back(ScreenPixel(x, y));
+        wCloseConstruct(map);
+    }
+    EXPECT_TRUE(SameRect(rects[0], rects[1])) << RectText(rects[0]) << " " << RectText(rects[1]);
+    EXPECT_TRUE(pictures[0] == pictures[1]);
+}
+
 struct MoveCase {
     const char *script;
     std::vector<int> cursor;
@@ -229,6 +246,29 @@ TEST_F(MapTest, TheClickThatEntersTheCursorModeNeitherPressesNorToggles) {
         EXPECT_EQ(wMap_IsElementSelected(map, 0), c.selected);
         wCloseConstruct(layout);
     }
+}
+
+TEST_F(MapTest, EscTakesTheCursorOffTheScreenWhileItIsStillHeld) {
+    Widget *map = MapOf(3, 3, 1, 1, 3, 1);
+    Widget *layout = KeepSizeLayout({map, wButton("OK", 0)});
+    std::vector<std::string> shots;
+    const std::string script = ScriptWithShots(SCREEN_UP "click ~50 | +esc ~50 | -esc ~50 enter", "map_esc", &shots);
+    wDrawConstruct(layout, nullptr);
+    ASSERT_EQ(wKeys_Script(script.c_str()), 1);
+    EXPECT_EQ(wActivateWidget(map), 1);
+    // The halo's outermost frame around the first picture: shown with the
+    // cursor, gone while Esc is held.
+    const SDL_Rect r = map->rect;
+    const Rgb halo = ColourRgb(padkit_Theme(map)->mapCursorColor);
+    ASSERT_EQ(shots.size(), 2u);
+    const bool shown[] = {true, false};
+    for (size_t i = 0; i < shots.size(); ++i) {
+        SDL_Surface *shot = LoadShot(shots[i]);
+        ASSERT_NE(shot, nullptr);
+        EXPECT_EQ(PixelAt(shot, r.x + 5 - 3, r.y + 5 + 10) == halo, shown[i]) << "shot " << i;
+        SDL_FreeSurface(shot);
+    }
+    wCloseConstruct(layout);
 }
 
 TEST_F(MapTest, ExtremeSpacingsGiveClampedSizesWithoutOverflow) {
