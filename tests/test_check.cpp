@@ -40,8 +40,8 @@ TEST_F(CheckTest, AlignmentPlacesTheBoxAndTheText) {
         int alignment;
         bool boxRight;
         int row;  // 0 top (Y + 5), 1 centred, 2 bottom
-    } cases[] = {{0, false, 0}, {1, true, 0},  {2, true, 0},   {3, true, 0},
-                 {4, false, 1}, {6, true, 1},  {8, false, 2},  {9, true, 2},
+    } cases[] = {{0, false, 0},  {1, true, 0},   {2, true, 0},  {3, true, 0},  {4, false, 1},
+                 {6, true, 1},   {7, true, 1},   {8, false, 2}, {9, true, 2},  {11, true, 2},
                  {12, false, 0}, {-4, false, 0}, {-1, true, 0}};
     for (const Case &c : cases) {
         for (Uint8 ticked : {0, 1, 2}) {
