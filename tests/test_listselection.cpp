@@ -153,9 +153,14 @@ TEST_F(ListSelectionTest, SelectedItemsWithoutIndicesStillGivesOneMenuPerItem) {
     EXPECT_EQ(wList_GetSelectedItems(list, menus, nullptr), 1);
     EXPECT_EQ(menus[0], top);
     EXPECT_EQ(menus[1], Sub(top, 1));
-    // The third of the maxSelectable slots is reset.
+    // The third of the maxSelectable slots is reset, its path emptied.
     EXPECT_EQ(menus[2], nullptr);
     EXPECT_EQ(wList_GetSelectedItems(list, nullptr, nullptr), 1);
+    char buffers[3][PADKIT_LIST_PATH_SIZE] = {"junk", "junk", "junk"};
+    char *paths[3] = {buffers[0], buffers[1], buffers[2]};
+    EXPECT_EQ(wList_GetPaths(list, paths), 1);
+    EXPECT_STREQ(paths[1], "/Images/photo.bmp");
+    EXPECT_STREQ(paths[2], "");
 }
 
 TEST_F(ListSelectionTest, ArrayQueriesLeaveTheArraysAloneWhenNothingIsSelected) {
