@@ -584,6 +584,26 @@ TEST_F(TabTest, DelAfterTheShownTabAndBeforeTheLastLeavesTheCursorOnTheNextTab) 
     }
 }
 
+TEST_F(TabTest, DelOnTheLastTabInViewLeavesTheCursorOnTheNewLastTabInView) {
+    // A, B and C fit; the wide tab after them does not, before C is closed or
+    // after: the cursor, on C, comes back to B, and Left then reaches A.
+    const char *wide = "WWWWWWWWWWWWWWWWWWWW";
+    Widget *tab = Tabs({{"A", false}, {"B", false}, {"C", true}, {wide, false}});
+    ASSERT_NE(wNewConstruct(tab), nullptr);
+    wDrawConstruct(tab, nullptr);
+    const int w = 1 + (TitleWidth(tab, "A") + 7) + (TitleWidth(tab, "B") + 7) + (TitleWidth(tab, "C") + 7 + 7) + 10;
+    ASSERT_GT(TitleWidth(tab, wide), TitleWidth(tab, "C") + 7 + 10);
+    wSetPosition(tab, 10, 10, w, 120);
+    wDrawConstruct(tab, nullptr);
+    ASSERT_EQ(Args(tab)->visibleCount, 3);
+    ASSERT_EQ(wKeys_Script(SCREEN_UP "+scratchpad right right del ~50 left ~50 -scratchpad ~50 esc"), 1);
+    EXPECT_EQ(wActivateConstruct(tab, nullptr), 0);
+    EXPECT_EQ(Titles(tab), (std::vector<std::string>{"A", "B", wide}));
+    EXPECT_EQ(Args(tab)->visibleCount, 2);
+    EXPECT_STREQ(wTab_GetCurrentTabTitle(tab), "A");
+    wCloseConstruct(tab);
+}
+
 // The page's turn ending with 1 (Enter on it) ends the layout's turn with 1
 // at once; 0 (Esc) likewise with 0.
 TEST_F(TabTest, APageTurnOfOneOrLessEndsTheLayoutsTurnWithIt) {
