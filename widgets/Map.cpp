@@ -486,11 +486,9 @@ void wMap_DrawElement(Widget *map, int index) {
     // a picture drawn over its other look, when that is larger, must not
     // leave that look's edges around it.
     if (theme) {
-        SDL_Rect ground = place;
-        SDL_Rect other;
-        if (element->selectedImage && PicturePlace(map, args, index, &other,
-                                                   PictureOf(element) == element->image ? element->selectedImage
-                                                                                        : element->image)) {
+        SDL_Rect ground = place, other;
+        SDL_Surface *otherLook = element->selected ? element->image : element->selectedImage;
+        if (element->selectedImage && PicturePlace(map, args, index, &other, otherLook)) {
             const int left = std::min(ground.x, other.x), top = std::min(ground.y, other.y);
             const int right = std::max(ground.x + ground.w, other.x + other.w);
             const int bottom = std::max(ground.y + ground.h, other.y + other.h);

@@ -79,10 +79,10 @@ void wMap_UnselectAll(Widget *map);
 /* Draws element `index` in its cell when the window shows it, the ground
  * under both its pictures first (so a colour-keyed picture shows the map's
  * fill through, and nothing of a larger other look stays around it), then
- * its picture, darkened when selected without a picture of its own, cut at the
- * map's rectangle (a picture larger than its cell, or a cell past a
- * rectangle smaller than the grid). Nothing for a negative index or one past
- * the last element. */
+ * its picture, darkened when selected without a picture of its own, cut at
+ * the map's rectangle (a picture larger than its cell, or a cell past a
+ * rectangle smaller than the grid). Nothing for a negative index or one
+ * past the last element. */
 void wMap_DrawElement(Widget *map, int index);
 
 /* Draw slot: the fill, the shown elements, the scroll bars when the grid is
